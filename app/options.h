@@ -1,0 +1,18 @@
+#pragma once
+// Command-line options of the game executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    bool headless = false;
+    float seconds = 10;
+    uint64_t seed = 1;
+    std::string dataDir;     // empty: RB_DATA_DIR, then the build's data folder
+    std::string screenshot;  // write the frame at --seconds to this PNG and exit
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns empty and fills `error`.
+std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();

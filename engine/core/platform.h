@@ -1,0 +1,21 @@
+#pragma once
+// Facts the platform would report on a device, as settings on this build.
+#include <string>
+
+namespace engine {
+
+enum class Reachability { NotReachable, ViaMobileData, ViaLocalNetwork };
+
+struct Platform {
+    std::string applicationIdentifier = "com.example.ragdollbattle";
+    std::string version = "1.0.0";
+    Reachability reachability = Reachability::ViaLocalNetwork;
+    int vibrations = 0;  // how often Vibrate was called, for tests
+
+    // Logs in this build; a device would buzz.
+    void Vibrate();
+
+    static Platform& Current();
+};
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/storage/preferences.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+Preferences* g_current = nullptr;
+
+bool WriteAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+Preferences::Preferences(std::string path) : path_(std::move(path)) { Load(); }
+
+std::string Preferences::DefaultPath(const std::string& appId) {
+    if (const char* p = std::getenv("RB_PREFS_FILE"); p && *p) return p;
+    std::string base;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) base = x;
+    else if (const char* h = std::getenv("HOME"); h && *h) base = std::string(h) + "/.local/share";
+    else base = ".";
+    return base + "/" + appId + "/preferences.json";
+}
+
+void Preferences::Load() {
+    std::error_code ec;
+    if (!fs::exists(path_, ec)) return;
+    std::ifstream in(path_, std::ios::binary);
+    std::stringstream ss;
+    bool ok = false;
+    if (in) {
+        ss << in.rdbuf();
+        try {
+            nlohmann::json j = nlohmann::json::parse(ss.str());
+            if (j.is_object()) {
+                values_ = std::move(j);
+                ok = true;
+            }
+        } catch (const nlohmann::json::exception&) {
+        }
+    }
+    if (ok) return;
+    // Keep the unreadable file for inspection under a name not yet taken.
+    std::string aside = path_ + ".corrupt";
+    for (int i = 1; fs::exists(aside, ec); ++i) aside = path_ + ".corrupt" + std::to_string(i);
+    fs::rename(path_, aside, ec);
+    keptAside_ = aside;
+    LogError("preferences file ", path_, " could not be read; kept as ", aside, ", starting with defaults");
+    values_ = nlohmann::json::object();
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    return (it != values_.end() && it->is_number_integer()) ? it->get<int>() : fallback;
+}
+float Preferences::GetFloat(const std::string& key, float fallback) const {
+    auto it = values_.find(key);
+    return (it != values_.end() && it->is_number_float()) ? it->get<float>() : fallback;
+}
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    return (it != values_.end() && it->is_string()) ? it->get<std::string>() : fallback;
+}
+void Preferences::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+    Save();
+}
+void Preferences::SetFloat(const std::string& key, float value) {
+    values_[key] = static_cast<double>(value);
+    Save();
+}
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    Save();
+}
+bool Preferences::HasKey(const std::string& key) const { return values_.contains(key); }
+void Preferences::DeleteKey(const std::string& key) {
+    values_.erase(key);
+    Save();
+}
+void Preferences::DeleteAll() {
+    values_ = nlohmann::json::object();
+    Save();
+}
+
+bool Preferences::Save() {
+    std::error_code ec;
+    fs::path target(path_);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    std::string tmp = path_ + ".tmp";
+    std::string data = values_.dump(2);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LogError("preferences: cannot write ", tmp, ": ", std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
+        LogError("preferences: saving ", path_, " failed: ", std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+Preferences& Preferences::Current() {
+    if (!g_current) throw std::logic_error("no preferences store is set");
+    return *g_current;
+}
+void Preferences::SetCurrent(Preferences* prefs) { g_current = prefs; }
+
+}  // namespace engine

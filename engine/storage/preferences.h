@@ -1,0 +1,46 @@
+#pragma once
+// Typed key-value store backed by a JSON file. Every write is saved at once; a save goes to a
+// temporary file that is flushed and renamed over the old one, so a crash never leaves a torn
+// file. A file that cannot be read is moved aside (never deleted) and the store starts empty.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Preferences {
+public:
+    explicit Preferences(std::string path);
+
+    // RB_PREFS_FILE when set, else $XDG_DATA_HOME (or ~/.local/share)/<appId>/preferences.json.
+    static std::string DefaultPath(const std::string& appId);
+
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // Writes the file now; false (and an error in the log) when it could not be written.
+    bool Save();
+
+    const std::string& path() const { return path_; }
+    // Where an unreadable file was moved at load, if one was.
+    const std::optional<std::string>& keptAside() const { return keptAside_; }
+
+    // The store the game uses; set by the application at start.
+    static Preferences& Current();
+    static void SetCurrent(Preferences* prefs);
+
+private:
+    void Load();
+    nlohmann::json values_ = nlohmann::json::object();
+    std::string path_;
+    std::optional<std::string> keptAside_;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "game/core/layer_setup.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/layers.h"
+
+namespace game {
+
+using nlohmann::json;
+
+namespace {
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+    throw std::runtime_error(path + ": " + what);
+}
+}  // namespace
+
+void LoadLayers(engine::Layers& layers, const std::string& path) {
+    std::ifstream in(path);
+    if (!in) Fail(path, "cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    json doc;
+    try {
+        doc = json::parse(ss.str());
+    } catch (const json::parse_error& e) {
+        Fail(path, std::string("not valid JSON: ") + e.what());
+    }
+    if (!doc.is_object()) Fail(path, "expected an object");
+
+    const json& names = doc.value("layers", json::array());
+    if (!names.is_array() || names.size() > engine::Layers::kCount) Fail(path, "layers: expected a list of at most 32 names");
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!names[i].is_string()) Fail(path, "layers[" + std::to_string(i) + "]: expected a text");
+        layers.SetName(static_cast<int>(i), names[i].get<std::string>());
+    }
+
+    // "ignore": pairs of layer names that never touch.
+    const json& ignore = doc.value("ignore", json::array());
+    if (!ignore.is_array()) Fail(path, "ignore: expected a list of [layer, layer] pairs");
+    for (size_t i = 0; i < ignore.size(); ++i) {
+        const json& p = ignore[i];
+        std::string field = "ignore[" + std::to_string(i) + "]";
+        if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string())
+            Fail(path, field + ": expected [layer, layer]");
+        int a = layers.NameToLayer(p[0].get<std::string>());
+        int b = layers.NameToLayer(p[1].get<std::string>());
+        if (a < 0 || b < 0) Fail(path, field + ": unknown layer in " + p.dump());
+        layers.SetCollides(a, b, false);
+    }
+
+    const json& tags = doc.value("tags", json::array());
+    if (!tags.is_array()) Fail(path, "tags: expected a list of texts");
+    for (size_t i = 0; i < tags.size(); ++i) {
+        if (!tags[i].is_string()) Fail(path, "tags[" + std::to_string(i) + "]: expected a text");
+        layers.DeclareTag(tags[i].get<std::string>());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,191 @@
+// Component steps, end-of-frame destruction and the liveness of handles.
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "support/recorder.h"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::World;
+using testing_support::Count;
+using testing_support::IndexOf;
+using testing_support::Journal;
+using testing_support::Recorder;
+
+namespace {
+
+Recorder* AddRecorder(GameObject& o, Journal& j, const std::string& label) {
+    auto* r = o.AddComponent<Recorder>();
+    r->journal = &j;
+    r->label = label;
+    return r;
+}
+
+}  // namespace
+
+TEST(Lifecycle, AwakeAndEnableAtOnceStartBeforeFirstUpdate) {
+    Journal j;  // outlives the world, whose teardown still records
+    World world;
+    GameObject& o = world.CreateObject("a");
+    auto* r = o.AddComponent<Recorder>();  // Awake ran before the journal was set
+    r->journal = &j;
+    r->label = "a";
+    EXPECT_TRUE(j.empty());
+    world.Frame(0.02f);
+    ASSERT_GE(j.size(), 3u);
+    EXPECT_EQ(j[0], "a.Start");
+    EXPECT_LT(IndexOf(j, "a.Start"), IndexOf(j, "a.FixedUpdate"));
+    EXPECT_LT(IndexOf(j, "a.FixedUpdate"), IndexOf(j, "a.Update"));
+    EXPECT_LT(IndexOf(j, "a.Update"), IndexOf(j, "a.LateUpdate"));
+}
+
+TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrameBeforeItsFirstUpdate) {
+    Journal j;  // outlives the world, whose teardown still records
+    World world;
+    GameObject& spawner = world.CreateObject("spawner");
+    Recorder* s = AddRecorder(spawner, j, "s");
+    bool spawned = false;
+    s->onUpdate = [&](Recorder&) {
+        if (spawned) return;
+        spawned = true;
+        AddRecorder(world.CreateObject("child"), j, "c");
+    };
+    world.Frame(0.02f);
+    EXPECT_EQ(Count(j, "c.Start"), 0);
+    EXPECT_EQ(Count(j, "c.Update"), 0) << "a new object does not update in the frame it was made";
+    j.clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(Count(j, "c.Start"), 1);
+    EXPECT_LT(IndexOf(j, "c.Start"), IndexOf(j, "c.Update"));
+}
+
+TEST(Lifecycle, DestroyTakesEffectAtEndOfFrameAndHandlesGoEmpty) {
+    Journal j;  // outlives the world, whose teardown still records
+    World world;
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child", &parent.transform());
+    Recorder* pr = AddRecorder(parent, j, "p");
+    AddRecorder(child, j, "c");
+    Ref<GameObject> parentRef(&parent), childRef(&child);
+    Ref<Recorder> recRef(pr);
+    world.Frame(0.02f);
+
+    pr->onUpdate = [&](Recorder& self) {
+        world.Destroy(&self.gameObject());
+        world.Destroy(&self.gameObject());  // a second destroy does nothing
+        EXPECT_TRUE(parentRef) << "still there until the end of the frame";
+    };
+    j.clear();
+    world.Frame(0.02f);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef) << "children go with their parent";
+    EXPECT_FALSE(recRef);
+    EXPECT_EQ(recRef.get(), nullptr);
+    EXPECT_EQ(Count(j, "p.OnDestroy"), 1);
+    EXPECT_EQ(Count(j, "c.OnDestroy"), 1);
+    EXPECT_LT(IndexOf(j, "p.LateUpdate"), IndexOf(j, "p.OnDestroy"));
+    EXPECT_EQ(world.objectCount(), 0u);
+    world.Frame(0.02f);  // nothing left to touch freed memory
+}
+
+TEST(Lifecycle, TimedDestroyIsOwnedByTheEngine) {
+    World world;
+    GameObject& maker = world.CreateObject("maker");
+    GameObject& effect = world.CreateObject("effect");
+    Ref<GameObject> effectRef(&effect);
+    world.Destroy(&effect, 0.5f);
+    world.Destroy(&maker);  // whoever made the effect is gone
+    world.Advance(0.4f);
+    EXPECT_TRUE(effectRef);
+    world.Advance(0.2f);
+    EXPECT_FALSE(effectRef);
+}
+
+TEST(Lifecycle, DeactivationDisablesAndReactivationEnablesWithoutSecondStart) {
+    Journal j;  // outlives the world, whose teardown still records
+    World world;
+    GameObject& root = world.CreateObject("root");
+    GameObject& child = world.CreateObject("child", &root.transform());
+    AddRecorder(child, j, "c");
+    world.Frame(0.02f);
+    root.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_EQ(Count(j, "c.OnDisable"), 1);
+    j.clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(Count(j, "c.Update"), 0);
+    root.SetActive(true);
+    world.Frame(0.02f);
+    EXPECT_EQ(Count(j, "c.OnEnable"), 1);
+    EXPECT_EQ(Count(j, "c.Start"), 0);
+    EXPECT_EQ(Count(j, "c.Update"), 1);
+}
+
+TEST(Lifecycle, ComponentOnInactiveObjectWakesWhenFirstActivated) {
+    Journal j;  // outlives the world, whose teardown still records
+    World world;
+    GameObject& o = world.CreateObject("o");
+    o.SetActive(false);
+    AddRecorder(o, j, "x");
+    EXPECT_EQ(Count(j, "x.Awake"), 0);
+    o.SetActive(true);
+    EXPECT_EQ(Count(j, "x.Awake"), 1);
+    EXPECT_EQ(Count(j, "x.OnEnable"), 1);
+}
+
+TEST(Lifecycle, DestroyingOneComponentKeepsTheObject) {
+    Journal j;  // outlives the world, whose teardown still records
+    World world;
+    GameObject& o = world.CreateObject("o");
+    Recorder* a = AddRecorder(o, j, "a");
+    AddRecorder(o, j, "b");
+    Ref<Recorder> aRef(a);
+    world.Destroy(a);
+    world.Frame(0.02f);
+    EXPECT_FALSE(aRef);
+    EXPECT_EQ(o.components().size(), 1u);
+    EXPECT_EQ(Count(j, "a.OnDestroy"), 1);
+    EXPECT_EQ(Count(j, "b.Update"), 1);
+}
+
+TEST(Lifecycle, FindsActiveObjectsInCreationOrder) {
+    World world;
+    GameObject& a = world.CreateObject("a");
+    GameObject& b = world.CreateObject("b");
+    GameObject& c = world.CreateObject("c");
+    for (GameObject* o : {&a, &b, &c}) o->SetTag("Enemy");
+    b.SetActive(false);
+    auto found = world.FindGameObjectsWithTag("Enemy");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], &a);
+    EXPECT_EQ(found[1], &c);
+    c.AddComponent<Recorder>();
+    EXPECT_EQ(world.FindObjectOfType<Recorder>(), c.GetComponent<Recorder>());
+}
+
+TEST(Lifecycle, SceneLoadKeepsSurvivorsAndReplacesTheRest) {
+    World world;
+    int builds = 0;
+    world.RegisterScene("one", [&](World& w) {
+        ++builds;
+        w.CreateObject("scenery");
+    });
+    world.RegisterScene("two", [&](World& w) {
+        ++builds;
+        w.CreateObject("other");
+    });
+    world.LoadSceneNow("one");
+    GameObject& keeper = world.CreateObject("keeper");
+    world.DontDestroyOnLoad(keeper);
+    Ref<GameObject> scenery(world.Find("scenery"));
+    world.LoadScene("two");
+    world.LoadScene("two");
+    EXPECT_TRUE(scenery) << "the load waits for the end of the frame";
+    world.Frame(0.02f);
+    EXPECT_FALSE(scenery);
+    EXPECT_NE(world.Find("keeper"), nullptr);
+    EXPECT_NE(world.Find("other"), nullptr);
+    EXPECT_EQ(world.sceneName(), "two");
+    EXPECT_EQ(builds, 3) << "one load per request";
+}

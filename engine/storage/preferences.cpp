@@ -85,6 +85,22 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
     auto it = values_.find(key);
     return (it != values_.end() && it->is_string()) ? it->get<std::string>() : fallback;
 }
+bool Preferences::GetBool(const std::string& key, bool fallback) const {
+    auto it = values_.find(key);
+    return (it != values_.end() && it->is_boolean()) ? it->get<bool>() : fallback;
+}
+double Preferences::GetDouble(const std::string& key, double fallback) const {
+    auto it = values_.find(key);
+    return (it != values_.end() && it->is_number_float()) ? it->get<double>() : fallback;
+}
+void Preferences::SetBool(const std::string& key, bool value) {
+    values_[key] = value;
+    Save();
+}
+void Preferences::SetDouble(const std::string& key, double value) {
+    values_[key] = value;
+    Save();
+}
 void Preferences::SetInt(const std::string& key, int value) {
     values_[key] = value;
     Save();

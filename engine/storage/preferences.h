@@ -19,9 +19,13 @@ public:
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    bool GetBool(const std::string& key, bool fallback = false) const;
+    double GetDouble(const std::string& key, double fallback = 0) const;
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
+    void SetBool(const std::string& key, bool value);
+    void SetDouble(const std::string& key, double value);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();

@@ -22,6 +22,7 @@
 namespace engine {
 
 class GameObject;
+class Layers;
 class Template;
 class TemplateLibrary;
 
@@ -40,6 +41,8 @@ struct TemplateRef {
 // What a field read may need beyond its value.
 struct FieldContext {
     const TemplateLibrary* library = nullptr;
+    // The layer names fields may refer to (layer masks); null when none are known.
+    const Layers* layers = nullptr;
     // Checks that a path names an object of the template being read (load time).
     std::function<bool(const std::string& path)> pathExists;
     // Finds the object at a path of the instance being built (null on a check run).

@@ -251,6 +251,7 @@ void TemplateLibrary::CheckNode(TemplateNode& node, const Template& t, const Tem
         std::unique_ptr<Component> scratch = entry.type->create();
         FieldContext ctx;
         ctx.library = this;
+        ctx.layers = &layers;
         ctx.pathExists = [&](const std::string& path) { return FindNode(root, path, *this) != nullptr; };
         for (auto it = entry.fields.begin(); it != entry.fields.end(); ++it) {
             auto f = entry.type->fields.find(it.key());
@@ -338,6 +339,7 @@ GameObject& TemplateLibrary::BuildNode(World& world, const TemplateNode& node, T
     Ref<GameObject> rootRef(instanceRoot);
     FieldContext ctx;
     ctx.library = this;
+    ctx.layers = &world.layers();
     ctx.deferred = &deferred;
     ctx.resolvePath = [rootRef](const std::string& path) -> GameObject* {
         GameObject* r = rootRef.get();

@@ -126,6 +126,13 @@ void World::UnloadScene() {
 void World::AddSystem(WorldSystem* system) { systems_.push_back(system); }
 void World::RemoveSystem(WorldSystem* system) { std::erase(systems_, system); }
 
+WorldSystem& World::AdoptSystem(std::unique_ptr<WorldSystem> system) {
+    WorldSystem& s = *system;
+    ownedSystems_.push_back(std::move(system));
+    AddSystem(&s);
+    return s;
+}
+
 // --- component lifecycle ---
 
 void World::ComponentAdded(Component& c) {

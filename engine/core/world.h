@@ -100,6 +100,15 @@ public:
 
     void AddSystem(WorldSystem* system);
     void RemoveSystem(WorldSystem* system);
+    // Plugs in a system the world owns; owned systems outlive every object of the world.
+    WorldSystem& AdoptSystem(std::unique_ptr<WorldSystem> system);
+    // The first plugged-in system of a type, or null.
+    template <class S>
+    S* FindSystem() const {
+        for (WorldSystem* s : systems_)
+            if (auto* t = dynamic_cast<S*>(s)) return t;
+        return nullptr;
+    }
 
     // Internal steps used by GameObject and Component.
     void ComponentAdded(Component& c);
@@ -125,6 +134,7 @@ private:
     std::unordered_map<std::string, SceneBuilder> scenes_;
     std::string sceneName_;
     std::vector<WorldSystem*> systems_;
+    std::vector<std::unique_ptr<WorldSystem>> ownedSystems_;
     std::unique_ptr<TemplateLibrary> templates_;
     Clock clock_;
     Scheduler scheduler_;

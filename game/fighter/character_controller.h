@@ -1,0 +1,234 @@
+#pragma once
+// The ragdoll fighter as a whole. Its root carries this component; twelve body-part objects hang
+// below it, each with a rigid body, a hinge to the part above, a body part (Blance) that turns
+// the part toward its target angle every frame, and for the torso also a fixed joint while alive.
+// The fighter poses itself only by writing those target angles.
+//
+// Sides and facing: isPlayer_Left is the team (left = blue); isFaceR means facing +x, drawn with
+// every body-part object at local scale (10, 10, 10), facing -x at (-10, 10, 10). HaveL / HaveR
+// say where the nearest enemy lay at the last search. `i` is +1 when that enemy lies on the
+// side's own forward side and -1 behind it, so rays toward the enemy point +i for a left fighter
+// and -i for a right one.
+//
+// Timed work: the fighter's delayed calls and routines are cancelled all together, never one by
+// one (battle start, stop steps); a dead fighter cancels all of them once.
+#include <string>
+#include <vector>
+
+#include "engine/anim/clip_player.h"
+#include "engine/core/component.h"
+#include "engine/core/field_codec.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/physics/fixed_joint.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+class HingeJoint2D;
+}
+
+namespace game {
+
+class Blance;
+
+class CharacterController : public engine::Component {
+public:
+    // --- template: parts ---
+    std::vector<engine::Ref<engine::GameObject>> body;  // the twelve body-part objects
+    engine::Ref<engine::Rigidbody2D> Head, Body1, Body2, Body3;
+    engine::Ref<engine::Rigidbody2D> UpHandLeft, LowerHandLeft, UpHandRight, LowerHandRight;
+    engine::Ref<engine::Rigidbody2D> UpLegLeft, LowerLegLeft, UpLegRight, LowerLegRight;
+    engine::Ref<engine::GameObject> LegLeft, LegRight;  // leg sprites (re-skin)
+
+    // --- template: movement and reach ---
+    float speed = 2;       // walk nudge, units per second
+    float legWait = 0.5f;  // seconds between nudges
+    float force = 0;       // jump push on Body2
+    engine::Ref<engine::ClipPlayer> anim;
+    engine::Ref<engine::FixedJoint2D> joint1, joint2, joint_Pet;
+
+    // --- held items (pick-ups) ---
+    engine::Ref<engine::GameObject> ranged, stabbing, petMounts;
+    engine::Ref<engine::GameObject> pointStabb_1, pointRanged_Type1;
+    bool isWeapon = false;
+    bool isFaceR = false;
+    bool isStabbing = false;
+    bool isRanger = false;
+    bool isArmor = false, isShield = false, isPetMounts = false, isXmen = false, isBomb = false;
+    bool isPlayer_Left = false;
+    engine::RoutineHandle Move_L = 0, Move_R = 0;  // walk nudges made at set-up (not running)
+    bool isAndroid = false, isRagdoll = false, isBambo = false, isBone = false;  // skin
+    bool isHit = false;      // a hit sound played less than 3 s ago
+    bool isHealAll = false;  // the bleed-out of every part has started (body parts own it)
+    bool isFire = false;     // burning mark of fire shots
+    bool isJetPack = false, isBookMagic = false;
+    engine::Ref<engine::GameObject> jetPack, bookMagic, swordPrisma;
+    bool isTower = false;    // stationary tower gunner
+    engine::Ref<engine::GameObject> Effect1;
+    engine::TemplateRef Effect2;
+    bool isIce = false;
+    bool isBack = false;
+    bool isBattle = false;   // subscribed to the side events
+    engine::LayerMask layer_L = 0, layer_R = 0;  // body layers of each team
+    float limitX1 = 0;       // melee reach; the enemy ray is 200 times as long
+    float limitX2 = 0;       // weapon reach
+    float limitY = 0;        // vertical offset of a left fighter's weapon ray end
+    float i = 1;             // forward sign
+    bool isDected = false;   // the last enemy check saw nothing
+    float speed_Stabbing = 1;   // recovery to next attack, seconds
+    float speed_Stabbing2 = 1;  // swing to recovery, seconds
+    std::vector<engine::Ref<engine::GameObject>> playerR;  // enemies of a left fighter
+    int closestStabbIndex2 = 0;
+    bool HaveL = false;
+    std::vector<engine::Ref<engine::GameObject>> playerL;  // enemies of a right fighter
+    int closestStabbIndex3 = 0;
+    bool HaveR = false;
+    bool isAttack = false;   // the per-frame attack rays are armed
+    float speedAnim = 0;     // walk clip speed
+    engine::Ref<engine::Component> book;  // the held magic book's component
+    int x = 0;
+    int LayerIgnoreRaycast = 0;
+    bool isDouble = false;
+    bool isBroom = false, isCar = false;
+    engine::Ref<engine::GameObject> Broom;
+    bool isDie = false;
+    bool breakHand = false;
+
+    // --- clip names (template) ---
+    std::string clipStand = "stand";
+    std::string clipWalkLeft = "walkLeft", clipWalkRight = "walkRight";        // left fighter
+    std::string clipWalkLeftR = "walkLeftR", clipWalkRightR = "walkRightR";    // right fighter
+    std::string clipBookSuffix = "Book";  // magic-book variant: the walk clip's name + suffix
+
+    // --- lifecycle ---
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Set-up, once, when the component starts.
+    void init();
+
+    // --- battle loop ---
+    void Battle_L();
+    void Battle_R();
+    void FindEnemyStart();
+    void FindEnemyRayCastXanh();
+    void FindEnemyRayCastDo();
+    void ApproachEnemy();
+    void FixFacing();
+    engine::Routine WalkRoutine_L(float wait);
+    engine::Routine WalkRoutine_R(float wait);
+    void ThawAndResume();
+    void ClearIce();
+    void ResetAllBody();
+    void ChangeSpeed(float amount);
+    void StopMove();
+    void StopMovePlayer();
+    void ResetVatLy();
+    // Turn to the left (true) or right and walk that way.
+    void FaceCharacter(bool faceLeft);
+    // Grip the held item again after a turn.
+    void ResetFace_Weapon();
+
+    // --- attacks ---
+    void OnMeleeContact();
+    void MeleeSwing_L();
+    void MeleeSwing_R();
+    void RecoverSwing_L();
+    void RecoverSwing_R();
+    void AimWeapon();
+    void ThrowFollowThrough();
+    void AudioManagerStab();
+    void Jump();
+
+    // --- death, reset, sounds ---
+    void Die();
+    void Die_Hand() { Die(); }
+    void ResetPlayer();
+    void HitSoundOn();
+    void WaitHit();
+    void OnActionSound();
+    void OffActionSound();
+
+    // --- broken limbs ---
+    void Break_UpHand_L();
+    void Break_UpHand_R();
+    void Break_LowHand_L();
+    void Break_LowHand_R();
+    void Break_UpLeg_L();
+    void Break_UpLeg_R();
+    void Break_LowLeg_L();
+    void Break_LowLeg_R();
+    void ICE_Attack();
+
+    // --- item search handlers (subscribed to the item events) ---
+    void WaitStab_L();
+    void WaitStab_R();
+    void WaitGun_L();
+    void WaitGun_R();
+    void WaitPet_L();
+    void WaitPet_R();
+    void WaitArmor_L();
+    void WaitArmor_R();
+    void WaitShiled_L();
+    void WaitShiled_R();
+    void WaitXmen_L();
+    void WaitXmen_R();
+    void WaitBomb_L();
+    void WaitBomb_R();
+
+    // --- pick-ups, offered by the body parts ---
+    void Pick_Ranged(engine::GameObject* item);
+    void Pick_Stabbing(engine::GameObject* item);
+    void Pick_Armor(engine::GameObject* item);
+    void Pick_Shield(engine::GameObject* item);
+    void Pick_Xmen(engine::GameObject* item);
+    void Pick_Bomb(engine::GameObject* item);
+    void Pick_PetMounst(engine::GameObject* item);
+
+    // --- helpers other code uses ---
+    // The body part on one of the part bodies, or null when the part is gone.
+    static Blance* PartOf(const engine::Ref<engine::Rigidbody2D>& part);
+    // Target angle of a part; does nothing when the part (or its Blance) is gone.
+    static void SetTarget(const engine::Ref<engine::Rigidbody2D>& part, float degrees);
+    // The twelve parts in the order death walks them.
+    std::vector<engine::Ref<engine::Rigidbody2D>> AllParts() const;
+    // Enemy side as the swings and aims read it: left fighter with HaveL, right without HaveR.
+    bool EnemyOnLeftForAim() const { return isPlayer_Left ? HaveL : !HaveR; }
+    // Direction of every ray toward the enemy: +i for a left fighter, -i for a right one.
+    float RayDirection() const { return isPlayer_Left ? i : -i; }
+    // The skin's walk clip speed at set-up; 0 with no skin flag.
+    float SkinWalkSpeed() const;
+    // The tag of each team's fighters, and the enemy team's.
+    static const char* FighterTag(bool left);
+    const char* EnemyTag() const { return FighterTag(!isPlayer_Left); }
+    engine::LayerMask EnemyMask() const { return isPlayer_Left ? layer_R : layer_L; }
+
+    static constexpr float kBodyScale = 10;
+    static constexpr float kGravityStanding = 6;
+    static constexpr float kCheckPeriod = 0.3f;
+    static constexpr float kRemoveDelay = 4;
+    static constexpr float kHitSoundGate = 3;
+
+private:
+    void SubscribeSideEvents();
+    void WithdrawFromEvents();
+    void Mirror(bool faceLeft, bool moveBody);
+    void EnterStanding();
+    void StartWalkNudge(bool leftward);
+    void SetPartMass(const engine::Ref<engine::Rigidbody2D>& part, float kg);
+    void BreakLimb(const engine::Ref<engine::Rigidbody2D>& part);
+    void BreakArm(const engine::Ref<engine::Rigidbody2D>& part, bool right);
+    void MeleeSwing(bool recoverLeft);
+    bool MeleeRayHits() const;
+    void PoseRange(const engine::Ref<engine::Rigidbody2D>& part, int lo, int hi, bool write = true);
+    void BarePose(bool enemyRight, bool writeLeftArm);
+    void Battle(bool left);
+    void EnemyCheck(bool left);
+    void RecoverSwing(bool left);
+
+    bool reportedRemoval_ = false;
+};
+
+}  // namespace game

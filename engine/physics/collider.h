@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/physics/physics_system.h"
 #include "engine/physics/layer_mask.h"
 
 class b2Body;
@@ -17,7 +18,6 @@ class b2Fixture;
 
 namespace engine {
 
-class PhysicsSystem2D;
 class Rigidbody2D;
 
 // The shapes a collider is made of, in its object's local space (before the object's scale).
@@ -78,6 +78,7 @@ protected:
 
 private:
     friend class PhysicsSystem2D;
+    friend struct PhysicsSystem2D::Impl;
     PhysicsSystem2D& physics() const;
 
     PhysicsSystem2D* system_ = nullptr;
@@ -89,7 +90,8 @@ private:
     uint32_t attachedEpoch_ = 0;
     Affine2 relative_{};  // object's local map in the body frame, as the fixtures were built
     int builtLayer_ = 0;
-    bool needsRebuild_ = true;
+    bool queued_ = false;
+    bool registered_ = false;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
     void SetDampingRatio(float ratio);
     float referenceAngle() const { return referenceAngle_; }
 
+    void OnEnable() override;
+
 protected:
     b2Joint* CreateNative(const JointFrame& frame) override;
 

@@ -14,13 +14,13 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigidbody.h"
 
 class b2Joint;
 
 namespace engine {
 
-class PhysicsSystem2D;
-class Rigidbody2D;
 struct JointFrame;
 
 struct JointMotor2D {
@@ -59,14 +59,17 @@ protected:
 
 private:
     friend class PhysicsSystem2D;
+    friend struct PhysicsSystem2D::Impl;
     PhysicsSystem2D& physics() const;
 
     PhysicsSystem2D* system_ = nullptr;
     b2Joint* joint_ = nullptr;
     uint64_t serial_ = 0;
+    Rigidbody2D* ownBody_ = nullptr;   // valid while built
+    Rigidbody2D* otherBody_ = nullptr;
     uint32_t ownEpoch_ = 0, connectedEpoch_ = 0;
-    bool dirty_ = true;
     bool registered_ = false;
+    bool warned_ = false;
 };
 
 // A joint pinned at an anchor on each body.
@@ -80,6 +83,14 @@ public:
     void SetAnchor(Vec2 a);
     void SetConnectedAnchor(Vec2 a);
     void SetAutoConfigureConnectedAnchor(bool on);
+
+    void OnEnable() override;
+
+private:
+    friend class Joint2D;
+    friend class PhysicsSystem2D;
+    friend struct PhysicsSystem2D::Impl;
+    bool anchorPending_ = true;  // auto-configure the connected anchor at the next build
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/field_codec.h"
 #include "engine/core/math.h"
+#include "engine/physics/physics_system.h"
 
 class b2Body;
 class b2Joint;
@@ -22,7 +23,6 @@ class b2Joint;
 namespace engine {
 
 class Collider2D;
-class PhysicsSystem2D;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
@@ -134,11 +134,10 @@ public:
 
 private:
     friend class PhysicsSystem2D;
+    friend struct PhysicsSystem2D::Impl;
     friend class Collider2D;
     friend class Joint2D;
     PhysicsSystem2D& physics() const;
-    void ApplySettings();
-    void ApplyMass();
 
     PhysicsSystem2D* system_ = nullptr;
     b2Body* body_ = nullptr;
@@ -148,6 +147,10 @@ private:
     Affine2 shape_{};          // object's world map relative to the body frame (scale, mirror)
     uint32_t shapeEpoch_ = 0;  // bumped when shape_ changes; joints and colliders rebuild
     int depth_ = 0;            // hierarchy depth: parents write their pose before children
+    bool flipped_ = false;     // the object's rotation holds a reflection
+    float angle_ = 0;          // last known angle, radians, not wrapped
+    bool queued_ = false, massQueued_ = false;
+    std::vector<Collider2D*> colliders_;  // attached, by serial
     // Work for the next step.
     bool hasMovePosition_ = false, hasMoveRotation_ = false;
     Vec2 movePosition_{};

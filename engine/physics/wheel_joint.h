@@ -9,7 +9,7 @@ namespace engine {
 class WheelJoint2D : public AnchoredJoint2D {
 public:
     float suspensionAngle = 90;  // degrees, in the chassis' local space; 90 is straight up
-    float suspensionFrequency = 2;  // Hz; 0 makes the suspension rigid
+    float suspensionFrequency = 2;  // Hz; 0 or less makes the suspension rigid
     float suspensionDampingRatio = 0.7f;
     bool useMotor = false;
     // Degrees per second; positive spins the wheel clockwise, rolling it toward +x.
@@ -21,7 +21,7 @@ public:
     JointMotor2D motor() const { return {motorSpeed, maxMotorTorque}; }
     void SetSuspension(float frequency, float dampingRatio);
 
-    float jointSpeed() const;        // the wheel's spin relative to the chassis, degrees per second
+    float jointSpeed() const;        // the wheel's spin relative to the chassis, clockwise, degrees/s
     float jointTranslation() const;  // along the suspension axis
 
 protected:

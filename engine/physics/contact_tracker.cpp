@@ -1,0 +1,176 @@
+#include "engine/physics/contact_tracker.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_impl.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+Vec2 PointVelocity(b2Body* body, const b2Vec2& p) { return FromB2(body->GetLinearVelocityFromWorldPoint(p)); }
+}  // namespace
+
+void ContactTracker::Begin(b2Contact* contact) {
+    Collider2D* ca = ColliderOf(contact->GetFixtureA());
+    Collider2D* cb = ColliderOf(contact->GetFixtureB());
+    if (!ca || !cb) return;
+    bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    bool swapped = ca->serial() > cb->serial();
+    if (swapped) std::swap(ca, cb);
+    Pair& p = pairs_[Key{ca->serial(), cb->serial(), trigger}];
+    if (!p.a.raw()) {
+        p.a.reset(ca);
+        p.b.reset(cb);
+        p.trigger = trigger;
+    }
+    if (p.touching == 0 && !p.began) {
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        b2Vec2 at = contact->GetManifold()->pointCount > 0 ? wm.points[0] : contact->GetFixtureA()->GetBody()->GetPosition();
+        b2Body* ba = (swapped ? contact->GetFixtureB() : contact->GetFixtureA())->GetBody();
+        b2Body* bb = (swapped ? contact->GetFixtureA() : contact->GetFixtureB())->GetBody();
+        p.relativeVelocity = PointVelocity(bb, at) - PointVelocity(ba, at);
+    }
+    p.touching++;
+    p.began = true;
+    p.live.push_back(contact);
+}
+
+void ContactTracker::End(b2Contact* contact) {
+    Collider2D* ca = ColliderOf(contact->GetFixtureA());
+    Collider2D* cb = ColliderOf(contact->GetFixtureB());
+    if (!ca || !cb) return;
+    bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (ca->serial() > cb->serial()) std::swap(ca, cb);
+    auto it = pairs_.find(Key{ca->serial(), cb->serial(), trigger});
+    if (it == pairs_.end()) return;
+    Pair& p = it->second;
+    auto live = std::find(p.live.begin(), p.live.end(), contact);
+    if (live == p.live.end()) return;
+    p.live.erase(live);
+    p.touching--;
+}
+
+void ContactTracker::Collect(Pair& p, Item& item) {
+    item.firstPoint = points_.size();
+    if (!p.trigger && item.phase != Phase::Exit) {
+        Collider2D* a = p.a.raw();
+        for (b2Contact* c : p.live) {
+            int n = c->GetManifold()->pointCount;
+            if (n == 0) continue;
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            // Box2D's normal points from its fixture A to B; ours from pair side a to b.
+            float sign = ColliderOf(c->GetFixtureA()) == a ? 1.0f : -1.0f;
+            for (int i = 0; i < n; ++i)
+                points_.push_back({FromB2(wm.points[i]), FromB2(wm.normal) * sign, wm.separations[i]});
+        }
+    }
+    item.pointCount = points_.size() - item.firstPoint;
+}
+
+void ContactTracker::Dispatch() {
+    items_.clear();
+    points_.clear();
+    for (auto& [key, p] : pairs_) {
+        bool before = p.touchingBefore > 0, now = p.touching > 0;
+        auto add = [&](Phase phase) {
+            items_.push_back({phase, &p, 0, 0});
+            Collect(p, items_.back());
+        };
+        if (!before && now) add(Phase::Enter);
+        else if (before && now) add(Phase::Stay);
+        else if (before && !now) add(Phase::Exit);
+        else if (p.began) {  // touched and let go within one step
+            add(Phase::Enter);
+            add(Phase::Exit);
+        }
+        p.touchingBefore = p.touching;
+        p.began = false;
+    }
+    for (const Item& item : items_) {
+        if (!item.pair->a || !item.pair->b) continue;  // a party is gone: no step for the other
+        Deliver(item, true);
+        if (!item.pair->a || !item.pair->b) continue;
+        Deliver(item, false);
+    }
+    items_.clear();
+    std::erase_if(pairs_, [](const auto& kv) { return kv.second.touching == 0 && kv.second.touchingBefore == 0; });
+}
+
+void ContactTracker::Deliver(const Item& item, bool aSide) {
+    Pair& p = *item.pair;
+    Collider2D* self = aSide ? p.a.get() : p.b.get();
+    Collider2D* other = aSide ? p.b.get() : p.a.get();
+    Rigidbody2D* selfBody = self->attachedRigidbody();
+    GameObject* objects[2] = {&self->gameObject(), selfBody ? &selfBody->gameObject() : nullptr};
+    if (objects[1] == objects[0]) objects[1] = nullptr;
+
+    if (!p.trigger) {
+        Collision2D& c = scratch_;
+        c.collider = other;
+        c.otherCollider = self;
+        c.rigidbody = other->attachedRigidbody();
+        c.otherRigidbody = selfBody;
+        c.gameObject = c.rigidbody ? &c.rigidbody->gameObject() : &other->gameObject();
+        c.transform = &c.gameObject->transform();
+        c.relativeVelocity = aSide ? p.relativeVelocity : -p.relativeVelocity;
+        c.contacts.clear();
+        float sign = aSide ? -1.0f : 1.0f;  // toward self
+        for (size_t i = 0; i < item.pointCount; ++i) {
+            ContactPoint2D cp = points_[item.firstPoint + i];
+            cp.normal = cp.normal * sign;
+            c.contacts.push_back(cp);
+        }
+    }
+    Ref<Collider2D> otherRef(other);
+    for (GameObject* o : objects) {
+        if (!o || o->destroyMarked()) continue;
+        Ref<GameObject> alive(o);
+        // Index loop: a step may add components; removals wait for the end of the frame.
+        for (size_t i = 0; i < o->components().size(); ++i) {
+            if (!alive || o->destroyMarked() || !otherRef) return;
+            Component& comp = *o->components()[i];
+            if (p.trigger) {
+                switch (item.phase) {
+                    case Phase::Enter: comp.OnTriggerEnter2D(*other); break;
+                    case Phase::Stay: comp.OnTriggerStay2D(*other); break;
+                    case Phase::Exit: comp.OnTriggerExit2D(*other); break;
+                }
+            } else {
+                switch (item.phase) {
+                    case Phase::Enter: comp.OnCollisionEnter2D(scratch_); break;
+                    case Phase::Stay: comp.OnCollisionStay2D(scratch_); break;
+                    case Phase::Exit: comp.OnCollisionExit2D(scratch_); break;
+                }
+            }
+        }
+    }
+}
+
+bool ContactTracker::IsTouching(const Collider2D& a, const Collider2D& b) const {
+    uint64_t x = std::min(a.serial(), b.serial()), y = std::max(a.serial(), b.serial());
+    for (bool trigger : {false, true}) {
+        auto it = pairs_.find(Key{x, y, trigger});
+        if (it != pairs_.end() && it->second.touching > 0) return true;
+    }
+    return false;
+}
+
+bool ContactTracker::IsTouchingLayers(const Collider2D& c, uint32_t mask) const {
+    for (const auto& [key, p] : pairs_) {
+        if (p.touching == 0) continue;
+        const Collider2D* other = nullptr;
+        if (p.a.get() == &c) other = p.b.get();
+        else if (p.b.get() == &c) other = p.a.get();
+        if (other && ((mask >> (other->layer() & 31)) & 1u)) return true;
+    }
+    return false;
+}
+
+}  // namespace engine

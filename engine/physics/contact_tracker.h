@@ -1,0 +1,55 @@
+#pragma once
+// Buffers Box2D's begin and end callbacks per collider pair and turns them, after each step,
+// into enter, stay and exit steps of the components. A pair that stops and starts touching
+// between two dispatches (a collider rebuilt after a resize) counts as staying.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/physics/collision.h"
+
+namespace engine {
+
+class Collider2D;
+
+class ContactTracker {
+public:
+    void Begin(b2Contact* contact);
+    void End(b2Contact* contact);
+    // Runs the contact steps of everything that changed or stayed since the last call.
+    void Dispatch();
+    bool IsTouching(const Collider2D& a, const Collider2D& b) const;
+    bool IsTouchingLayers(const Collider2D& c, uint32_t mask) const;
+    size_t pairCount() const { return pairs_.size(); }
+
+private:
+    using Key = std::tuple<uint64_t, uint64_t, bool>;  // serials (smaller first), trigger
+    struct Pair {
+        Ref<Collider2D> a, b;
+        bool trigger = false;
+        int touching = 0;
+        int touchingBefore = 0;
+        bool began = false;
+        Vec2 relativeVelocity;  // b's velocity minus a's when the contact began
+        std::vector<b2Contact*> live;
+    };
+    enum class Phase { Enter, Stay, Exit };
+    struct Item {
+        Phase phase;
+        Pair* pair;  // valid while dispatching: pairs are erased only afterwards
+        size_t firstPoint, pointCount;
+    };
+    void Collect(Pair& p, Item& item);
+    void Deliver(const Item& item, bool aSide);
+
+    std::map<Key, Pair> pairs_;
+    std::vector<Item> items_;
+    std::vector<ContactPoint2D> points_;
+    Collision2D scratch_;
+};
+
+}  // namespace engine

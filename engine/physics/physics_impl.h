@@ -1,0 +1,112 @@
+#pragma once
+// Inside the physics system: the Box2D world, the registries of built components, the contact
+// buffer and the conversions between engine placements and Box2D frames. Only the physics
+// module's own sources include this.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics_system.h"
+
+namespace engine {
+
+class Collider2D;
+class Joint2D;
+class Rigidbody2D;
+class Transform;
+
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+
+// Shapes smaller than this (world units) never reach Box2D: they are raised to it.
+constexpr float kMinShapeSize = 2.0f * b2_linearSlop;
+
+// Where an object's placement puts a body: origin, angle, and the rest of the object's map
+// (scale and mirroring) in the body's frame.
+struct BodyPose {
+    Vec2 position;
+    float angle = 0;        // radians, wrapped
+    bool flipped = false;   // the object's rotation includes a reflection (a 180 turn about x or y)
+    Affine2 shape;          // object-local to body-local, linear part only
+};
+BodyPose PoseOf(const Transform& t);
+// The angle nearest to `previous` that points the same way as `wrapped` (radians).
+float Unwrap(float wrapped, float previous);
+uint64_t NextPhysicsSerial();
+int DepthOf(const Transform& t);
+// Inverse of a Box2D frame as an affine map (world to body-local).
+Affine2 WorldToBody(const b2Transform& xf);
+bool NearlyEqual(const Affine2& a, const Affine2& b, float eps = 1e-4f);
+// The joint anchors and bodies one joint build needs.
+struct JointFrame {
+    b2World* world = nullptr;
+    b2Body* own = nullptr;
+    b2Body* connected = nullptr;  // the world's fixed body when joined to the world
+    b2Vec2 ownAnchor;             // in own body's frame
+    b2Vec2 connectedAnchor;       // in connected body's frame
+    b2Vec2 worldAnchor;           // where the own anchor lies now
+    bool mirrored = false;        // own object mirrored: angles and limits flip sign
+    Affine2 ownShape;             // own object-local to body-local (linear)
+    float ownAngle = 0, connectedAngle = 0;  // body angles now, radians
+    bool collideConnected = false;
+};
+
+struct PhysicsSystem2D::Impl : b2ContactFilter, b2ContactListener, b2DestructionListener {
+    explicit Impl(PhysicsSystem2D& owner);
+    ~Impl() override;
+
+    // Box2D callbacks (buffered; no engine code runs inside them).
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* fixture) override;
+
+    // Registration from the components' enable and disable steps.
+    void Enable(Rigidbody2D& rb);
+    void Disable(Rigidbody2D& rb);
+    void Enable(Collider2D& c);
+    void Disable(Collider2D& c);
+    void Enable(Joint2D& j);
+    void Disable(Joint2D& j);
+    void Forget(Component& c);
+
+    void Flush();
+    void BuildBody(Rigidbody2D& rb);
+    void DestroyBody(Rigidbody2D& rb);
+    void TakePlacement(Rigidbody2D& rb);  // the transform changed from outside
+    void ApplyMass(Rigidbody2D& rb);
+    void UpdateLock(Rigidbody2D& rb);
+    void SyncCollider(Collider2D& c);
+    void BuildFixtures(Collider2D& c);
+    void DestroyFixtures(Collider2D& c);
+    void Detach(Collider2D& c);
+    void QueueCollider(Collider2D& c);
+    void QueueColliderTree(GameObject& root);
+    void TryBuild(Joint2D& j);
+    void DestroyNative(Joint2D& j);
+    void WriteBack(Rigidbody2D& rb);
+    void SortBodies();
+    void Step(float dt);
+
+    PhysicsSystem2D& owner;
+    b2World world;
+    b2Body* ground = nullptr;
+    std::vector<Rigidbody2D*> bodies;    // built, parents before children
+    std::vector<Collider2D*> colliders;  // enabled
+    std::vector<Joint2D*> joints;        // enabled
+    std::vector<Rigidbody2D*> pendingBodies;
+    std::vector<Collider2D*> pendingColliders;
+    std::vector<Rigidbody2D*> pendingMass;
+    std::vector<Rigidbody2D*> scratchRestore;
+    bool bodiesUnsorted = false;
+    bool jointsPending = false;
+    std::set<std::pair<uint64_t, uint64_t>> ignored;
+    ContactTracker contacts;
+};
+
+}  // namespace engine

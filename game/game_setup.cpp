@@ -1,26 +1,92 @@
 #include "game/game_setup.h"
 
+#include <filesystem>
+#include <memory>
+
+#include "engine/audio/sound_library.h"
+#include "engine/core/log.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
+#include "game/core/audio_manager.h"
+#include "game/core/data_file.h"
+#include "game/core/data_tables.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/core/layer_setup.h"
+#include "game/core/player_data.h"
+#include "game/core/root_manager.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kStartScene = "Start";
+
+// The tables of the running game; replaced by the next set-up.
+std::unique_ptr<DataTables> g_tables;
+
+// data/scenes.json: {"start": "Name", "scenes": {"Name": ["Template", ...]}}; returns the start.
+std::string RegisterScenes(engine::World& world, const std::string& path) {
+    nlohmann::json doc = ReadJsonFile(path);
+    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_object() || doc["scenes"].empty())
+        FailData(path, "scenes", "expected an object of scene names and template lists");
+    for (auto it = doc["scenes"].begin(); it != doc["scenes"].end(); ++it) {
+        std::vector<std::string> parts;
+        if (!it.value().is_array()) FailData(path, "scenes." + it.key(), "expected a list of template names");
+        for (size_t i = 0; i < it.value().size(); ++i) {
+            const auto& v = it.value()[i];
+            std::string field = "scenes." + it.key() + "[" + std::to_string(i) + "]";
+            if (!v.is_string()) FailData(path, field, "expected a template name");
+            if (!world.templates().Has(v.get<std::string>()))
+                FailData(path, field, "no template named \"" + v.get<std::string>() + "\"");
+            parts.push_back(v.get<std::string>());
+        }
+        world.RegisterScene(it.key(), [parts](engine::World& w) {
+            for (const auto& t : parts) w.Instantiate(t, engine::Vec3{});
+        });
+    }
+    const nlohmann::json& start = doc.value("start", nlohmann::json());
+    if (!start.is_string() || !world.HasScene(start.get<std::string>()))
+        FailData(path, "start", "expected the name of one of the scenes");
+    return start.get<std::string>();
 }
+
+}  // namespace
 
 void SetUpGame(engine::World& world, const std::string& dataDir) {
     LoadLayers(world.layers(), dataDir + "/layers.json");
+    if (std::filesystem::exists(dataDir + "/sounds.json"))
+        engine::SoundLibrary::Current().LoadSynthFile(dataDir + "/sounds.json");
     world.templates().LoadDirectory(dataDir + "/templates", world.layers());
-    world.RegisterScene(kStartScene, [](engine::World&) {});
-    world.LoadSceneNow(kStartScene);
+
+    auto tables = std::make_unique<DataTables>(DataTables::Load(dataDir + "/tables", world.templates()));
+    for (const std::string& w : tables->warnings) engine::LogWarning(w);
+    DataTables::SetCurrent(tables.get());
+    g_tables = std::move(tables);
+
+    std::string start = RegisterScenes(world, dataDir + "/scenes.json");
+    world.LoadSceneNow(start);
 }
 
 RunSummary Summarize(const engine::World& world) {
     RunSummary s;
     s.lines.push_back("scene: " + world.sceneName());
     s.lines.push_back("objects: " + std::to_string(world.objectCount()));
+    std::string managers;
+    auto note = [&](bool present, const char* name) {
+        if (present) managers += (managers.empty() ? "" : " ") + std::string(name);
+    };
+    note(RootManager::Instance.get() != nullptr, "RootManager");
+    note(GameManager::Instance.get() != nullptr, "GameManager");
+    note(GameController::Instance.get() != nullptr, "GameController");
+    note(world.FindObjectOfType<AudioManager>() != nullptr, "AudioManager");
+    s.lines.push_back("managers: " + managers);
+    if (DataTables::Loaded())
+        s.lines.push_back("table warnings: " + std::to_string(DataTables::Current().warnings.size()));
+    s.lines.push_back("stored: sound=" + std::string(PlayerData::SoundOn() ? "on" : "off") +
+                      " music=" + (PlayerData::MusicOn() ? "on" : "off") +
+                      " tutorial=" + std::to_string(PlayerData::TutorialDone()) +
+                      " coins=" + std::to_string(PlayerData::Coins()) +
+                      " level=" + std::to_string(PlayerData::CurrentLevel()) +
+                      " unlocked=" + std::to_string(PlayerData::UnlockedLevel()));
     s.result = "scene=" + world.sceneName();
     return s;
 }

@@ -1,34 +1,20 @@
 #include "game/core/layer_setup.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/layers.h"
+#include "game/core/data_file.h"
 
 namespace game {
 
 using nlohmann::json;
 
 namespace {
-[[noreturn]] void Fail(const std::string& path, const std::string& what) {
-    throw std::runtime_error(path + ": " + what);
-}
+[[noreturn]] void Fail(const std::string& path, const std::string& what) { FailData(path, "", what); }
 }  // namespace
 
 void LoadLayers(engine::Layers& layers, const std::string& path) {
-    std::ifstream in(path);
-    if (!in) Fail(path, "cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    json doc;
-    try {
-        doc = json::parse(ss.str());
-    } catch (const json::parse_error& e) {
-        Fail(path, std::string("not valid JSON: ") + e.what());
-    }
+    json doc = ReadJsonFile(path);
     if (!doc.is_object()) Fail(path, "expected an object");
 
     const json& names = doc.value("layers", json::array());

@@ -56,6 +56,20 @@ public:
 
     // Adds to a wallet without overflowing: the total stops at the integer limits.
     static int SaturatingAdd(int total, int amount);
+    static void AddCoins(int amount) { SetCoins(SaturatingAdd(Coins(), amount)); }
+    static void AddEndlessCoins(int amount) { SetEndlessCoins(SaturatingAdd(EndlessCoins(), amount)); }
+
+    // Accessor spellings some callers use.
+    static bool GetSoundOn() { return SoundOn(); }
+    static bool IsSoundOn() { return SoundOn(); }
+    static int GetCoins() { return Coins(); }
+    static int GetEndlessCoins() { return EndlessCoins(); }
+    static int GetTutorialDone() { return TutorialDone(); }
+    static int GetCurrentLevel() { return CurrentLevel(); }
+    static int GetUnlockedLevel() { return UnlockedLevel(); }
+    static int GetSelectedMap() { return SelectedMap(); }
+    static int GetNewBadgesSeen() { return NewLabelsSeen(); }
+    static void SetNewBadgesSeen(int value) { SetNewLabelsSeen(value); }
 
     static inline engine::Event OnMusicChanged;
     static inline const std::string RegionName[2] = {"VN", "EN"};

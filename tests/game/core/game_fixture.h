@@ -34,6 +34,11 @@ protected:
         prefs_ = std::make_unique<engine::Preferences>(prefsFile());
         engine::Preferences::SetCurrent(prefs_.get());
     }
+    // A new, empty world (the old one goes first, so the current world never dangles).
+    void NewWorld() {
+        world_.reset();
+        world_ = std::make_unique<engine::World>();
+    }
     std::string prefsFile() const { return (dir_ / "prefs.json").string(); }
     engine::World& world() { return *world_; }
     engine::Preferences& prefs() { return *prefs_; }

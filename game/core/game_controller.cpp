@@ -1,0 +1,156 @@
+#include "game/core/game_controller.h"
+
+#include <limits>
+#include <string>
+
+#include "engine/core/component_registry.h"
+#include "engine/core/world.h"
+#include "game/core/game_manager.h"
+#include "game/core/player_data.h"
+#include "game/core/root_manager.h"
+#include "game/core/ui_bridge.h"
+
+namespace game {
+
+RB_COMPONENT(GameController) {
+    f.Field("anim", &GameController::anim);
+    f.Field("txtNumberObj_Left", &GameController::txtNumberObj_Left);
+    f.Field("txtNumberObj_Right", &GameController::txtNumberObj_Right);
+    f.Field("txt_Coin", &GameController::txt_Coin);
+    f.Field("btn_Battle", &GameController::btn_Battle);
+    f.Field("hand", &GameController::hand);
+    f.Field("panelGreenWin", &GameController::panelGreenWin);
+    f.Field("panelRedWin", &GameController::panelRedWin);
+    f.Field("panelLimitHumanGreen", &GameController::panelLimitHumanGreen);
+    f.Field("panelLimitHumanRed", &GameController::panelLimitHumanRed);
+    f.Field("panelLimitCoin", &GameController::panelLimitCoin);
+    f.Field("panelReward", &GameController::panelReward);
+    f.Field("btnChose", &GameController::btnChose);
+    f.Field("btnItemCharacter", &GameController::btnItemCharacter);
+    f.Field("btnItemItemStabb", &GameController::btnItemItemStabb);
+    f.Field("btnItemItemRanger", &GameController::btnItemItemRanger);
+    f.Field("btnBattle", &GameController::btnBattle);
+    f.Field("btnXoaL", &GameController::btnXoaL);
+    f.Field("btnXoaR", &GameController::btnXoaR);
+    f.Field("btnReset", &GameController::btnReset);
+    f.Field("hint1", &GameController::hint1);
+    f.Field("hint2", &GameController::hint2);
+    f.Field("hint3", &GameController::hint3);
+    f.Field("hint4a", &GameController::hint4a);
+    f.Field("hint4b", &GameController::hint4b);
+    f.Field("hint4c", &GameController::hint4c);
+    f.Field("hint5a", &GameController::hint5a);
+    f.Field("hint5b", &GameController::hint5b);
+    f.Field("hint5c", &GameController::hint5c);
+    f.Field("hint6", &GameController::hint6);
+}
+
+namespace {
+int SaturatingSub(int total, int amount) {
+    long long v = static_cast<long long>(total) - amount;
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
+void Show(const engine::Ref<engine::GameObject>& o) {
+    if (o) o->SetActive(true);
+}
+bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
+}  // namespace
+
+void GameController::Start() {
+    SetText(txtNumberObj_Left.get(), kEmptyCount);
+    SetText(txtNumberObj_Right.get(), kEmptyCount);
+    if (RootManager* root = RootManager::Instance.get()) root->isCapInter = true;
+    rewardLocks.fill(true);
+    pressMarks.fill(false);
+    for (size_t i = 0; i < kHintStepNames.size(); ++i)
+        if (auto& h = HintObject(static_cast<HintStep>(i))) h->SetActive(false);
+    RootManager* root = RootManager::Instance.get();
+    if (!root || (!root->isCampaigns && !root->isEndless)) CheckTutorials();
+}
+
+void GameController::ShowCount(engine::GameObject* label, int count) {
+    SetText(label, count > 0 ? std::to_string(count) : kEmptyCount);
+}
+
+void GameController::Addpeople_Left(engine::GameObject* obj, int n) {
+    value_Left = PlayerData::SaturatingAdd(value_Left, n);
+    SetText(txtNumberObj_Left.get(), std::to_string(value_Left));
+    listObject_Left.emplace_back(obj);
+}
+void GameController::Addpeople_Right(engine::GameObject* obj, int n) {
+    value_Right = PlayerData::SaturatingAdd(value_Right, n);
+    SetText(txtNumberObj_Right.get(), std::to_string(value_Right));
+    listObject_Right.emplace_back(obj);
+}
+void GameController::AddObject_Left(engine::GameObject* obj, int) { listObject_Left.emplace_back(obj); }
+void GameController::AddObject_Right(engine::GameObject* obj, int) { listObject_Right.emplace_back(obj); }
+
+void GameController::minus_Left(engine::GameObject*, int n) {
+    value_Left = SaturatingSub(value_Left, n);
+    ShowCount(txtNumberObj_Left.get(), value_Left);
+    if (value_Left <= 0) NotifiReset();
+}
+void GameController::minus_Right(engine::GameObject*, int n) {
+    value_Right = SaturatingSub(value_Right, n);
+    ShowCount(txtNumberObj_Right.get(), value_Right);
+    if (value_Right <= 0) NotifiReset();
+}
+
+void GameController::NotifiReset() {
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm || !gm->isBattle) return;
+    RootManager* root = RootManager::Instance.get();
+    bool campaign = root && root->isCampaigns;
+    bool endless = root && root->isEndless;
+    if ((value_Left == 0 || value_Right == 0) && !campaign) Show(hand);
+    if (endless) return;
+    // One result per battle: a later change of counts never shows the other panel too.
+    if (Shown(panelGreenWin) || Shown(panelRedWin)) return;
+    if (value_Left != 0) {
+        if (value_Left > 0 && value_Right == 0) Show(panelGreenWin);
+    } else if (value_Right > 0) {
+        Show(panelRedWin);
+    }
+}
+
+void GameController::RemoveObject_Left() {
+    SetText(txtNumberObj_Left.get(), kEmptyCount);
+    if (GameManager* gm = GameManager::Instance.get()) gm->ClearSideEvents(true);
+    for (auto& o : listObject_Left)
+        if (o) world().Destroy(o.get());
+    listObject_Left.clear();
+}
+void GameController::RemoveObject_Right() {
+    SetText(txtNumberObj_Right.get(), kEmptyCount);
+    if (GameManager* gm = GameManager::Instance.get()) gm->ClearSideEvents(false);
+    for (auto& o : listObject_Right)
+        if (o) world().Destroy(o.get());
+    listObject_Right.clear();
+}
+
+// --- animation pause: the listed animations rest while the player picks items and come back
+// about 11 s after the last pick.
+
+void GameController::SetAnimsEnabled(bool on) {
+    for (auto& a : anim)
+        if (a) a->SetEnabled(on);
+}
+
+void GameController::PressTouch() {
+    SetAnimsEnabled(false);
+    CancelInvoke();
+    isTouch = true;
+    Invoke([this] { ReleaseTouch(); }, 1.0f);
+}
+void GameController::ReleaseTouch() {
+    isTouch = false;
+    Invoke([this] { StartAnimCheck(); }, 10.0f);
+}
+void GameController::StartAnimCheck() {
+    InvokeRepeating([this] { CheckAnim(); }, 0.1f, 5.0f);
+}
+void GameController::CheckAnim() { SetAnimsEnabled(!isTouch); }
+
+}  // namespace game

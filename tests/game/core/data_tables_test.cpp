@@ -1,0 +1,111 @@
+// The content tables: exact record layouts, and a bad file stopping the start with its file and
+// field named.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/core/template_library.h"
+#include "engine/core/world.h"
+#include "game/core/data_file.h"
+#include "game/core/data_tables.h"
+#include "game/core/layer_setup.h"
+#include "match_fixture.h"
+
+namespace fs = std::filesystem;
+using game::DataTables;
+using nlohmann::json;
+
+namespace {
+
+class DataTablesTest : public testing_support::GameStateTest {
+protected:
+    void SetUp() override {
+        game::LoadLayers(world().layers(), testing_support::DataDir() + "/layers.json");
+        world().templates().LoadDirectory(testing_support::DataDir() + "/templates", world().layers());
+    }
+    DataTables LoadReal() { return DataTables::Load(testing_support::DataDir() + "/tables", world().templates()); }
+    // Copies the tables, lets `edit` change one file, and loads the copy; returns the error text.
+    std::string LoadEdited(const std::string& file, const std::function<void(json&)>& edit) {
+        fs::path dir = dir_ / "tables";
+        fs::create_directories(dir);
+        for (const auto& e : fs::directory_iterator(testing_support::DataDir() + "/tables"))
+            fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
+        std::ifstream in(dir / file);
+        json doc = json::parse(in);
+        edit(doc);
+        std::ofstream(dir / file) << doc.dump(1);
+        try {
+            DataTables::Load(dir.string(), world().templates());
+        } catch (const game::DataError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(DataTablesTest, RecordsHaveTheirFixedLayouts) {
+    DataTables t = LoadReal();
+    const auto& eq = t.dataEquids.data.fields();
+    ASSERT_EQ(eq.size(), 236u);
+    EXPECT_EQ(eq[0], "Ragdoll_Xanh_L");
+    EXPECT_EQ(eq[7], "Bone_Do_R");
+    for (size_t i = 0; i < eq.size(); i += 2) {
+        EXPECT_EQ(eq[i].substr(eq[i].size() - 2), "_L") << eq[i];
+        EXPECT_EQ(eq[i + 1].substr(eq[i + 1].size() - 2), "_R") << eq[i + 1];
+    }
+    EXPECT_EQ(t.dataArmor.data.fields().size(), 196u);
+    EXPECT_EQ(t.dataArmor.data.fields().back(), "m249_R2");
+    EXPECT_EQ(t.dataMap.data.fields().size(), 7u);
+    EXPECT_EQ(t.dataLevel.entitys.size(), 30u);
+    EXPECT_EQ(t.magic(game::MagicSkin::Bamboo).data.fields.size(), 28u);
+    EXPECT_EQ(t.magic(game::MagicSkin::Human).data.fields[14], "Head_R");
+    EXPECT_EQ(game::TextManager::ItemNames().size(), 118u);
+    EXPECT_EQ(t.items.rows().size(), 118u);
+    // The fields that break their naming pattern keep their names.
+    EXPECT_TRUE(t.dataEquids.data.Has("stormbreake_R"));
+    EXPECT_TRUE(t.dataEquids.data.Has("armor_Dracual_R"));
+    EXPECT_FALSE(t.dataEquids.data.Has("stormbreaker_R"));
+    EXPECT_TRUE(t.dataArmor.data.Has("swat_Lowerhandleft"));
+    EXPECT_TRUE(t.dataArmor.data.Has("swat_LowerhandRight"));
+    EXPECT_FALSE(t.dataArmor.data.Has("docter_LowerHandLeft"));
+    EXPECT_FALSE(t.dataArmor.data.Has("Roman_Uplegleft"));
+    EXPECT_EQ(t.dataText.text.Price("x_Pertro_coin"), t.dataText.text.Price(game::TextManager::PriceField("x_PertroGas")));
+    EXPECT_THROW(t.dataEquids.data["knife_X"], std::out_of_range);
+}
+
+TEST_F(DataTablesTest, StandInTemplatesAreReportedNeverSilent) {
+    DataTables t = LoadReal();
+    bool equids = false;
+    for (const auto& w : t.warnings) equids |= w.find("equids.json") != std::string::npos;
+    if (t.dataEquids.data.Get("knife_L").name() == "PlaceholderItem") {
+        EXPECT_TRUE(equids) << "a stand-in reference must show up among the warnings";
+    }
+}
+
+TEST_F(DataTablesTest, ABadTableNamesItsFileAndField) {
+    struct Case {
+        const char* file;
+        std::function<void(json&)> edit;
+        const char* mustMention;
+    } cases[] = {
+        {"equids.json", [](json& d) { d["data"].erase("knife_L"); }, "equids.json: data.knife_L: missing"},
+        {"equids.json", [](json& d) { d["data"]["knife_L"] = "NoSuchTemplate"; }, "data.knife_L: no template named \"NoSuchTemplate\""},
+        {"equids.json", [](json& d) { d["data"]["stormbreaker_R"] = "PlaceholderItem"; }, "data.stormbreaker_R: not a field"},
+        {"armor.json", [](json& d) { d["data"]["Star_Head"] = 3; }, "armor.json: data.Star_Head: expected a template name"},
+        {"levels.json", [](json& d) { d["entitys"][4] = "Level5"; }, "levels.json: entitys[4]: no template named"},
+        {"magic.json", [](json& d) { d["robot"]["Head_L"] = ""; }, "magic.json: robot.Head_L: expected a sprite name"},
+        {"text.json", [](json& d) { d["sword_coin"] = -5; }, "text.json: sword_coin: expected a price"},
+        {"text.json", [](json& d) { d.erase("magic"); }, "text.json: magic: missing"},
+        {"items.json", [](json& d) { d["items"][3]["price"] = "swrd_coin"; }, "items.json: items[3]"},
+        {"items.json", [](json& d) { d["items"].erase(d["items"].begin()); }, "no row selects isRagdoll_Xam"},
+        {"items.json", [](json& d) { d["items"][0]["reward"] = "Nothing"; }, "reward: no reward-locked item"},
+    };
+    for (const auto& c : cases) {
+        std::string error = LoadEdited(c.file, c.edit);
+        EXPECT_NE(error.find(c.mustMention), std::string::npos) << c.file << " gave: " << error;
+    }
+}
+
+}  // namespace

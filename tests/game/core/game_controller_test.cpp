@@ -1,0 +1,168 @@
+// The match board: counts, the winner check, clearing a side, the animation pause, and the
+// interstitial cap.
+#include <gtest/gtest.h>
+
+#include "game/core/player_data.h"
+#include "game/core/ui_bridge.h"
+#include "match_fixture.h"
+
+namespace {
+
+using game::GetText;
+
+class BoardTest : public testing_support::MatchTest {
+protected:
+    bool Shown(const engine::Ref<engine::GameObject>& o) const { return o && o->activeSelf(); }
+};
+
+TEST_F(BoardTest, TheWinnerCheckByModeAndCounts) {
+    struct Case {
+        const char* mode;
+        int left, right;
+        bool killLeft;  // which side loses its units
+        bool green, red, hand;
+    } cases[] = {
+        {"free", 3, 1, false, true, false, true},
+        {"campaign", 3, 1, false, true, false, false},
+        {"endless", 3, 1, false, false, false, true},
+        {"free", 1, 2, true, false, true, true},
+        {"campaign", 1, 2, true, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + (c.killLeft ? " left falls" : " right falls"));
+        NewWorld();
+        SetUp();
+        OpenMatch(c.mode);
+        std::vector<engine::GameObject*> left, right;
+        for (int i = 0; i < c.left; ++i) left.push_back(&AddUnit(true));
+        for (int i = 0; i < c.right; ++i) right.push_back(&AddUnit(false));
+        gm->Btn_Battle();
+        for (auto* u : c.killLeft ? left : right) engine::Destroy(u);
+        world().Frame(0.02f);
+        EXPECT_EQ(Shown(board->panelGreenWin), c.green);
+        EXPECT_EQ(Shown(board->panelRedWin), c.red);
+        EXPECT_EQ(Shown(board->hand), c.hand);
+        EXPECT_EQ(GetText(board->txtNumberObj_Left.get()), c.killLeft ? "0" : std::to_string(c.left));
+    }
+}
+
+TEST_F(BoardTest, TwoLastUnitsLostInOneFrameGiveOnePanel) {
+    OpenMatch("free");
+    auto& blue = AddUnit(true);
+    auto& red = AddUnit(false);
+    gm->Btn_Battle();
+    engine::Destroy(&blue);
+    engine::Destroy(&red);
+    world().Frame(0.02f);
+    EXPECT_EQ(board->value_Left, 0);
+    EXPECT_EQ(board->value_Right, 0);
+    EXPECT_NE(Shown(board->panelGreenWin), Shown(board->panelRedWin)) << "exactly one result panel";
+}
+
+TEST_F(BoardTest, AResultStaysTheOnlyOneForTheBattle) {
+    OpenMatch("free");
+    AddUnit(true);
+    auto& red = AddUnit(false);
+    gm->Btn_Battle();
+    engine::Destroy(&red);
+    world().Frame(0.02f);
+    ASSERT_TRUE(Shown(board->panelGreenWin));
+    // A unit placed after the result, then both sides emptied: no second panel.
+    AddUnit(false);
+    board->RemoveObject_Left();
+    world().Frame(0.02f);
+    EXPECT_FALSE(Shown(board->panelRedWin));
+}
+
+TEST_F(BoardTest, LossesOutsideABattleOnlyCount) {
+    OpenMatch("free");
+    auto& blue = AddUnit(true);
+    AddUnit(false);
+    engine::Destroy(&blue);
+    world().Frame(0.02f);
+    EXPECT_EQ(board->value_Left, 0);
+    EXPECT_FALSE(Shown(board->hand));
+    EXPECT_FALSE(Shown(board->panelRedWin));
+}
+
+TEST_F(BoardTest, ObjectsAreListedButNotCounted) {
+    OpenMatch("free");
+    auto& sword = world().CreateObject("sword");
+    board->AddObject_Left(&sword, 5);
+    EXPECT_EQ(board->value_Left, 0);
+    ASSERT_EQ(board->listObject_Left.size(), 1u);
+    board->minus_Right(nullptr, 1);
+    EXPECT_EQ(board->value_Right, -1);
+    EXPECT_EQ(GetText(board->txtNumberObj_Right.get()), "0") << "a negative count shows the empty text";
+}
+
+TEST_F(BoardTest, ClearingASideDestroysItsListAndTheUnitsReportTheirLoss) {
+    OpenMatch("free");
+    AddUnit(true);
+    AddUnit(true);
+    auto& item = world().CreateObject("shield");
+    board->AddObject_Left(&item, 1);
+    engine::Ref<engine::GameObject> itemRef(&item);
+    board->RemoveObject_Left();
+    EXPECT_TRUE(board->listObject_Left.empty());
+    EXPECT_EQ(board->value_Left, 2) << "the count falls as the units go, at the end of the frame";
+    world().Frame(0.02f);
+    EXPECT_EQ(board->value_Left, 0);
+    EXPECT_FALSE(itemRef);
+    board->RemoveObject_Right();  // an empty side is no error
+    EXPECT_EQ(board->value_Right, 0);
+}
+
+TEST_F(BoardTest, AnimationsRestWhileChoosingAndReturnElevenSecondsLater) {
+    OpenMatch("free");
+    auto* player = world().CreateObject("anim").AddComponent<engine::ClipPlayer>();
+    board->anim.emplace_back(player);
+    gm->PressItem("Stab_Axe", &Button());
+    EXPECT_FALSE(player->enabled());
+    world().Advance(5.0f);
+    gm->ResetData();  // a new choice starts the wait over
+    world().Advance(10.5f);
+    EXPECT_FALSE(player->enabled());
+    EXPECT_FALSE(board->isTouch);
+    world().Advance(1.0f);
+    EXPECT_TRUE(player->enabled());
+}
+
+TEST_F(BoardTest, TheCapClosesInterstitialsFor88Seconds) {
+    OpenMatch("free");
+    ASSERT_TRUE(root->isCapInter) << "the board opens the cap when it starts";
+    board->CappingInter();
+    EXPECT_FALSE(root->isCapInter);
+    world().Advance(87.9f);
+    EXPECT_FALSE(root->isCapInter);
+    EXPECT_EQ(interstitialLoads, 0);
+    world().Advance(0.2f);
+    EXPECT_TRUE(root->isCapInter);
+    EXPECT_EQ(interstitialLoads, 1);
+    world().Advance(10);
+    EXPECT_EQ(interstitialLoads, 1);
+}
+
+TEST_F(BoardTest, ASecondCloseRestartsTheOneCap) {
+    OpenMatch("free");
+    board->CappingInter();
+    world().Advance(50);
+    board->CappingInter();
+    world().Advance(60);  // 110 s after the first close, 60 after the second
+    EXPECT_FALSE(root->isCapInter) << "the older timer must not reopen the cap";
+    EXPECT_EQ(interstitialLoads, 0);
+    world().Advance(28.2f);
+    EXPECT_TRUE(root->isCapInter);
+    EXPECT_EQ(interstitialLoads, 1);
+}
+
+TEST_F(BoardTest, CoinLabelAndWatchedVideos) {
+    OpenMatch("campaign");
+    game::PlayerData::SetCoins(250);
+    board->UpdateCoin();
+    EXPECT_EQ(GetText(board->txt_Coin.get()), "250");
+    for (int i = 0; i < 4; ++i) board->CountWatchedVideo();
+    EXPECT_EQ(board->numWatched, 2);
+}
+
+}  // namespace

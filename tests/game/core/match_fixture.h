@@ -1,0 +1,103 @@
+#pragma once
+// A gameplay scene built from the game's own data: the real templates and tables, the
+// RootManager, the match board (GameManager + GameController) and the AudioManager, with the
+// service hooks and the item label recorded.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/template_library.h"
+#include "game/core/audio_manager.h"
+#include "game/core/data_tables.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/item_label_panel.h"
+#include "game/core/layer_setup.h"
+#include "game/core/root_manager.h"
+#include "game/core/service_hooks.h"
+#include "game_fixture.h"
+
+namespace testing_support {
+
+inline std::string DataDir() {
+    const char* d = std::getenv("RB_DATA_DIR");
+    return d && *d ? d : RB_DATA_DIR;
+}
+
+struct LabelShown {
+    std::string name;
+    int price;
+};
+
+class LabelRecorder : public engine::Component, public game::ItemLabelPanel {
+public:
+    std::vector<LabelShown> shown;
+    void Spawn_Topping(const engine::TemplateRef&, engine::Transform*, const std::string& name, int price) override {
+        shown.push_back({name, price});
+    }
+};
+
+class MatchTest : public GameStateTest {
+protected:
+    void SetUp() override {
+        game::LoadLayers(world().layers(), DataDir() + "/layers.json");
+        world().templates().LoadDirectory(DataDir() + "/templates", world().layers());
+        tables_ = std::make_unique<game::DataTables>(game::DataTables::Load(DataDir() + "/tables", world().templates()));
+        game::DataTables::SetCurrent(tables_.get());
+        game::ServiceHooks::ShowInterstitial = [this] { ++interstitials; };
+        game::ServiceHooks::LoadInterstitial = [this] { ++interstitialLoads; };
+        game::ServiceHooks::LogEvent = [this](const std::string& e) { events.push_back(e); };
+    }
+    void TearDown() override {
+        game::ServiceHooks::ShowInterstitial = nullptr;
+        game::ServiceHooks::LoadInterstitial = nullptr;
+        game::ServiceHooks::LogEvent = nullptr;
+        world_.reset();
+        game::DataTables::SetCurrent(nullptr);
+    }
+
+    // Builds the scene; `mode` "free", "campaign" or "endless". Runs one frame so every
+    // manager has started.
+    void OpenMatch(const std::string& mode = "free") {
+        world().Instantiate("RootManager", engine::Vec3{});
+        root = game::RootManager::Instance.get();
+        root->isCampaigns = mode == "campaign";
+        root->isEndless = mode == "endless";
+        world().Instantiate("MatchBoard", engine::Vec3{});
+        world().Instantiate("AudioManager", engine::Vec3{});
+        gm = game::GameManager::Instance.get();
+        board = game::GameController::Instance.get();
+        labels = world().CreateObject("Labels").AddComponent<LabelRecorder>();
+        gm->panelGame.reset(labels);
+        world().Frame(0.02f);
+    }
+    engine::GameObject& Button(const std::string& name = "button") { return world().CreateObject(name); }
+    // A unit of a side: reports its own loss when destroyed, as fighters and machines do.
+    engine::GameObject& AddUnit(bool left);
+
+    std::unique_ptr<game::DataTables> tables_;
+    game::RootManager* root = nullptr;
+    game::GameManager* gm = nullptr;
+    game::GameController* board = nullptr;
+    LabelRecorder* labels = nullptr;
+    int interstitials = 0, interstitialLoads = 0;
+    std::vector<std::string> events;
+};
+
+class TestUnit : public engine::Component {
+public:
+    bool left = true;
+    void OnDestroy() override {
+        if (auto* b = game::GameController::Instance.get()) left ? b->minus_Left(&gameObject(), 1) : b->minus_Right(&gameObject(), 1);
+    }
+};
+
+inline engine::GameObject& MatchTest::AddUnit(bool left) {
+    auto& o = world().CreateObject(left ? "blue" : "red");
+    o.AddComponent<TestUnit>()->left = left;
+    left ? board->Addpeople_Left(&o, 1) : board->Addpeople_Right(&o, 1);
+    return o;
+}
+
+}  // namespace testing_support

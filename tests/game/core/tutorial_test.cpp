@@ -1,0 +1,111 @@
+// The free-play tutorial: which controls react at each step, and its end.
+#include <gtest/gtest.h>
+
+#include "game/core/player_data.h"
+#include "game/core/ui_bridge.h"
+#include "match_fixture.h"
+
+namespace {
+
+using game::IsInteractable;
+using game::PlayerData;
+
+class TutorialTest : public testing_support::MatchTest {
+protected:
+    std::vector<engine::Ref<engine::GameObject>> Buttons(const std::string& prefix, int n) {
+        std::vector<engine::Ref<engine::GameObject>> out;
+        for (int i = 0; i < n; ++i) out.emplace_back(&world().CreateObject(prefix + std::to_string(i)));
+        return out;
+    }
+    // Builds the scene with the drawer's buttons wired into the board before it starts.
+    void OpenTutorial(const std::string& mode = "free") {
+        world().Instantiate("RootManager", engine::Vec3{});
+        root = game::RootManager::Instance.get();
+        root->isCampaigns = mode == "campaign";
+        root->isEndless = mode == "endless";
+        world().Instantiate("MatchBoard", engine::Vec3{});
+        gm = game::GameManager::Instance.get();
+        board = game::GameController::Instance.get();
+        board->btnChose = Buttons("tab", 3);
+        board->btnItemCharacter = Buttons("fighter", 4);
+        board->btnItemItemStabb = Buttons("melee", 4);
+        board->btnItemItemRanger = Buttons("ranged", 7);
+        board->btnXoaL = &world().CreateObject("clearLeft");
+        board->btnXoaR = &world().CreateObject("clearRight");
+        board->btnReset = &world().CreateObject("reset");
+        world().Frame(0.02f);
+    }
+    // The controls that react to presses, by name.
+    std::vector<std::string> Live() {
+        std::vector<std::string> out;
+        auto add = [&](const engine::Ref<engine::GameObject>& b) {
+            if (b && IsInteractable(b.get())) out.push_back(b->name());
+        };
+        for (auto* list : {&board->btnChose, &board->btnItemCharacter, &board->btnItemItemStabb, &board->btnItemItemRanger})
+            for (auto& b : *list) add(b);
+        for (auto* b : {&board->btnBattle, &board->btnXoaL, &board->btnXoaR, &board->btnReset}) add(*b);
+        return out;
+    }
+    std::string ShownHint() {
+        std::string shown;
+        for (size_t i = 0; i < game::kHintStepNames.size(); ++i)
+            if (auto& h = board->HintObject(static_cast<game::HintStep>(i)); h && h->activeSelf())
+                shown += (shown.empty() ? "" : "+") + std::string(game::kHintStepNames[i]).substr(3);
+        return shown;
+    }
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(TutorialTest, EachStepOpensExactlyTheNextControl) {
+    OpenTutorial();
+    EXPECT_EQ(ShownHint(), "Hint1");
+    EXPECT_EQ(Live(), (Strings{"tab0", "fighter0"}));
+
+    struct Step {
+        std::function<void()> act;
+        const char* hint;
+        Strings live;
+    } steps[] = {
+        {[&] { gm->PressItem("Ragdoll_Xam", board->btnItemCharacter[0].get()); }, "Hint2", {}},
+        {[&] { board->Ac_Hint2(); board->spawnLeftHint = 1; }, "Hint3", {}},
+        {[&] { board->Ac_Hint2(); }, "Hint3", {}},  // a second left tap changes nothing
+        {[&] { board->Ac_Hint3(); board->spawnRightHint = 1; }, "Hint4a", {"tab1"}},
+        {[&] { board->Ac_Hint4a(); }, "Hint4b", {"tab1", "melee2"}},
+        {[&] { gm->PressItem("Stab_Sword", board->btnItemItemStabb[2].get()); }, "Hint4c", {"tab1"}},
+        {[&] { board->Ac_Hint4c(); }, "Hint5a", {"tab2"}},
+        {[&] { board->Ac_Hint5a(); }, "Hint5b", {"ranged5"}},
+        {[&] { gm->PressItem("Rang_Pistol", board->btnItemItemRanger[5].get()); }, "Hint5c", {}},
+        {[&] { board->Ac_Hint5c(); }, "Hint6", {"BattleButton"}},
+        {[&] { board->Ac_Hint6(); }, "", {"BattleButton"}},
+    };
+    int n = 0;
+    for (auto& s : steps) {
+        SCOPED_TRACE("step " + std::to_string(++n));
+        s.act();
+        EXPECT_EQ(ShownHint(), s.hint);
+        EXPECT_EQ(Live(), s.live);
+    }
+    board->CompleteHint();
+    EXPECT_EQ(PlayerData::TutorialDone(), 1);
+    EXPECT_EQ(Live().size(), 3u + 4 + 4 + 7 + 4) << "every control reacts again";
+}
+
+TEST_F(TutorialTest, AFinishedTutorialLeavesTheControlsAlone) {
+    PlayerData::SetTutorialDone(1);
+    OpenTutorial();
+    EXPECT_EQ(ShownHint(), "");
+    EXPECT_EQ(Live().size(), 3u + 4 + 4 + 7 + 4);
+    board->Ac_Hint1();
+    EXPECT_EQ(ShownHint(), "");
+}
+
+TEST_F(TutorialTest, CampaignRunsNoHintButItsFirstWinEndsTheTutorial) {
+    OpenTutorial("campaign");
+    board->Ac_Hint1();
+    EXPECT_EQ(ShownHint(), "");
+    board->CompleteHint();
+    EXPECT_EQ(PlayerData::TutorialDone(), 1);
+}
+
+}  // namespace

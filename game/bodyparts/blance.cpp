@@ -3,8 +3,14 @@
 #include "engine/core/clock.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/template_library.h"
+#include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
+#include "game/bodyparts/pixel_color.h"
+#include "game/bodyparts/sprite_copy.h"
 #include "game/bodyparts/turn_toward.h"
+#include "game/core/audio_manager.h"
+#include "game/fighter/character_controller.h"
 
 namespace game {
 
@@ -12,6 +18,7 @@ RB_COMPONENT(Blance) {
     f.Field("body", &Blance::body);
     f.Field("targetRotation", &Blance::targetRotation);
     f.Field("force", &Blance::force);
+    f.Field("player", &Blance::player);
     f.Field("healthy", &Blance::healthy);
     f.Field("healthyAll", &Blance::healthyAll);
     f.Field("isHead_Android_Head", &Blance::isHead_Android_Head);
@@ -38,9 +45,14 @@ RB_COMPONENT(Blance) {
     f.Field("red1a", &Blance::red1a);
     f.Field("red2a", &Blance::red2a);
     f.Field("red4a", &Blance::red4a);
+    f.Field("pixel_L", &Blance::pixel_L);
+    f.Field("pixel_R", &Blance::pixel_R);
 }
 
+// --- creation and balance ---
+
 void Blance::Awake() {
+    if (!isHead_Bone) UpdateCharacterTexture();
     rb.reset(GetComponent<engine::Rigidbody2D>());
     for (const auto& p : blance)
         if (p) healthyAll += p->healthy;
@@ -50,14 +62,105 @@ void Blance::Update() {
     if (auto* body = rb.get()) TurnToward(*body, targetRotation, force, engine::Time::deltaTime());
 }
 
-void Blance::TakeDamage(int, int) {}
-void Blance::TakeDamage_Stab(int, int) {}
+bool Blance::SetAnimatedValue(std::string_view property, float value) {
+    if (property != "targetRotation") return false;
+    targetRotation = value;
+    return true;
+}
+
+// Every skin shows its copy on every part, so wounds show wherever they are painted.
+void Blance::UpdateCharacterTexture() { characterTexture2D = ShowThroughCopy(*this, texture); }
+
+engine::TexturePtr Blance::CopyTexture2D(const engine::Texture& source) {
+    texture = source.Copy();
+    return texture;
+}
+
+std::optional<Skin> Blance::skin() const {
+    if (isHead_Android) return Skin::Android;
+    if (isHead_BamBo) return Skin::Bamboo;
+    if (isHead_Ragdoll) return Skin::Ragdoll;
+    if (isHead_Bone) return Skin::Bone;
+    return std::nullopt;
+}
+
+// --- small operations ---
+
+void Blance::SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 worldPosition) {
+    if (!effect) return;
+    engine::GameObject& e = world().Instantiate(*effect.get(), worldPosition, {});
+    e.transform().SetParent(&transform(), true);
+    world().Destroy(&e, 1.5f);
+}
+
+void Blance::Heal_All() { StartCoroutine(BleedOut(healthyAll)); }
+
+void Blance::WaitOff() {
+    if (!gameObject().activeInHierarchy()) return;
+    Invoke([this] { Off_Obj(); }, 2.0f);
+}
+
+void Blance::Off_Obj() { gameObject().SetActive(false); }
+
+void Blance::ResetPlayer() {
+    if (player) player->ResetPlayer();
+}
+
+// --- the damage interface ---
+
+namespace {
+
+struct HitSound {
+    engine::Ref<engine::AudioSource> AudioManager::*source;
+    engine::AudioClipRef AudioManager::*clip;
+};
+
+// Skins tested in the order bamboo, robot, then human (and, for plain hits, skeleton).
+std::optional<HitSound> HitSoundOf(const Blance& part, bool stab) {
+    if (part.isHead_BamBo) return HitSound{&AudioManager::hBambo, &AudioManager::hitBambo};
+    if (part.isHead_Android) return HitSound{&AudioManager::hAndroid, &AudioManager::hitAndroid};
+    if (part.isHead_Ragdoll || (!stab && part.isHead_Bone))
+        return HitSound{&AudioManager::hRagdoll, &AudioManager::hitRagdoll};
+    return std::nullopt;
+}
+
+bool IsHeadOrTorso(BodyPartType t) { return t <= BodyPartType::Body3; }
+
+void Hit(Blance& part, int damage, int force, bool stab) {
+    CharacterController* fighter = part.player.get();
+    if (fighter && !fighter->isHit) {
+        if (auto sound = HitSoundOf(part, stab)) {
+            AudioManager& audio = AudioManager::Instance();
+            audio.PlaySound_Drop((audio.*sound->source).get(), audio.*sound->clip);
+        }
+        fighter->HitSoundOn();
+        fighter->isHit = true;
+    }
+    if (!stab) part.SpawnEffect(part.effectRagdoll, part.transform().position());
+    // Head and torso are pushed backwards, away from where the fighter faces.
+    if (IsHeadOrTorso(part.body))
+        if (auto* body = part.rb.get()) {
+            float push = part.transform().localScale().x > 0 ? -static_cast<float>(force) : static_cast<float>(force);
+            body->AddForce(part.transform().right() * push);
+        }
+    if (auto skin = part.skin()) {
+        PartWound w = WoundOf(part.body);
+        part.Wound(w.part, *skin, damage, w.isLeftLimb);
+    }
+}
+
+}  // namespace
+
+void Blance::TakeDamage(int damage, int force) { Hit(*this, damage, force, false); }
+
+void Blance::TakeDamage_Stab(int damage, int force) { Hit(*this, damage, force, true); }
+
+// Armour and shields make every part harder to wound; the bleed-out stays as long as before.
 void Blance::TakeDamage_Armor(int amount) {
     for (const auto& p : blance)
         if (p) p->healthy += static_cast<float>(amount);
 }
+
 void Blance::TakeDamage_Shield(int amount) { TakeDamage_Armor(amount); }
-void Blance::OnCollisionEnter2D(const engine::Collision2D&) {}
-void Blance::OnTriggerEnter2D(engine::Collider2D&) {}
 
 }  // namespace game

@@ -7,8 +7,11 @@
 //     out, breaks limbs and kills;
 //   - its contacts hand free items to the fighter and hurt what a bare-handed fighter touches.
 // Fields are in the order templates store them.
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "engine/anim/animatable.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/field_codec.h"
@@ -29,7 +32,7 @@ namespace game {
 class CharacterController;
 class PixelColor;
 
-class Blance : public engine::Component, public IBodyPartDamage {
+class Blance : public engine::Component, public IBodyPartDamage, public engine::Animatable {
 public:
     // Designer values (template), then run-time state.
     BodyPartType body = BodyPartType::Head;
@@ -66,6 +69,8 @@ public:
     void Awake() override;
     // Balance step.
     void Update() override;
+    // Clips pose the part through "targetRotation".
+    bool SetAnimatedValue(std::string_view property, float value) override;
 
     void UpdateCharacterTexture();
     engine::TexturePtr CopyTexture2D(const engine::Texture& source);

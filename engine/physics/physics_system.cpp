@@ -64,6 +64,9 @@ bool NearlyEqual(const Affine2& a, const Affine2& b, float eps) {
 }
 
 namespace {
+// How much stiffer a body's turning is during a step that carries out its move-rotation.
+constexpr float kMoveRotationInertia = 1000.0f;
+
 template <class T>
 void EraseOne(std::vector<T*>& v, T* p) {
     auto it = std::find(v.begin(), v.end(), p);
@@ -675,14 +678,26 @@ void PhysicsSystem2D::Impl::Step(float dt) {
             b->SetTransform(rb->hasMovePosition_ ? ToB2(rb->movePosition_) : b->GetPosition(),
                             rb->hasMoveRotation_ ? rb->moveRotation_ * kDeg2Rad : b->GetAngle());
         } else {
-            if (b->GetType() == b2_kinematicBody) {
-                rb->restoreVelocity_ = FromB2(b->GetLinearVelocity());
-                rb->restoreAngular_ = b->GetAngularVelocity();
-                restore.push_back(rb);
-            }
+            rb->restoreVelocity_ = FromB2(b->GetLinearVelocity());
+            rb->restoreAngular_ = b->GetAngularVelocity();
+            rb->restoreLinear_ = rb->hasMovePosition_;
+            rb->restoreAngularFlag_ = rb->hasMoveRotation_;
+            restore.push_back(rb);
             if (rb->hasMovePosition_) b->SetLinearVelocity(ToB2((rb->movePosition_ - FromB2(b->GetPosition())) * inv));
-            if (rb->hasMoveRotation_ && !b->IsFixedRotation())
+            if (rb->hasMoveRotation_ && !b->IsFixedRotation()) {
                 b->SetAngularVelocity((rb->moveRotation_ * kDeg2Rad - b->GetAngle()) * inv);
+                if (b->GetType() == b2_dynamicBody) {
+                    // For this step joints and contacts may push the body but not turn it:
+                    // a light limb turned against a heavy chain must still reach its angle.
+                    b2MassData stiff;
+                    b->GetMassData(&stiff);
+                    rb->restoreInertiaValue_ = stiff.I;
+                    float offset = stiff.mass * b2Dot(stiff.center, stiff.center);
+                    stiff.I = (stiff.I - offset) * kMoveRotationInertia + offset;
+                    b->SetMassData(&stiff);
+                    rb->restoreInertia_ = true;
+                }
+            }
             b->SetAwake(true);
         }
         rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
@@ -691,8 +706,15 @@ void PhysicsSystem2D::Impl::Step(float dt) {
     world.Step(dt, owner.velocityIterations, owner.positionIterations);
 
     for (Rigidbody2D* rb : restore) {
-        rb->body_->SetLinearVelocity(ToB2(rb->restoreVelocity_));
-        rb->body_->SetAngularVelocity(rb->restoreAngular_);
+        if (rb->restoreLinear_) rb->body_->SetLinearVelocity(ToB2(rb->restoreVelocity_));
+        if (rb->restoreAngularFlag_) rb->body_->SetAngularVelocity(rb->restoreAngular_);
+        if (rb->restoreInertia_) {
+            b2MassData md;
+            rb->body_->GetMassData(&md);
+            md.I = rb->restoreInertiaValue_;
+            rb->body_->SetMassData(&md);
+            rb->restoreInertia_ = false;
+        }
     }
     for (Rigidbody2D* rb : bodies) {
         b2Body* b = rb->body_;

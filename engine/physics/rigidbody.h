@@ -157,7 +157,8 @@ private:
     float moveRotation_ = 0;
     Vec2 restoreVelocity_{};
     float restoreAngular_ = 0;
-    bool restoreAfterStep_ = false;
+    bool restoreLinear_ = false, restoreAngularFlag_ = false, restoreInertia_ = false;
+    float restoreInertiaValue_ = 0;  // about the origin
     // Values kept while the body is not built.
     Vec2 velocity_{};
     float angularVelocity_ = 0;

@@ -44,9 +44,10 @@ void AnalyticsClient::LogEvent(const std::string& name, const std::vector<Analyt
         ++dropped_;
         return;
     }
-    nlohmann::json params = nlohmann::json::object();
+    // A list, not an object: the parameters keep the order they were given in.
+    nlohmann::json params = nlohmann::json::array();
     for (const AnalyticsParameter& p : parameters)
-        std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
+        std::visit([&](const auto& v) { params.push_back({{"name", p.name}, {"value", v}}); }, p.value);
     log_.Append({{"kind", "event"}, {"name", name}, {"params", std::move(params)}});
     ++logged_;
 }

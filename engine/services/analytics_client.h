@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the analytics client: collection switch, user properties and named events with
-// text, double or integer parameters, each delivered as one line of the report log.
+// text, double or integer parameters, each delivered as one line of the report log
+// ({"kind":"event","name":...,"params":[{"name":...,"value":...},...]}).
 // Calls come from the game thread and return at once.
 #include <cstdint>
 #include <map>

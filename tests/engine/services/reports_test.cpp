@@ -6,7 +6,7 @@
 
 #include "engine/services/analytics_client.h"
 #include "engine/services/attribution_client.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace es = engine::services;
 
@@ -33,10 +33,12 @@ TEST(Reports, EventsAndRecordsAreOneJsonLineEachInOrder) {
     EXPECT_EQ(lines[0]["kind"], "user_property");
     EXPECT_EQ(lines[1]["name"], "plain");
     EXPECT_TRUE(lines[1]["params"].empty());
-    EXPECT_DOUBLE_EQ(lines[2]["params"]["ratio"].get<double>(), 0.5);
-    EXPECT_TRUE(lines[3]["params"]["level"].is_number_integer());
-    EXPECT_EQ(lines[3]["params"]["level"].get<int>(), -1);
-    EXPECT_EQ(lines[3]["params"]["mode"], "campaign");
+    EXPECT_EQ(lines[2]["params"][0]["name"], "ratio");
+    EXPECT_DOUBLE_EQ(lines[2]["params"][0]["value"].get<double>(), 0.5);
+    EXPECT_EQ(lines[3]["params"][0]["name"], "level");
+    EXPECT_TRUE(lines[3]["params"][0]["value"].is_number_integer());
+    EXPECT_EQ(lines[3]["params"][0]["value"].get<int>(), -1);
+    EXPECT_EQ(lines[3]["params"][1]["value"], "campaign") << "parameters keep their order";
     EXPECT_EQ(lines[4]["kind"], "ad_revenue");
     EXPECT_EQ(lines[4]["revenue"].get<double>(), 0.0) << "a revenue of zero is still reported";
     EXPECT_TRUE(lines[4].contains("ts"));

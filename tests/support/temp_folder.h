@@ -13,7 +13,7 @@ struct TempFolder {
     std::filesystem::path path;
     TempFolder() {
         std::random_device rd;
-        path = std::filesystem::temp_directory_path() / ("rb_services_" + std::to_string(rd()) + std::to_string(rd()));
+        path = std::filesystem::temp_directory_path() / ("rb_test_" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path);
     }
     ~TempFolder() {

@@ -1,0 +1,26 @@
+#pragma once
+// The services of a run: settings from data/services, the stand-in clients (reports and the
+// notification plan kept in the user's data folder), and the managers of the start scene.
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+// Loads the service settings and makes this run's clients current. In the window build a shown
+// advert is our full-screen overlay (plugged into `world`); headless it follows its script.
+// Throws DataError naming the file and field of a bad setting.
+void SetUpServices(engine::World& world, const std::string& dataDir, bool window = false);
+
+// Creates the advert, app-open, analytics and notification managers in the open scene.
+void AddServiceObjects(engine::World& world);
+
+// Where the planned notifications are kept, and one line per notification still to come
+// (soonest first), or a line saying there are none.
+std::string PlannedNotificationsFile();
+std::vector<std::string> ListPlannedNotifications();
+
+}  // namespace game

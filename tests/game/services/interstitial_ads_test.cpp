@@ -1,0 +1,176 @@
+// Interstitials: adverts on, loaded and the cap open, or nothing is shown; load retries; the
+// resume-app advert.
+#include <gtest/gtest.h>
+
+#include "ads_fixture.h"
+#include "game/services/analytics/handle_fire_base.h"
+
+namespace {
+
+using es::AdFormat;
+
+struct InterstitialFixture : AdsFixture {
+    void SetUp() override {
+        world.CreateObject("HandleFireBase").AddComponent<game::HandleFireBase>();
+        StartAds();
+    }
+    int Shows() const { return Stats(AdFormat::Interstitial).shows; }
+    int Requests() const { return Stats(AdFormat::Interstitial).loadRequests; }
+};
+
+TEST_F(InterstitialFixture, ShownOnlyWithAdvertsOnLoadedAndCapOpen) {
+    struct Case {
+        const char* name;
+        bool adsOn, loaded, capOpen;
+        int shows, newRequests;
+    } cases[] = {
+        {"adverts off", false, true, true, 0, 0},
+        {"not loaded, cap open", true, false, true, 0, 1},
+        {"not loaded, cap closed", true, false, false, 0, 1},
+        {"loaded, cap closed", true, true, false, 0, 0},
+        {"loaded, cap open", true, true, true, 1, 0},
+    };
+    const std::string& unit = game::AdsSettings::Current().interstitialUnit;
+    for (const Case& c : cases) {
+        if (mediation.IsAdReady(AdFormat::Interstitial, unit) && !c.loaded) {
+            mediation.ShowAd(AdFormat::Interstitial, unit);
+            mediation.FinishShowing(true);
+        }
+        mediation.Script(AdFormat::Interstitial).fills = c.loaded;
+        ads->LoadInter();
+        Run(2.0f);
+        ASSERT_EQ(ads->countLoadIntertitical > 0, !c.loaded) << c.name;
+        ads->countLoadIntertitical = 0;
+        root->isShowAds = c.adsOn;
+        root->isCapInter = c.capOpen;
+        root->isShowAoA = true;
+        const int shows = Shows(), requests = Requests();
+        ads->showIntertital();
+        EXPECT_EQ(Shows() - shows, c.shows) << c.name;
+        EXPECT_EQ(Requests() - requests, c.newRequests) << c.name;
+        EXPECT_EQ(root->isShowAoA, c.shows == 0) << c.name << ": app-open adverts paused while it is up";
+        root->isShowAds = true;
+    }
+}
+
+TEST_F(InterstitialFixture, ClosingRestartsTheCapAllowsAppOpenAndLogsTheEvent) {
+    root->isShowAoA = true;
+    ads->showIntertital();
+    EXPECT_FALSE(root->isShowAoA);
+    mediation.FinishShowing(true);
+    Run(0.1f);
+    EXPECT_EQ(capRestarts, 1);
+    EXPECT_TRUE(root->isShowAoA);
+    EXPECT_EQ(EventNames().back(), game::HandleFireBase::INTERSTITIAL_ADS);
+}
+
+TEST_F(InterstitialFixture, ClosingWithoutMatchBoardOrAnalyticsStillAllowsAppOpen) {
+    game::MatchBoardLink::CappingInter = nullptr;
+    engine::Destroy(&game::HandleFireBase::Instance->gameObject());
+    Run(0.1f);
+    ads->showIntertital();
+    mediation.FinishShowing(true);
+    Run(0.1f);
+    EXPECT_TRUE(root->isShowAoA);
+    for (const std::string& name : EventNames()) EXPECT_NE(name, game::HandleFireBase::INTERSTITIAL_ADS);
+}
+
+TEST_F(InterstitialFixture, DisplayFailureAllowsAppOpenAgain) {
+    mediation.Script(AdFormat::Interstitial).displayFails = true;
+    ads->showIntertital();
+    EXPECT_FALSE(root->isShowAoA);
+    Run(0.1f);
+    EXPECT_TRUE(root->isShowAoA);
+}
+
+TEST_F(InterstitialFixture, OneFailureIsRetriedAtOnceThenRequestsWait) {
+    mediation.FinishShowing(true);
+    ads->showIntertital();  // uses up the loaded one
+    mediation.FinishShowing(true);
+    Run(0.2f);
+    mediation.Script(AdFormat::Interstitial).fills = false;
+    const int before = Requests();
+    ads->LoadInter();
+    Run(5.0f);
+    EXPECT_EQ(Requests() - before, 2) << "the request and exactly one retry";
+    EXPECT_EQ(ads->countLoadIntertitical, 2);
+    mediation.Script(AdFormat::Interstitial).fills = true;
+    ads->LoadInter();
+    Run(1.0f);
+    EXPECT_EQ(ads->countLoadIntertitical, 0) << "a success resets the count";
+}
+
+TEST_F(InterstitialFixture, ResumeAdvertShowsTheUnitItCheckedAndClearsItsOverlay) {
+    ads->showIntertitialFocus();
+    EXPECT_TRUE(resume->activeSelf());
+    Run(0.6f);
+    ASSERT_EQ(mediation.ShowingFormat(), AdFormat::Interstitial);
+    EXPECT_EQ(Shows(), 1);
+    EXPECT_TRUE(resume->activeSelf());
+    mediation.FinishShowing(true);
+    Run(0.1f);
+    EXPECT_FALSE(resume->activeSelf()) << "the overlay goes when the advert closes";
+}
+
+TEST_F(InterstitialFixture, ResumeAdvertOverlayGoesOnDisplayFailure) {
+    mediation.Script(AdFormat::Interstitial).displayFails = true;
+    ads->showIntertitialFocus();
+    Run(1.0f);
+    EXPECT_FALSE(resume->activeSelf());
+}
+
+TEST_F(InterstitialFixture, ResumeAdvertOfflineOnlyHidesTheOverlay) {
+    resume->SetActive(true);
+    SetOnline(false);
+    const int requests = Requests();
+    ads->showIntertitialFocus();
+    Run(1.0f);
+    EXPECT_FALSE(resume->activeSelf());
+    EXPECT_EQ(Requests(), requests);
+    EXPECT_EQ(Shows(), 0);
+}
+
+TEST_F(InterstitialFixture, ResumeAdvertWithNothingLoadedRequestsOne) {
+    ads->showIntertital();
+    mediation.FinishShowing(true);
+    Run(0.1f);
+    const int requests = Requests();
+    ads->showIntertitialFocus();
+    EXPECT_FALSE(resume->activeSelf());
+    EXPECT_EQ(Requests(), requests + 1);
+}
+
+TEST_F(AdsFixture, AdvertsOffLoadNothingAtStart) {
+    root->isShowAds = false;
+    StartAds();
+    for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
+        EXPECT_EQ(Stats(f).loadRequests, 0) << es::AdFormatLabel(f);
+    EXPECT_TRUE(mediation.IsInitialized()) << "the client still starts";
+}
+
+TEST_F(AdsFixture, BannerIsCreatedBlackAndHiddenOnlyWhenFocusReturnsOffline) {
+    StartAds();
+    const std::string& unit = game::AdsSettings::Current().bannerUnit;
+    EXPECT_EQ(mediation.BannerBackground(unit), engine::Color::Black());
+    mediation.ShowBanner(unit);
+    ads->OnApplicationFocus(true);
+    EXPECT_TRUE(mediation.IsBannerVisible(unit)) << "online: nothing changes";
+    SetOnline(false);
+    ads->OnApplicationFocus(false);
+    EXPECT_TRUE(mediation.IsBannerVisible(unit)) << "losing focus does nothing";
+    ads->OnApplicationFocus(true);
+    EXPECT_FALSE(mediation.IsBannerVisible(unit));
+}
+
+TEST_F(AdsFixture, ASecondManagerRemovesItselfAndTheFirstKeepsItsState) {
+    StartAds();
+    game::AdsManager* first = ads;
+    first->countLoadIntertitical = 7;
+    StartAds(false);
+    Run(0.1f);
+    EXPECT_EQ(game::AdsManager::Instance.get(), first);
+    EXPECT_EQ(first->countLoadIntertitical, 7);
+    EXPECT_EQ(world.FindObjectsOfType<game::AdsManager>().size(), 1u);
+}
+
+}  // namespace

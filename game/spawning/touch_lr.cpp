@@ -1,0 +1,184 @@
+#include "game/spawning/touch_lr.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/template_library.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "game/core/audio_manager.h"
+#include "game/core/data_tables.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/player_data.h"
+#include "game/core/root_manager.h"
+#include "game/spawning/field_pointer.h"
+#include "game/spawning/spawn_table.h"
+
+namespace game {
+
+RB_COMPONENT(TouchLR) {
+    f.Field("isLeft", &TouchLR::isLeft);
+    f.Field("maxDurationForTap", &TouchLR::maxDurationForTap);
+    f.Field("effect_Spawn", &TouchLR::effect_Spawn);
+    f.Field("effectSeconds", &TouchLR::effectSeconds);
+}
+
+namespace {
+bool Campaign() {
+    RootManager* root = RootManager::Instance.get();
+    return root && root->isCampaigns;
+}
+// The first-run tutorial belongs to free play; the campaign and the endless mode never gate.
+bool TutorialGates() {
+    RootManager* root = RootManager::Instance.get();
+    bool freePlay = !root || (!root->isCampaigns && !root->isEndless);
+    return freePlay && PlayerData::TutorialDone() == 0;
+}
+void Show(const engine::Ref<engine::GameObject>& panel) {
+    if (panel) panel->SetActive(true);
+}
+}  // namespace
+
+void TouchLR::Awake() {
+    if (DataTables::Loaded() && !dataEquids) dataEquids = &DataTables::Current().dataEquids;
+    if (!table) table = SpawnTable::Current();
+}
+
+bool TouchLR::OverArea(engine::Vec2 screen) const {
+    const engine::Camera* cam = engine::Camera::main();
+    const engine::Collider2D* area = GetComponent<engine::Collider2D>();
+    if (!cam || !area || !area->isActiveAndEnabled()) return false;
+    return area->OverlapPoint(cam->ScreenToWorldPoint(screen));
+}
+
+void TouchLR::Update() {
+    const PointerState p = ReadPointer();
+    if (p.pressed && OverArea(p.position)) {
+        pressedHere_ = true;
+        BeginTap();
+    }
+    if (p.released && pressedHere_) {
+        pressedHere_ = false;
+        EndTap();
+    }
+}
+
+void TouchLR::BeginTap() {
+    const engine::Camera* cam = engine::Camera::main();
+    if (IsPointerOverUIObject() || !cam) {
+        // A press that belongs to the interface leaves no press for its release to use.
+        hasPress_ = false;
+        return;
+    }
+    const engine::Vec2 at = cam->ScreenToWorldPoint(ReadPointer().position);
+    mousePosition = {at.x, at.y, 0};
+    touch0StartTime_ = engine::Time::time();
+    hasPress_ = true;
+}
+
+void TouchLR::EndTap() {
+    if (IsPointerOverUIObject() || !hasPress_) return;
+    hasPress_ = false;
+    const float elapsed = static_cast<float>(engine::Time::time() - touch0StartTime_);
+    if (elapsed <= maxDurationForTap) SpawnEquids();
+}
+
+void TouchLR::SpawnEquids() {
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm || !table || !dataEquids) return;
+    const std::optional<Item> selected = gm->selected();
+    if (!selected) return;
+    const SpawnRow& row = table->ForFlag(*selected);
+    const engine::Template* t = dataEquids->data[row.field(isLeft)].get();
+    if (!t) return;
+    if (row.tutorial != TutorialRole::None && TutorialGates()) {
+        Tutorial(*t, row);
+        return;
+    }
+    if (row.rule == SpawnRule::BasicFighter) FighterLimitSpawn(*t, row);
+    else PlainSpawn(*t, row);
+}
+
+engine::GameObject* TouchLR::FighterLimitSpawn(const engine::Template& t, const SpawnRow& row) {
+    GameController* board = GameController::Instance.get();
+    if (board && (isLeft ? board->value_Left : board->value_Right) > kFighterLimit) {
+        Show(isLeft ? board->panelLimitHumanGreen : board->panelLimitHumanRed);
+        return nullptr;
+    }
+    return PlainSpawn(t, row);
+}
+
+engine::GameObject* TouchLR::PlainSpawn(const engine::Template& t, const SpawnRow& row) {
+    engine::GameObject* obj = SpawnEntities(t, mousePosition, row);
+    // Fighters of the side look for the new item; nothing to look for when nothing came.
+    if (obj)
+        if (GameManager* gm = GameManager::Instance.get())
+            if (engine::Event* e = SearchEvent(*gm, row.search, isLeft)) e->Raise();
+    return obj;
+}
+
+void TouchLR::Tutorial(const engine::Template& t, const SpawnRow& row) {
+    GameController* board = GameController::Instance.get();
+    if (!board) return;
+    // Each gate opens for one spawn that happens; a refused spawn leaves it open.
+    auto once = [&](int& gate) {
+        if (gate != 0) return;
+        if (row.rule == SpawnRule::BasicFighter ? FighterLimitSpawn(t, row) : PlainSpawn(t, row)) gate = 1;
+    };
+    switch (row.tutorial) {
+        case TutorialRole::None: break;
+        case TutorialRole::Ragdoll:
+            if (isLeft) {
+                board->Ac_Hint2();
+                once(board->spawnLeftHint);
+            } else {
+                // The right fighter waits for the left one.
+                if (board->spawnLeftHint != 1) return;
+                board->Ac_Hint3();
+                once(board->spawnRightHint);
+            }
+            break;
+        case TutorialRole::Sword:
+            board->Ac_Hint4c();
+            once(board->spawnLeftWeponHint);
+            break;
+        case TutorialRole::Pistol:
+            board->Ac_Hint5c();
+            once(board->spawnRightWeponHint);
+            break;
+    }
+}
+
+engine::GameObject* TouchLR::SpawnEntities(const engine::Template& t, engine::Vec3 position, const SpawnRow& row) {
+    GameController* board = GameController::Instance.get();
+    if (Campaign()) {
+        const GameManager* gm = GameManager::Instance.get();
+        const int price = gm ? gm->coinCurrent : 0;
+        const int coins = PlayerData::Coins();
+        if (price > coins) {
+            if (board) Show(board->panelLimitCoin);
+            return nullptr;
+        }
+        PlayerData::SetCoins(coins - price);
+        if (board) board->UpdateCoin();
+    }
+    engine::GameObject& obj = world().Instantiate(t, position, engine::Vec3{});
+    Spawn_Effect(position);
+    if (board) {
+        if (row.fighter) isLeft ? board->Addpeople_Left(&obj, 1) : board->Addpeople_Right(&obj, 1);
+        else isLeft ? board->AddObject_Left(&obj, 1) : board->AddObject_Right(&obj, 1);
+    }
+    return &obj;
+}
+
+void TouchLR::Spawn_Effect(engine::Vec3 position) {
+    if (const engine::Template* fx = effect_Spawn.get()) {
+        engine::GameObject& o = world().Instantiate(*fx, position, fx->root().euler);
+        world().Destroy(&o, effectSeconds);
+    }
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlaySoundFX(audio.dropCharacterItem);
+}
+
+}  // namespace game

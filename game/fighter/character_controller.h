@@ -12,6 +12,7 @@
 //
 // Timed work: the fighter's delayed calls and routines are cancelled all together, never one by
 // one (battle start, stop steps); a dead fighter cancels all of them once.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/physics/fixed_joint.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/rigidbody.h"
+#include "game/fighter/skin_table.h"
 
 namespace engine {
 class HingeJoint2D;
@@ -178,26 +180,29 @@ public:
     void WaitBomb_L();
     void WaitBomb_R();
 
-    // --- pick-ups, offered by the body parts ---
-    void Pick_Ranged(engine::GameObject* item);
-    void Pick_Stabbing(engine::GameObject* item);
-    void Pick_Armor(engine::GameObject* item);
-    void Pick_Shield(engine::GameObject* item);
-    void Pick_Xmen(engine::GameObject* item);
-    void Pick_Bomb(engine::GameObject* item);
-    void Pick_PetMounst(engine::GameObject* item);
+    // --- pick-ups, offered by the body parts; true when the fighter took the item ---
+    bool Pick_Ranged(engine::GameObject* item);
+    bool Pick_Stabbing(engine::GameObject* item);
+    bool Pick_Armor(engine::GameObject* item);
+    bool Pick_Shield(engine::GameObject* item);
+    bool Pick_Xmen(engine::GameObject* item);
+    bool Pick_Bomb(engine::GameObject* item);
+    bool Pick_PetMounst(engine::GameObject* item);
 
     // --- helpers other code uses ---
     // The body part on one of the part bodies, or null when the part is gone.
     static Blance* PartOf(const engine::Ref<engine::Rigidbody2D>& part);
     // Target angle of a part; does nothing when the part (or its Blance) is gone.
     static void SetTarget(const engine::Ref<engine::Rigidbody2D>& part, float degrees);
+    static float Target(const engine::Ref<engine::Rigidbody2D>& part);
     // The twelve parts in the order death walks them.
     std::vector<engine::Ref<engine::Rigidbody2D>> AllParts() const;
     // Enemy side as the swings and aims read it: left fighter with HaveL, right without HaveR.
     bool EnemyOnLeftForAim() const { return isPlayer_Left ? HaveL : !HaveR; }
     // Direction of every ray toward the enemy: +i for a left fighter, -i for a right one.
     float RayDirection() const { return isPlayer_Left ? i : -i; }
+    // The skin flags, tested robot, bamboo, human, skeleton.
+    std::optional<FighterSkin> skin() const;
     // The skin's walk clip speed at set-up; 0 with no skin flag.
     float SkinWalkSpeed() const;
     // The tag of each team's fighters, and the enemy team's.
@@ -214,21 +219,44 @@ public:
 private:
     void SubscribeSideEvents();
     void WithdrawFromEvents();
-    void Mirror(bool faceLeft, bool moveBody);
+    void ClearItemEvents(bool left);
+    void MirrorParts(bool faceLeft);
+    void MirrorJetPack(bool faceLeft);
     void EnterStanding();
-    void StartWalkNudge(bool leftward);
+    void HoldRidingPose();
     void SetPartMass(const engine::Ref<engine::Rigidbody2D>& part, float kg);
-    void BreakLimb(const engine::Ref<engine::Rigidbody2D>& part);
-    void BreakArm(const engine::Ref<engine::Rigidbody2D>& part, bool right);
+    void Battle(bool left);
+    void EnemyCheck(bool left);
+    engine::Routine WalkNudge(float wait, float direction);
+    void StartWalkNudge(bool leftward);
+    void PlayWalkClip(const std::string& clip, float clipSpeed);
+    const std::string& WalkClip(bool enemyLeft) const;
     void MeleeSwing(bool recoverLeft);
     bool MeleeRayHits() const;
     void PoseRange(const engine::Ref<engine::Rigidbody2D>& part, int lo, int hi, bool write = true);
-    void BarePose(bool enemyRight, bool writeLeftArm);
-    void Battle(bool left);
-    void EnemyCheck(bool left);
+    void BarePose(bool enemyRight, bool enemyLeft);
     void RecoverSwing(bool left);
+    void BreakLimb(const engine::Ref<engine::Rigidbody2D>& part);
+    void BreakArm(const engine::Ref<engine::Rigidbody2D>& part, bool right);
+
+    // What the fighter needs of the items it holds (character_held_items.cpp).
+    enum class RangedClass { None, Pistol, Thrown, Bow, Other };
+    RangedClass HeldRangedClass() const;
+    bool HeldMeleeIsPoint2() const;
+    void StartHeldGun();
+    void StopHeldGun();
+    void StopHeldGunForGood();
+    void SetHeldGunDirection(int direction);
+    void PlayHeldMeleeSwing();
+    void DisarmHeldMelee();
+    void GripHeldItem();
+    bool BookHasTargets() const;
 
     bool reportedRemoval_ = false;
+    // The 3 s hit-sound gate runs on its own clock, so cancelling the fighter's calls never
+    // leaves it shut.
+    bool hitGatePending_ = false;
+    double hitGateDue_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,193 @@
+// Attacks: the fighter poses its ragdoll when an attack ray meets an enemy. Blows land through
+// the body parts' own contacts; this only sets targets, masses and pushes, plays the swing
+// sound and times the next attack. R[a, b) below is a whole number drawn from [a, b).
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/physics/physics.h"
+#include "game/fighter/character_controller.h"
+
+namespace game {
+
+using engine::Ref;
+using engine::Rigidbody2D;
+
+namespace {
+int Draw(int lo, int hi) { return engine::Rand().Range(lo, hi); }
+}  // namespace
+
+void CharacterController::OnMeleeContact() {
+    if (isStabbing || !isWeapon) {
+        ResetAllBody();
+        if (EnemyOnLeftForAim()) MeleeSwing_L();
+        else MeleeSwing_R();
+    }
+    isAttack = false;
+}
+
+void CharacterController::MeleeSwing_L() { MeleeSwing(true); }
+void CharacterController::MeleeSwing_R() { MeleeSwing(false); }
+
+bool CharacterController::MeleeRayHits() const {
+    if (!Body3) return false;
+    const engine::Vec2 from = Body3->transform().position().xy();
+    return static_cast<bool>(
+        engine::Physics2D::Linecast(from, from + engine::Vec2{RayDirection() * limitX1, 0}, EnemyMask()));
+}
+
+// Draws a target from R[lo, hi); written only when `write` (a shield keeps its arm).
+void CharacterController::PoseRange(const Ref<Rigidbody2D>& part, int lo, int hi, bool write) {
+    const int a = Draw(lo, hi);
+    if (write) SetTarget(part, static_cast<float>(a));
+}
+
+// The punch (and throw) pose of bare hands toward the known enemy side; nothing when neither.
+void CharacterController::BarePose(bool enemyRight, bool enemyLeft) {
+    const bool leftArm = !isShield;
+    if (enemyRight) {
+        PoseRange(UpHandRight, 90, 110);
+        PoseRange(LowerHandRight, 110, 120);
+        PoseRange(UpHandLeft, 30, 70, leftArm);
+        PoseRange(LowerHandLeft, 110, 120, leftArm);
+    } else if (enemyLeft) {
+        PoseRange(UpHandRight, -110, -90);
+        PoseRange(LowerHandRight, -120, -110);
+        PoseRange(UpHandLeft, -70, -30, leftArm);
+        PoseRange(LowerHandLeft, -120, -110, leftArm);
+    }
+}
+
+void CharacterController::MeleeSwing(bool recoverLeft) {
+    const bool hits = MeleeRayHits();
+    const bool leftArm = !isShield;
+    if (isStabbing) {
+        if (!HeldMeleeIsPoint2() && hits) {
+            if (HaveR) {
+                PoseRange(UpHandRight, 40, 160);
+                PoseRange(LowerHandRight, 60, 160);
+                PoseRange(UpHandLeft, 30, 70, leftArm);
+                PoseRange(LowerHandLeft, 110, 120, leftArm);
+            } else if (HaveL) {
+                PoseRange(UpHandRight, -160, -40);
+                PoseRange(LowerHandRight, -160, -60);
+                PoseRange(UpHandLeft, -80, -30, leftArm);
+                PoseRange(LowerHandLeft, -100, -60, leftArm);
+            }
+            if (!isPetMounts && Draw(0, 5) == 4) Jump();
+            AudioManagerStab();
+        }
+    } else {
+        if (hits) {
+            BarePose(HaveR, HaveL);
+            if (!isPetMounts) {
+                const int k = Draw(0, 5);
+                if (k == 3) {
+                    Jump();
+                } else if (k == 2) {
+                    if (HaveR) {
+                        PoseRange(UpLegRight, 80, 90);
+                        PoseRange(LowerLegRight, 60, 70);
+                    } else if (HaveL) {
+                        PoseRange(UpLegRight, -90, -80);
+                        PoseRange(LowerLegRight, -70, -60);
+                    }
+                    // A light kicking leg, free of the clip, follows its targets at once.
+                    SetPartMass(UpLegRight, 0.6f);
+                    SetPartMass(LowerLegRight, 0.6f);
+                    if (anim) anim->SetEnabled(false);
+                }
+            }
+        }
+        if (HeldRangedClass() == RangedClass::Thrown) BarePose(HaveR, HaveL);
+    }
+    Invoke([this, recoverLeft] { RecoverSwing(recoverLeft); }, speed_Stabbing2);
+}
+
+void CharacterController::Jump() {
+    if (Body2) Body2->AddForce(transform().up() * force, engine::ForceMode2D::Impulse);
+}
+
+void CharacterController::RecoverSwing_L() { RecoverSwing(true); }
+void CharacterController::RecoverSwing_R() { RecoverSwing(false); }
+
+void CharacterController::RecoverSwing(bool left) {
+    SetPartMass(UpLegRight, 8);
+    SetPartMass(LowerLegRight, 6);
+    SetPartMass(UpLegLeft, 8);
+    SetPartMass(LowerLegLeft, 6);
+    if (anim) anim->SetEnabled(true);
+    const float a = left ? -10.0f : 10.0f;
+    SetTarget(UpHandRight, a);
+    SetTarget(LowerHandRight, a);
+    if (!isShield) {
+        SetTarget(UpHandLeft, a);
+        SetTarget(LowerHandLeft, a);
+    }
+    Invoke([this] { ThawAndResume(); }, speed_Stabbing);
+}
+
+void CharacterController::AudioManagerStab() {
+    if (stabbing && !HeldMeleeIsPoint2()) PlayHeldMeleeSwing();
+}
+
+void CharacterController::AimWeapon() {
+    if (!isWeapon || isStabbing) {
+        isAttack = false;
+        return;
+    }
+    ResetAllBody();
+    const bool enemyLeft = EnemyOnLeftForAim();
+    auto rightArm = [this](float a) {
+        SetTarget(UpHandRight, a);
+        SetTarget(LowerHandRight, a);
+    };
+    auto leftArm = [this](float a) {
+        SetTarget(UpHandLeft, a);
+        SetTarget(LowerHandLeft, a);
+    };
+    if (isDouble) {
+        // A right fighter aiming left holds its right arm at -90, not -95.
+        if (isPlayer_Left) {
+            rightArm(HaveL ? -95.0f : 95.0f);
+            leftArm(HaveL ? -85.0f : 85.0f);
+        } else {
+            rightArm(HaveR ? 95.0f : -90.0f);
+            leftArm(HaveR ? 85.0f : -85.0f);
+        }
+        isAttack = false;
+    }
+    if (!ranged) return;
+
+    auto towerPose = [this] {
+        SetTarget(UpHandLeft, -10);
+        SetTarget(UpHandRight, -60);
+        SetTarget(LowerHandLeft, 30);
+        SetTarget(LowerHandRight, 20);
+    };
+    const RangedClass kind = HeldRangedClass();
+    if (kind == RangedClass::Pistol) rightArm(enemyLeft ? -90.0f : 90.0f);
+    else if (isTower) towerPose();
+    if (kind == RangedClass::Thrown) rightArm(enemyLeft ? -120.0f : 120.0f);
+    else if (isTower) towerPose();
+    if (kind == RangedClass::Bow) {
+        if (isPlayer_Left) rightArm(HaveL ? -90.0f : (isTower ? 60.0f : 90.0f));
+        else rightArm(HaveR ? 90.0f : -90.0f);
+    } else if (isTower) {
+        towerPose();
+    }
+
+    StartHeldGun();
+    Invoke([this] { ThrowFollowThrough(); }, 1);
+    isAttack = false;
+}
+
+void CharacterController::ThrowFollowThrough() {
+    StopAllCoroutines();
+    if (!ranged || HeldRangedClass() != RangedClass::Thrown) return;
+    if (!HaveL && !HaveR) ResetPlayer();
+    if (EnemyOnLeftForAim()) MeleeSwing_L();
+    else MeleeSwing_R();
+    isWeapon = false;
+}
+
+}  // namespace game

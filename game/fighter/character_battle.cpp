@@ -1,0 +1,275 @@
+// The battle loop: battle start, the nearest-enemy search, the enemy check every 0.3 s, the
+// approach with its walk clip and nudge, and the small pose, speed and physics resets.
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics.h"
+#include "game/core/game_manager.h"
+#include "game/fighter/character_controller.h"
+
+namespace game {
+
+using engine::Ref;
+using engine::Rigidbody2D;
+using engine::Vec2;
+
+void CharacterController::Battle_L() { Battle(true); }
+void CharacterController::Battle_R() { Battle(false); }
+
+// Every fighter receives both sides' starts: the start of side `left` clears that side's item
+// events on every fighter and starts only the fighters of that side.
+void CharacterController::Battle(bool left) {
+    if (isDie) return;
+    GameManager* gm = GameManager::Instance.get();
+    if (isPlayer_Left == left) {
+        if (gm) (left ? gm->m_StartAction_L : gm->m_StartAction_R).Clear();
+        isBattle = true;
+    }
+    ClearItemEvents(left);
+    if (isPlayer_Left != left) return;
+
+    ResetAllBody();
+    StopAllCoroutines();
+    CancelInvoke();
+    Invoke([this] { ResetFace_Weapon(); }, 0.1f);
+    FindEnemyStart();
+    isAttack = true;
+
+    EnemyCheck(left);
+    InvokeRepeating([this, left] { EnemyCheck(left); }, kCheckPeriod, kCheckPeriod);
+
+    if (!left || !isPetMounts) Invoke([this] { OnActionSound(); }, 0.5f);
+    if (isShield) SetTarget(LowerHandLeft, left ? 90.0f : -90.0f);
+    if (!isStabbing && !isWeapon) {
+        SetPartMass(UpHandRight, 0.6f);
+        SetPartMass(LowerHandRight, 0.6f);
+    }
+}
+
+void CharacterController::FindEnemyStart() {
+    std::vector<Ref<engine::GameObject>>& list = isPlayer_Left ? playerR : playerL;
+    int& closest = isPlayer_Left ? closestStabbIndex2 : closestStabbIndex3;
+    list.clear();
+    for (engine::GameObject* o : world().FindGameObjectsWithTag(EnemyTag())) list.emplace_back(o);
+    if (!Body1) return;
+
+    // The enemy's second child stands for where it is; a target without one is skipped.
+    const Vec2 own = Body1->transform().position().xy();
+    float best = std::numeric_limits<float>::max();
+    int found = -1;
+    float foundX = 0;
+    for (size_t k = 0; k < list.size(); ++k) {
+        engine::GameObject* o = list[k].get();
+        if (!o || o->transform().childCount() < 2) continue;
+        const Vec2 p = o->transform().GetChild(1)->position().xy();
+        const float dist = (p - own).length();
+        if (dist < best) {
+            best = dist;
+            found = static_cast<int>(k);
+            foundX = p.x;
+        }
+    }
+    if (found < 0) return;
+    closest = found;
+
+    const bool enemyLeft = foundX <= own.x;
+    if (!isJetPack && !isBroom) MirrorParts(enemyLeft);
+    MirrorJetPack(enemyLeft);
+    isFaceR = !enemyLeft;
+    HaveL = enemyLeft;
+    HaveR = !enemyLeft;
+}
+
+void CharacterController::FindEnemyRayCastXanh() {
+    if (isPlayer_Left) EnemyCheck(true);
+}
+
+void CharacterController::FindEnemyRayCastDo() {
+    if (!isPlayer_Left) EnemyCheck(false);
+}
+
+void CharacterController::EnemyCheck(bool left) {
+    if (isDie || isPlayer_Left != left || !Body3) return;
+    if (HaveR) i = left ? 1.0f : -1.0f;
+    else if (HaveL) i = left ? -1.0f : 1.0f;
+
+    const Vec2 from = Body3->transform().position().xy();
+    const Vec2 to = from + Vec2{limitX1 * 200 * RayDirection(), 0};
+    const bool seen = static_cast<bool>(engine::Physics2D::Linecast(from, to, EnemyMask()));
+
+    if (!seen) {
+        ResetAllBody();
+        FindEnemyStart();
+        if (ranged) StopHeldGun();
+        else if (!isStabbing) FixFacing();
+        StopAllCoroutines();
+        OffActionSound();
+        EnterStanding();
+        isDected = true;
+        return;
+    }
+    if (!isDected) return;
+    ApproachEnemy();
+    if (ranged) {
+        FixFacing();
+        StartHeldGun();
+    }
+    if (isStabbing) FixFacing();
+    isDected = false;
+}
+
+void CharacterController::ApproachEnemy() {
+    if (!isJetPack && !isBroom) {
+        for (const auto& part : body)
+            if (part)
+                if (auto* rb = part->GetComponent<Rigidbody2D>()) rb->SetGravityScale(1);
+        if (LowerLegLeft) LowerLegLeft->SetGravityScale(10);
+        if (LowerLegRight) LowerLegRight->SetGravityScale(10);
+    }
+
+    // Facing about: the held gun learns it now points backwards.
+    if (isPlayer_Left && HaveL) {
+        isFaceR = false;
+        i = -1;
+        SetHeldGunDirection(-1);
+    } else if (!isPlayer_Left && HaveR) {
+        isFaceR = true;
+        i = -1;
+        SetHeldGunDirection(-1);
+    } else {
+        SetHeldGunDirection(1);
+    }
+
+    if (isBookMagic && BookHasTargets()) {
+        if (ranged) isAttack = true;
+        return;
+    }
+
+    const bool enemyLeft = EnemyOnLeftForAim();
+    PlayWalkClip(WalkClip(enemyLeft), enemyLeft ? speedAnim + 0.02f : speedAnim);
+    // Toward the enemy, whichever side the fighter is on.
+    if (gameObject().activeInHierarchy()) StartWalkNudge(enemyLeft);
+    if (ranged) isAttack = true;
+}
+
+const std::string& CharacterController::WalkClip(bool enemyLeft) const {
+    if (isPlayer_Left) return enemyLeft ? clipWalkLeft : clipWalkRight;
+    return enemyLeft ? clipWalkLeftR : clipWalkRightR;
+}
+
+void CharacterController::PlayWalkClip(const std::string& clip, float clipSpeed) {
+    engine::ClipPlayer* player = anim.get();
+    if (!player) return;
+    const std::string name = isBookMagic ? clip + clipBookSuffix : clip;
+    player->SetSpeed(name, clipSpeed);
+    player->Play(name);
+}
+
+void CharacterController::FixFacing() {
+    if (isPlayer_Left && !isFaceR && !HaveL) {
+        MirrorParts(false);
+        isFaceR = true;
+    } else if (!isPlayer_Left && isFaceR && !HaveR) {
+        MirrorParts(true);
+        isFaceR = false;
+    }
+    if (isWeapon) ResetFace_Weapon();
+}
+
+engine::Routine CharacterController::WalkRoutine_L(float wait) { return WalkNudge(wait, -1); }
+engine::Routine CharacterController::WalkRoutine_R(float wait) { return WalkNudge(wait, 1); }
+
+engine::Routine CharacterController::WalkNudge(float wait, float direction) {
+    for (;;) {
+        co_await engine::WaitSeconds{wait};
+        transform().Translate({direction * speed * engine::Time::deltaTime(), 0});
+    }
+}
+
+void CharacterController::StartWalkNudge(bool leftward) {
+    engine::RoutineHandle& handle = leftward ? Move_L : Move_R;
+    StopCoroutine(handle);
+    handle = StartCoroutine(leftward ? WalkRoutine_L(legWait) : WalkRoutine_R(legWait));
+}
+
+void CharacterController::FaceCharacter(bool faceLeft) {
+    if (isDie) return;
+    if (!isJetPack && !isBroom) MirrorParts(faceLeft);
+    MirrorJetPack(faceLeft);
+    isFaceR = !faceLeft;
+    ResetFace_Weapon();
+    if (isBookMagic) return;
+    PlayWalkClip(WalkClip(faceLeft), faceLeft ? speedAnim : speedAnim + 0.02f);
+    if (gameObject().activeInHierarchy()) StartWalkNudge(faceLeft);
+}
+
+void CharacterController::ThawAndResume() {
+    if (isDie) return;
+    if (isPlayer_Left) Battle_L();
+    else Battle_R();
+    Invoke([this] { ClearIce(); }, 3);
+}
+
+void CharacterController::ClearIce() { isIce = false; }
+
+void CharacterController::ResetAllBody() {
+    if (isBroom) return;
+    if (!isWeapon) {
+        if (!isShield) SetTarget(LowerHandLeft, 0);
+        SetTarget(UpHandLeft, 0);
+        SetTarget(UpHandRight, 0);
+        SetTarget(LowerHandRight, 0);
+    }
+    if (!isPetMounts) {
+        SetTarget(UpLegLeft, 0);
+        SetTarget(UpLegRight, 0);
+        SetTarget(LowerLegRight, 0);
+        SetTarget(LowerLegLeft, 0);
+    }
+}
+
+void CharacterController::ChangeSpeed(float amount) {
+    if (skin()) speedAnim = SkinWalkSpeed() - amount;
+}
+
+void CharacterController::StopMove() {
+    EnterStanding();
+    StopCoroutine(Move_L);
+    StopCoroutine(Move_R);
+    Move_L = Move_R = 0;
+}
+
+void CharacterController::StopMovePlayer() {
+    isTower = true;
+    if (auto* player = gameObject().GetComponent<engine::ClipPlayer>()) player->SetEnabled(false);
+    speed = 0;
+    legWait = 0;
+    speedAnim = 0;
+    limitX2 = 100;
+    limitY = -30;
+    for (const Ref<Rigidbody2D>* leg : {&UpLegLeft, &LowerLegLeft, &UpLegRight, &LowerLegRight})
+        if (*leg) (*leg)->SetBodyType(engine::RigidbodyType2D::Kinematic);
+}
+
+void CharacterController::ResetVatLy() {
+    if (std::optional<FighterSkin> s = skin()) {
+        const SkinMasses m = SkinValues(*s).masses;
+        SetPartMass(Head, m.head);
+        SetPartMass(UpHandLeft, m.upHand);
+        SetPartMass(UpHandRight, m.upHand);
+        SetPartMass(LowerHandLeft, m.lowerHand);
+        SetPartMass(LowerHandRight, m.lowerHand);
+        SetPartMass(Body1, m.body1);
+        SetPartMass(Body2, m.body2);
+    }
+    if (!petMounts) return;
+    for (const Ref<Rigidbody2D>* arm : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight})
+        if (*arm) (*arm)->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    if (!isCar) return;
+    for (const Ref<Rigidbody2D>* leg : {&UpLegLeft, &LowerLegLeft, &UpLegRight, &LowerLegRight})
+        if (*leg) (*leg)->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+// What the fighter does with the items it holds or may pick up. The guns, thrown weapons,
+// blades, armour, mounts and magic items bring their own components; this file is the one place
+// where the fighter talks to them. Until such an item is held, every step here does nothing, so
+// a bare-handed fighter fights, dies and is removed without any of them.
+#include "engine/core/game_object.h"
+#include "game/fighter/character_controller.h"
+
+namespace game {
+
+// --- held ranged item ---
+
+CharacterController::RangedClass CharacterController::HeldRangedClass() const {
+    return ranged ? RangedClass::Other : RangedClass::None;
+}
+
+void CharacterController::StartHeldGun() {}
+void CharacterController::StopHeldGun() {}
+void CharacterController::StopHeldGunForGood() {}
+void CharacterController::SetHeldGunDirection(int) {}
+
+// --- held melee item ---
+
+bool CharacterController::HeldMeleeIsPoint2() const { return false; }
+void CharacterController::PlayHeldMeleeSwing() {}
+void CharacterController::DisarmHeldMelee() {}
+
+// --- grip after a turn ---
+
+void CharacterController::ResetFace_Weapon() {
+    if (isStabbing) {
+        SetTarget(UpHandLeft, 0);
+        SetTarget(UpHandRight, 0);
+        SetTarget(LowerHandRight, 0);
+        if (!isShield) SetTarget(LowerHandLeft, 0);
+        if (stabbing) GripHeldItem();
+    } else if (ranged) {
+        GripHeldItem();
+    }
+}
+
+void CharacterController::GripHeldItem() {}
+
+bool CharacterController::BookHasTargets() const { return false; }
+
+// --- freezing ---
+
+void CharacterController::ICE_Attack() {}
+
+// --- item searches: each handler schedules its search when the fighter can take the kind ---
+
+void CharacterController::WaitStab_L() {}
+void CharacterController::WaitStab_R() {}
+void CharacterController::WaitGun_L() {}
+void CharacterController::WaitGun_R() {}
+void CharacterController::WaitPet_L() {}
+void CharacterController::WaitPet_R() {}
+void CharacterController::WaitArmor_L() {}
+void CharacterController::WaitArmor_R() {}
+void CharacterController::WaitShiled_L() {}
+void CharacterController::WaitShiled_R() {}
+void CharacterController::WaitXmen_L() {}
+void CharacterController::WaitXmen_R() {}
+void CharacterController::WaitBomb_L() {}
+void CharacterController::WaitBomb_R() {}
+
+// --- pick-ups offered by the body parts ---
+
+bool CharacterController::Pick_Ranged(engine::GameObject*) { return false; }
+bool CharacterController::Pick_Stabbing(engine::GameObject*) { return false; }
+bool CharacterController::Pick_Armor(engine::GameObject*) { return false; }
+bool CharacterController::Pick_Shield(engine::GameObject*) { return false; }
+bool CharacterController::Pick_Xmen(engine::GameObject*) { return false; }
+bool CharacterController::Pick_Bomb(engine::GameObject*) { return false; }
+bool CharacterController::Pick_PetMounst(engine::GameObject*) { return false; }
+
+}  // namespace game

@@ -4,21 +4,6 @@
 
 namespace engine {
 
-void AnimationEventHandlers::On(const std::string& name, std::function<void()> handler) {
-    handlers_[name] = [h = std::move(handler)](const AnimationEvent&) { h(); };
-}
-
-void AnimationEventHandlers::On(const std::string& name, std::function<void(const AnimationEvent&)> handler) {
-    handlers_[name] = std::move(handler);
-}
-
-bool AnimationEventHandlers::Call(const AnimationEvent& e) const {
-    auto it = handlers_.find(e.function);
-    if (it == handlers_.end()) return false;
-    it->second(e);
-    return true;
-}
-
 int SendAnimationEvent(GameObject& target, const AnimationEvent& e) {
     // A handler may add or remove components: walk a snapshot, checking each is still alive.
     std::vector<std::pair<AnimationEventReceiver*, LifeToken>> receivers;

@@ -5,9 +5,9 @@
 //       void Awake() override { animationEvents().On("ActionAnim", [this] { ActionAnim(); }); }
 //   };
 // An event whose name no component registered is ignored.
-#include <functional>
 #include <string>
-#include <unordered_map>
+
+#include "engine/anim/named_operations.h"
 
 namespace engine {
 
@@ -22,17 +22,10 @@ struct AnimationEvent {
     std::string clip;        // clip or state that raised it
 };
 
-class AnimationEventHandlers {
+class AnimationEventHandlers : public NamedOperations<AnimationEvent> {
 public:
-    void On(const std::string& name, std::function<void()> handler);
-    void On(const std::string& name, std::function<void(const AnimationEvent&)> handler);
-    void Remove(const std::string& name) { handlers_.erase(name); }
-    bool Has(const std::string& name) const { return handlers_.count(name) != 0; }
-    // Calls the handler for the event's name; false when there is none.
-    bool Call(const AnimationEvent& e) const;
-
-private:
-    std::unordered_map<std::string, std::function<void(const AnimationEvent&)>> handlers_;
+    using NamedOperations<AnimationEvent>::Call;
+    bool Call(const AnimationEvent& e) const { return Call(e.function, e); }
 };
 
 class AnimationEventReceiver {

@@ -1,0 +1,48 @@
+#pragma once
+// The window backend: a resizable SDL window with a vsync'd renderer, whose events become
+// input (the left mouse button also acts as one touch, the wheel as the zoom wheel, real
+// touches as touches, keys as keys).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/painter.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Game";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+};
+
+class SdlWindow {
+public:
+    // Null (with the reason in `error`) when there is no display or no window can be made.
+    static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, std::string& error);
+    ~SdlWindow();
+
+    // Feeds pending events to Input; false once the window was closed.
+    bool PumpEvents();
+    Painter& painter() { return *painter_; }
+    void Present();
+    // Writes what was last drawn as a PNG.
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    SdlWindow() = default;
+    void Translate(const SDL_Event& e);
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+    std::map<int64_t, int> fingers_;  // device finger → touch id (1 up; 0 is the mouse)
+    bool open_ = true;
+};
+
+}  // namespace engine

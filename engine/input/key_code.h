@@ -1,0 +1,22 @@
+#pragma once
+// Keyboard keys by name, for key-down tests and input scripts ("a", "left", "space").
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+enum class KeyCode {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Space, Return, Escape, Backspace, Tab,
+    LeftArrow, RightArrow, UpArrow, DownArrow,
+    LeftShift, RightShift, LeftControl, RightControl,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+std::optional<KeyCode> KeyFromName(std::string_view name);
+std::string_view KeyName(KeyCode key);
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Input from a script instead of a player, for tests and headless runs: actions at times of the
+// world's unscaled clock. Plugged into a world (world.AddSystem), it feeds each action at the
+// end of the first frame that reaches its time, so the action is seen in the next frame.
+// Script file (JSON), positions in screen pixels from the bottom-left:
+//   { "events": [ { "at": 0.5, "tap": [640, 360] },
+//                 { "at": 1.0, "drag": { "from": [100, 100], "to": [300, 100], "seconds": 0.3 } },
+//                 { "at": 2.0, "key": "right", "hold": 0.5 },
+//                 { "at": 2.5, "wheel": 1 },
+//                 { "at": 3.0, "down": [10, 10] }, { "at": 3.2, "move": [20, 10] }, { "at": 3.4, "up": [20, 10] } ] }
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/world_system.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+class World;
+
+class ScriptedInput : public WorldSystem {
+public:
+    ScriptedInput() = default;
+    explicit ScriptedInput(World& world) : world_(&world) {}
+
+    using Action = std::function<void(InputFeed&)>;
+    ScriptedInput& At(double time, Action action);
+    // Pointer (left button and finger 0) down at `time`, up `hold` seconds later.
+    ScriptedInput& Tap(double time, Vec2 position, double hold = 0.05);
+    ScriptedInput& Drag(double time, Vec2 from, Vec2 to, double seconds, int steps = 10);
+    ScriptedInput& Key(double time, KeyCode key, double hold = 0.05);
+    ScriptedInput& Wheel(double time, float amount);
+
+    // Feeds every action due by `now`, in time order (ties in the order they were added).
+    void FeedUntil(double now, InputFeed& feed = Input::Feed());
+    bool finished() const { return next_ >= actions_.size(); }
+    size_t pending() const { return actions_.size() - next_; }
+
+    void Render() override;
+
+    // Reads a script; throws std::runtime_error naming the file and the event at fault.
+    void LoadFile(const std::string& path);
+    void Load(const nlohmann::json& script, const std::string& where = "script");
+
+private:
+    struct Timed {
+        double time;
+        size_t order;
+        Action action;
+    };
+    World* world_ = nullptr;
+    std::vector<Timed> actions_;
+    size_t next_ = 0;
+    bool sorted_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,282 @@
+#include "engine/render/shape_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+using Sdf = std::function<float(Vec2)>;  // signed distance in pixels, negative inside
+
+float Length(Vec2 v) { return v.length(); }
+
+[[noreturn]] void Bad(const std::string& where, const std::string& what) { throw std::runtime_error(where + what); }
+
+Vec2 ReadVec2(const nlohmann::json& j, const char* field, const std::string& where) {
+    if (!j.contains(field)) Bad(where, std::string("missing \"") + field + "\"");
+    const auto& v = j[field];
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        Bad(where, std::string("\"") + field + "\": expected [x, y], got " + v.dump());
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+float ReadNumber(const nlohmann::json& j, const char* field, float fallback, const std::string& where) {
+    if (!j.contains(field)) return fallback;
+    if (!j[field].is_number()) Bad(where, std::string("\"") + field + "\": expected a number, got " + j[field].dump());
+    return j[field].get<float>();
+}
+
+Color ReadColor(const nlohmann::json& v, const Palette& palette, const std::string& where, const char* field) {
+    if (!v.is_string()) Bad(where, std::string("\"") + field + "\": expected a colour text, got " + v.dump());
+    const std::string text = v.get<std::string>();
+    if (!text.empty() && text[0] == '$') {
+        auto it = palette.find(text.substr(1));
+        if (it == palette.end()) Bad(where, std::string("\"") + field + "\": no palette entry \"" + text.substr(1) + "\"");
+        return it->second;
+    }
+    auto c = Color::Parse(text);
+    if (!c) Bad(where, std::string("\"") + field + "\": not a colour: \"" + text + "\"");
+    return *c;
+}
+
+Sdf MakeSdf(const nlohmann::json& s, const std::string& where) {
+    if (!s.contains("shape") || !s["shape"].is_string()) Bad(where, "missing \"shape\"");
+    const std::string kind = s["shape"].get<std::string>();
+    if (kind == "roundRect" || kind == "rect") {
+        const auto& r = s.contains("rect") ? s["rect"] : nlohmann::json();
+        if (!r.is_array() || r.size() != 4) Bad(where, "\"rect\": expected [x, y, w, h]");
+        for (const auto& e : r)
+            if (!e.is_number()) Bad(where, "\"rect\": expected [x, y, w, h]");
+        const Vec2 half{r[2].get<float>() / 2, r[3].get<float>() / 2};
+        const Vec2 c{r[0].get<float>() + half.x, r[1].get<float>() + half.y};
+        const float radius = std::clamp(ReadNumber(s, "radius", 0, where), 0.0f, std::min(half.x, half.y));
+        return [=](Vec2 p) {
+            Vec2 q{std::fabs(p.x - c.x) - half.x + radius, std::fabs(p.y - c.y) - half.y + radius};
+            Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
+            return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+        };
+    }
+    if (kind == "circle") {
+        const Vec2 c = ReadVec2(s, "center", where);
+        const float r = ReadNumber(s, "radius", 1, where);
+        return [=](Vec2 p) { return Length(p - c) - r; };
+    }
+    if (kind == "ellipse") {
+        const Vec2 c = ReadVec2(s, "center", where);
+        const Vec2 r = ReadVec2(s, "radii", where);
+        if (r.x <= 0 || r.y <= 0) Bad(where, "\"radii\" must be positive");
+        return [=](Vec2 p) {
+            // Scaled-circle distance: exact on the axes, close enough elsewhere for flat art.
+            Vec2 d{(p.x - c.x) / r.x, (p.y - c.y) / r.y};
+            float k = Length(d);
+            return (k - 1) * std::min(r.x, r.y);
+        };
+    }
+    if (kind == "capsule" || kind == "line") {
+        const Vec2 a = ReadVec2(s, "from", where);
+        const Vec2 b = ReadVec2(s, "to", where);
+        const float r = kind == "line" ? ReadNumber(s, "width", 1, where) / 2 : ReadNumber(s, "radius", 1, where);
+        return [=](Vec2 p) {
+            Vec2 pa = p - a, ba = b - a;
+            float den = Dot(ba, ba);
+            float h = den > 0 ? std::clamp(Dot(pa, ba) / den, 0.0f, 1.0f) : 0.0f;
+            return Length(pa - ba * h) - r;
+        };
+    }
+    if (kind == "polygon") {
+        if (!s.contains("points") || !s["points"].is_array() || s["points"].size() < 3)
+            Bad(where, "\"points\": expected at least three [x, y]");
+        std::vector<Vec2> pts;
+        for (const auto& pj : s["points"]) {
+            if (!pj.is_array() || pj.size() != 2 || !pj[0].is_number() || !pj[1].is_number())
+                Bad(where, "\"points\": expected [x, y] pairs");
+            pts.push_back({pj[0].get<float>(), pj[1].get<float>()});
+        }
+        return [pts](Vec2 p) {
+            float d = Dot(p - pts[0], p - pts[0]);
+            float sign = 1;
+            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i, ++i) {
+                Vec2 e = pts[j] - pts[i], w = p - pts[i];
+                float den = Dot(e, e);
+                Vec2 b = w - e * (den > 0 ? std::clamp(Dot(w, e) / den, 0.0f, 1.0f) : 0.0f);
+                d = std::min(d, Dot(b, b));
+                bool c1 = p.y >= pts[i].y, c2 = p.y < pts[j].y, c3 = e.x * w.y > e.y * w.x;
+                if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
+            }
+            return sign * std::sqrt(d);
+        };
+    }
+    Bad(where, "unknown shape \"" + kind + "\" (roundRect, rect, circle, ellipse, capsule, line, polygon)");
+}
+
+void Blend(Rgba8& dst, const Color& src, float coverage) {
+    const float a = std::clamp(src.a * coverage, 0.0f, 1.0f);
+    if (a <= 0) return;
+    Color d = dst.toColor();
+    const float outA = a + d.a * (1 - a);
+    auto mix = [&](float s, float t) { return outA > 0 ? (s * a + t * d.a * (1 - a)) / outA : 0.0f; };
+    dst = Rgba8::From({mix(src.r, d.r), mix(src.g, d.g), mix(src.b, d.b), outA});
+}
+
+void Erase(Rgba8& dst, float coverage) {
+    Color d = dst.toColor();
+    d.a *= 1 - std::clamp(coverage, 0.0f, 1.0f);
+    dst = Rgba8::From(d);
+}
+
+struct ShapePaint {
+    Sdf sdf;
+    bool erase = false;
+    Color fill = Color::Clear();
+    bool hasFill = false;
+    bool gradient = false;
+    Color gradientTo;
+    bool vertical = true;
+    float lo = 0, hi = 1;  // gradient span along its axis
+    bool stripes = false;
+    Color stripeColor;
+    float stripeWidth = 2, stripeGap = 2;
+    Vec2 stripeAxis{1, 0};
+    Color outline = Color::Clear();
+    float outlineWidth = 0;
+};
+
+ShapePaint ReadShape(const nlohmann::json& s, const Palette& palette, const std::string& where, int w, int h) {
+    if (!s.is_object()) Bad(where, "expected a shape object");
+    ShapePaint p;
+    p.sdf = MakeSdf(s, where);
+    p.erase = s.value("erase", false);
+    if (s.contains("fill")) {
+        p.fill = ReadColor(s["fill"], palette, where, "fill");
+        p.hasFill = true;
+    }
+    if (s.contains("outline")) {
+        p.outline = ReadColor(s["outline"], palette, where, "outline");
+        p.outlineWidth = ReadNumber(s, "outlineWidth", 2, where);
+    }
+    if (s.contains("gradient")) {
+        const auto& g = s["gradient"];
+        if (!g.is_object() || !g.contains("to")) Bad(where, "\"gradient\": expected {\"to\": colour}");
+        p.gradient = true;
+        p.gradientTo = ReadColor(g["to"], palette, where, "gradient.to");
+        const std::string dir = g.value("direction", "vertical");
+        if (dir != "vertical" && dir != "horizontal") Bad(where, "\"gradient.direction\": vertical or horizontal");
+        p.vertical = dir == "vertical";
+        // Span: the shape's extent along the axis, found by scanning the distance field.
+        float lo = 1e9f, hi = -1e9f;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (p.sdf({x + 0.5f, y + 0.5f}) <= 0) {
+                    float v = p.vertical ? y + 0.5f : x + 0.5f;
+                    lo = std::min(lo, v);
+                    hi = std::max(hi, v);
+                }
+        p.lo = lo;
+        p.hi = hi > lo ? hi : lo + 1;
+    }
+    if (s.contains("stripes")) {
+        const auto& st = s["stripes"];
+        if (!st.is_object() || !st.contains("color")) Bad(where, "\"stripes\": expected {\"color\": colour, ...}");
+        p.stripes = true;
+        p.stripeColor = ReadColor(st["color"], palette, where, "stripes.color");
+        p.stripeWidth = std::max(0.5f, ReadNumber(st, "width", 2, where));
+        p.stripeGap = std::max(0.0f, ReadNumber(st, "gap", 2, where));
+        const float angle = ReadNumber(st, "angle", 0, where) * std::numbers::pi_v<float> / 180;
+        p.stripeAxis = {std::cos(angle), std::sin(angle)};
+    }
+    return p;
+}
+
+Color FillAt(const ShapePaint& p, Vec2 at) {
+    Color c = p.fill;
+    if (p.gradient) {
+        float t = std::clamp(((p.vertical ? at.y : at.x) - p.lo) / (p.hi - p.lo), 0.0f, 1.0f);
+        c = {c.r + (p.gradientTo.r - c.r) * t, c.g + (p.gradientTo.g - c.g) * t, c.b + (p.gradientTo.b - c.b) * t,
+             c.a + (p.gradientTo.a - c.a) * t};
+    }
+    if (p.stripes) {
+        const float period = p.stripeWidth + p.stripeGap;
+        float u = std::fmod(Dot(at, p.stripeAxis), period);
+        if (u < 0) u += period;
+        if (u < p.stripeWidth) c = p.stripeColor;
+    }
+    return c;
+}
+
+}  // namespace
+
+ArtDescription ParseArtDescription(const nlohmann::json& j) {
+    if (!j.is_object()) throw std::runtime_error("expected an art description object, got " + j.dump());
+    ArtDescription a;
+    const Vec2 size = ReadVec2(j, "size", "");
+    a.width = static_cast<int>(size.x);
+    a.height = static_cast<int>(size.y);
+    if (a.width <= 0 || a.height <= 0 || a.width > 4096 || a.height > 4096)
+        throw std::runtime_error("\"size\": expected 1..4096 pixels each way, got " + j["size"].dump());
+    if (j.contains("pivot")) a.pivot = ReadVec2(j, "pivot", "");
+    a.pixelsPerUnit = ReadNumber(j, "pixelsPerUnit", 100, "");
+    if (a.pixelsPerUnit <= 0) throw std::runtime_error("\"pixelsPerUnit\" must be positive");
+    if (j.contains("border")) {
+        const auto& b = j["border"];
+        if (!b.is_array() || b.size() != 4) throw std::runtime_error("\"border\": expected [left, bottom, right, top]");
+        for (int i = 0; i < 4; ++i) {
+            if (!b[i].is_number_integer() || b[i].get<int>() < 0)
+                throw std::runtime_error("\"border\": expected whole numbers of pixels, got " + b.dump());
+            a.border[i] = b[i].get<int>();
+        }
+    }
+    if (j.contains("palette")) {
+        if (!j["palette"].is_object()) throw std::runtime_error("\"palette\": expected {name: colour}");
+        for (const auto& [key, value] : j["palette"].items()) a.palette[key] = ReadColor(value, {}, "palette: ", key.c_str());
+    }
+    if (j.contains("shapes")) {
+        if (!j["shapes"].is_array()) throw std::runtime_error("\"shapes\": expected a list");
+        a.shapes = j["shapes"];
+    }
+    // Paint once with the description's palette on a tiny canvas to check every shape now.
+    for (size_t i = 0; i < a.shapes.size(); ++i) MakeSdf(a.shapes[i], "shape " + std::to_string(i) + ": ");
+    return a;
+}
+
+TexturePtr PaintArt(const ArtDescription& art, const Palette& skin, const std::string& name) {
+    Palette palette = art.palette;
+    for (const auto& [k, v] : skin) palette[k] = v;
+    auto tex = std::make_shared<Texture>(art.width, art.height, Color::Clear(), name);
+    auto& px = tex->pixels();
+    for (size_t i = 0; i < art.shapes.size(); ++i) {
+        const ShapePaint p =
+            ReadShape(art.shapes[i], palette, "shape " + std::to_string(i) + ": ", art.width, art.height);
+        for (int y = 0; y < art.height; ++y)
+            for (int x = 0; x < art.width; ++x) {
+                const Vec2 at{x + 0.5f, y + 0.5f};
+                const float d = p.sdf(at);
+                const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+                if (cover <= 0) continue;
+                Rgba8& dst = px[static_cast<size_t>(y) * art.width + x];
+                if (p.erase) {
+                    Erase(dst, cover);
+                    continue;
+                }
+                if (p.hasFill) Blend(dst, FillAt(p, at), cover);
+                if (p.outlineWidth > 0) {
+                    const float inner = std::clamp(0.5f - (d + p.outlineWidth), 0.0f, 1.0f);
+                    Blend(dst, p.outline, cover - inner);
+                }
+            }
+    }
+    tex->Apply();
+    return tex;
+}
+
+SpritePtr MakeArtSprite(const ArtDescription& art, const Palette& skin, const std::string& name) {
+    auto s = Sprite::Create(PaintArt(art, skin, name), art.pivot, art.pixelsPerUnit);
+    s->name = name;
+    for (int i = 0; i < 4; ++i) s->border[i] = art.border[i];
+    return s;
+}
+
+}  // namespace engine

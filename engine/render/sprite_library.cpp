@@ -1,0 +1,118 @@
+#include "engine/render/sprite_library.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+SpriteLibrary* g_current = nullptr;
+}
+
+SpriteLibrary& SpriteLibrary::Current() {
+    static SpriteLibrary process;
+    return g_current ? *g_current : process;
+}
+
+void SpriteLibrary::SetCurrent(SpriteLibrary* library) { g_current = library; }
+
+void SpriteLibrary::AddArt(const std::string& name, ArtDescription art) {
+    art_[name] = std::move(art);
+    std::erase_if(sprites_, [&](const auto& kv) { return kv.first == name || kv.first.rfind(name + "@", 0) == 0; });
+}
+
+void SpriteLibrary::AddPalette(const std::string& name, Palette palette) {
+    palettes_[name] = std::move(palette);
+    std::erase_if(sprites_, [&](const auto& kv) {
+        const auto at = kv.first.find('@');
+        return at != std::string::npos && kv.first.substr(at + 1) == name;
+    });
+}
+
+void SpriteLibrary::AddSprite(const std::string& name, SpritePtr sprite) { sprites_[name] = std::move(sprite); }
+
+SpritePtr SpriteLibrary::Find(const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    const auto at = name.find('@');
+    const std::string artName = name.substr(0, at);
+    auto art = art_.find(artName);
+    if (art == art_.end()) return nullptr;
+    Palette skin;
+    if (at != std::string::npos) {
+        auto pal = palettes_.find(name.substr(at + 1));
+        if (pal == palettes_.end()) return nullptr;
+        skin = pal->second;
+    }
+    SpritePtr sprite;
+    try {
+        sprite = MakeArtSprite(art->second, skin, name);
+    } catch (const std::exception& e) {
+        LogWarning("art \"", name, "\": ", e.what());
+        return nullptr;
+    }
+    sprites_[name] = sprite;
+    return sprite;
+}
+
+SpritePtr SpriteLibrary::FromDescription(const nlohmann::json& description, const std::string& palette) {
+    const std::string key = "#inline:" + description.dump() + "@" + palette;
+    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    Palette skin;
+    if (!palette.empty()) {
+        auto pal = palettes_.find(palette);
+        if (pal == palettes_.end()) throw std::runtime_error("no palette named \"" + palette + "\"");
+        skin = pal->second;
+    }
+    SpritePtr sprite = MakeArtSprite(ParseArtDescription(description), skin, "inline");
+    sprites_[key] = sprite;
+    return sprite;
+}
+
+void SpriteLibrary::LoadArtFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path + ": cannot open the art file");
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(path + ": not valid JSON: " + e.what());
+    }
+    if (!doc.is_object()) throw std::runtime_error(path + ": expected an object with \"art\" and \"palettes\"");
+    if (doc.contains("palettes")) {
+        if (!doc["palettes"].is_object()) throw std::runtime_error(path + ": \"palettes\": expected an object");
+        for (const auto& [name, entries] : doc["palettes"].items()) {
+            if (!entries.is_object()) throw std::runtime_error(path + ": palette \"" + name + "\": expected {key: colour}");
+            Palette p;
+            for (const auto& [key, value] : entries.items()) {
+                auto c = value.is_string() ? Color::Parse(value.get<std::string>()) : std::nullopt;
+                if (!c) throw std::runtime_error(path + ": palette \"" + name + "\": \"" + key + "\": not a colour: " + value.dump());
+                p[key] = *c;
+            }
+            AddPalette(name, std::move(p));
+        }
+    }
+    if (doc.contains("art")) {
+        if (!doc["art"].is_object()) throw std::runtime_error(path + ": \"art\": expected an object");
+        for (const auto& [name, description] : doc["art"].items()) {
+            try {
+                ArtDescription art = ParseArtDescription(description);
+                PaintArt(art, {}, name);  // checks colours and palette keys now, not at first draw
+                AddArt(name, std::move(art));
+            } catch (const std::exception& e) {
+                throw std::runtime_error(path + ": art \"" + name + "\": " + e.what());
+            }
+        }
+    }
+}
+
+void SpriteLibrary::Clear() {
+    art_.clear();
+    palettes_.clear();
+    sprites_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// How a canvas maps its units to screen pixels. ScaleWithScreenSize lays the interface out for
+// `referenceResolution` and scales it by the screen's width (match 0), its height (match 1) or a
+// blend between them (on a log scale, so a weight of 0.5 treats wider and taller alike).
+#include <string_view>
+#include <utility>
+
+#include "engine/core/component.h"
+#include "engine/core/field_codec.h"
+#include "engine/core/math.h"
+
+namespace engine::ui {
+
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+class CanvasScaler : public Component {
+public:
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution{1280, 720};
+    float matchWidthOrHeight = 0;  // 0..1
+    float scaleFactor = 1;         // ConstantPixelSize
+
+    void SetMatchWidthOrHeight(float weight);
+    // Screen pixels per canvas unit for a screen of that size.
+    float ScaleFor(float screenWidth, float screenHeight) const;
+};
+
+}  // namespace engine::ui
+
+namespace engine {
+template <>
+struct EnumNames<ui::ScaleMode> {
+    static constexpr std::pair<std::string_view, ui::ScaleMode> values[] = {
+        {"constantPixelSize", ui::ScaleMode::ConstantPixelSize},
+        {"scaleWithScreenSize", ui::ScaleMode::ScaleWithScreenSize}};
+};
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+
+#include "engine/core/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/ui/selectable.h"
+
+namespace engine::ui {
+
+RB_COMPONENT(EventSystem) {}
+
+namespace {
+std::vector<EventSystem*>& Systems() {
+    static std::vector<EventSystem*> all;
+    return all;
+}
+
+struct Pointer {
+    Vec2 position;
+    bool down = false, held = false, up = false;
+};
+
+// The mouse button and the first touch both count; whichever moved last places the pointer.
+Pointer ReadPointer() {
+    Pointer p;
+    p.position = Input::mousePosition();
+    p.down = Input::GetMouseButtonDown(0);
+    p.held = Input::GetMouseButton(0);
+    p.up = Input::GetMouseButtonUp(0);
+    if (Input::touchCount() > 0) {
+        const Touch t = Input::GetTouch(0);
+        p.down |= t.phase == TouchPhase::Began;
+        p.up |= t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        p.held |= t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary || t.phase == TouchPhase::Began;
+    }
+    return p;
+}
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    for (EventSystem* e : Systems())
+        if (e->isActiveAndEnabled()) return e;
+    return nullptr;
+}
+
+void EventSystem::OnEnable() {
+    if (!registered_) Systems().push_back(this);
+    registered_ = true;
+}
+
+void EventSystem::OnDisable() {
+    if (registered_) std::erase(Systems(), this);
+    registered_ = false;
+    if (Selectable* s = pressed_.get()) s->pressed_ = false;
+    pressed_.reset();
+}
+
+EventSystem::~EventSystem() {
+    if (registered_) std::erase(Systems(), this);
+}
+
+bool EventSystem::IsPointerOverGameObject() const { return !ui::RaycastAll(Input::mousePosition()).empty(); }
+
+Selectable* EventSystem::ControlAt(GameObject* element) {
+    for (GameObject* o = element; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+void EventSystem::Update() {
+    if (current() != this) return;  // one event system drives the pointer
+    const Pointer p = ReadPointer();
+    const auto hits = ui::RaycastAll(p.position);
+    Selectable* under = hits.empty() ? nullptr : ControlAt(hits.front().gameObject);
+
+    if (Selectable* old = pointedAt_.get(); old && old != under) old->pointedAt_ = false;
+    pointedAt_.reset(under);
+    if (under) under->pointedAt_ = true;
+
+    if (p.down && !pressed_ && under) {
+        pressed_.reset(under);
+        under->PointerDown(p.position);
+    }
+    if (Selectable* s = pressed_.get(); s && p.held && !p.down) s->PointerDrag(p.position);
+    if (p.up) {
+        if (Selectable* s = pressed_.get()) s->PointerUp(p.position, under == s);
+        pressed_.reset();
+    }
+}
+
+bool IsPointerOverUI() {
+    EventSystem* e = EventSystem::current();
+    return e && e->IsPointerOverGameObject();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,44 @@
+#pragma once
+// Carries the pointer (left mouse button or the first touch) to the user interface: presses
+// and releases reach the control under the pointer (a button clicks when released over the
+// control it was pressed on), drags move sliders. A scene without an event system has an
+// interface that answers no pointer and covers nothing (IsPointerOverUI is false).
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/ui/canvas.h"
+
+namespace engine::ui {
+
+class Selectable;
+
+class EventSystem : public Component {
+public:
+    // The first enabled event system, or null.
+    static EventSystem* current();
+
+    // Elements under a screen point, topmost first.
+    std::vector<RaycastResult> RaycastAll(Vec2 screen) const { return ui::RaycastAll(screen); }
+    // Some element lies under the pointer (the mouse position, which follows the first touch).
+    bool IsPointerOverGameObject() const;
+    // The control that handles a press on this element: the element or its nearest parent
+    // with an enabled control.
+    static Selectable* ControlAt(GameObject* element);
+
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    ~EventSystem() override;
+
+private:
+    Ref<Selectable> pressed_;
+    Ref<Selectable> pointedAt_;
+    bool registered_ = false;
+};
+
+// True when an event system exists and some element lies under the pointer.
+bool IsPointerOverUI();
+
+}  // namespace engine::ui

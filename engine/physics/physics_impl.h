@@ -80,6 +80,7 @@ struct PhysicsSystem2D::Impl : b2ContactFilter, b2ContactListener, b2Destruction
     void DestroyBody(Rigidbody2D& rb);
     void TakePlacement(Rigidbody2D& rb);  // the transform changed from outside
     void ApplyMass(Rigidbody2D& rb);
+    void ApplyPendingPushes(Rigidbody2D& rb);
     void UpdateLock(Rigidbody2D& rb);
     void SyncCollider(Collider2D& c);
     void BuildFixtures(Collider2D& c);
@@ -103,6 +104,7 @@ struct PhysicsSystem2D::Impl : b2ContactFilter, b2ContactListener, b2Destruction
     std::vector<Collider2D*> pendingColliders;
     std::vector<Rigidbody2D*> pendingMass;
     std::vector<Rigidbody2D*> scratchRestore;
+    std::vector<Rigidbody2D*> pendingPushes;  // forces added before the body existed
     bool bodiesUnsorted = false;
     bool jointsPending = false;
     std::set<std::pair<uint64_t, uint64_t>> ignored;

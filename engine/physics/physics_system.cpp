@@ -66,6 +66,9 @@ bool NearlyEqual(const Affine2& a, const Affine2& b, float eps) {
 namespace {
 // How much stiffer a body's turning is during a step that carries out its move-rotation.
 constexpr float kMoveRotationInertia = 1000.0f;
+// What one step may carry out as velocity; Box2D clamps beyond b2_maxTranslation and b2_maxRotation.
+constexpr float kMaxMoveTranslation = 0.9f * b2_maxTranslation;
+constexpr float kMaxMoveRotation = 0.9f * b2_maxRotation;
 
 template <class T>
 void EraseOne(std::vector<T*>& v, T* p) {
@@ -190,6 +193,7 @@ void PhysicsSystem2D::Impl::Disable(Rigidbody2D& rb) {
         rb.massQueued_ = false;
         EraseOne(pendingMass, &rb);
     }
+    EraseOne(pendingPushes, &rb);
     DestroyBody(rb);
 }
 
@@ -277,6 +281,11 @@ void PhysicsSystem2D::Impl::Flush() {
             ApplyMass(*rb);
         }
     }
+    if (!pendingPushes.empty()) {
+        std::vector<Rigidbody2D*> batch;
+        batch.swap(pendingPushes);
+        for (Rigidbody2D* rb : batch) ApplyPendingPushes(*rb);
+    }
     if (jointsPending) {
         jointsPending = false;
         for (size_t i = 0; i < joints.size(); ++i)
@@ -323,7 +332,20 @@ void PhysicsSystem2D::Impl::BuildBody(Rigidbody2D& rb) {
     bodiesUnsorted = true;
     jointsPending = true;
 
+    pendingPushes.push_back(&rb);  // once the body has its mass
+
+    // Colliders beneath may now feed this body instead of a parent's or a static one.
+    QueueColliderTree(rb.gameObject());
+    UpdateLock(rb);
+    if (!rb.massQueued_) {
+        rb.massQueued_ = true;
+        pendingMass.push_back(&rb);
+    }
+}
+
+void PhysicsSystem2D::Impl::ApplyPendingPushes(Rigidbody2D& rb) {
     b2Body* b = rb.body_;
+    if (!b) return;
     if (rb.pendingForce_.sqrLength() > 0) b->ApplyForceToCenter(ToB2(rb.pendingForce_), true);
     if (rb.pendingImpulse_.sqrLength() > 0) b->ApplyLinearImpulseToCenter(ToB2(rb.pendingImpulse_), true);
     if (rb.pendingTorque_ != 0) b->ApplyTorque(rb.pendingTorque_, true);
@@ -334,14 +356,6 @@ void PhysicsSystem2D::Impl::BuildBody(Rigidbody2D& rb) {
     rb.pendingTorque_ = rb.pendingAngularImpulse_ = 0;
     rb.pendingPointForces_.clear();
     rb.pendingPointImpulses_.clear();
-
-    // Colliders beneath may now feed this body instead of a parent's or a static one.
-    QueueColliderTree(rb.gameObject());
-    UpdateLock(rb);
-    if (!rb.massQueued_) {
-        rb.massQueued_ = true;
-        pendingMass.push_back(&rb);
-    }
 }
 
 void PhysicsSystem2D::Impl::DestroyBody(Rigidbody2D& rb) {
@@ -417,6 +431,7 @@ void PhysicsSystem2D::Impl::TakePlacement(Rigidbody2D& rb) {
     b2Vec2 p = ToB2(pose.position);
     if ((p - b->GetPosition()).LengthSquared() > 1e-12f || std::fabs(angle - b->GetAngle()) > 1e-6f) {
         b->SetTransform(p, angle);
+        b->SetAwake(true);  // a resting body put somewhere else must notice where it is
         if (rb.lockJoint_) UpdateLock(rb);
     }
     rb.angle_ = angle;
@@ -683,9 +698,30 @@ void PhysicsSystem2D::Impl::Step(float dt) {
             rb->restoreLinear_ = rb->hasMovePosition_;
             rb->restoreAngularFlag_ = rb->hasMoveRotation_;
             restore.push_back(rb);
-            if (rb->hasMovePosition_) b->SetLinearVelocity(ToB2((rb->movePosition_ - FromB2(b->GetPosition())) * inv));
+            // Box2D moves a body at most so far per step; the rest of a long move is a jump.
+            if (rb->hasMovePosition_) {
+                b2Vec2 delta = ToB2(rb->movePosition_) - b->GetPosition();
+                float len = delta.Length();
+                if (len > kMaxMoveTranslation) {
+                    b2Vec2 keep = (kMaxMoveTranslation / len) * delta;
+                    b->SetTransform(b->GetPosition() + delta - keep, b->GetAngle());
+                    delta = keep;
+                }
+                b2Vec2 v = inv * delta;
+                if (b->GetType() == b2_dynamicBody)  // undo what gravity and drag will do in the step
+                    v = (1.0f + dt * b->GetLinearDamping()) * v - (dt * b->GetGravityScale()) * world.GetGravity();
+                b->SetLinearVelocity(v);
+            }
             if (rb->hasMoveRotation_ && !b->IsFixedRotation()) {
-                b->SetAngularVelocity((rb->moveRotation_ * kDeg2Rad - b->GetAngle()) * inv);
+                float delta = rb->moveRotation_ * kDeg2Rad - b->GetAngle();
+                if (std::fabs(delta) > kMaxMoveRotation) {
+                    float keep = std::copysign(kMaxMoveRotation, delta);
+                    b->SetTransform(b->GetPosition(), b->GetAngle() + delta - keep);
+                    delta = keep;
+                }
+                float w = delta * inv;
+                if (b->GetType() == b2_dynamicBody) w *= 1.0f + dt * b->GetAngularDamping();
+                b->SetAngularVelocity(w);
                 if (b->GetType() == b2_dynamicBody) {
                     // For this step joints and contacts may push the body but not turn it:
                     // a light limb turned against a heavy chain must still reach its angle.
@@ -716,14 +752,13 @@ void PhysicsSystem2D::Impl::Step(float dt) {
             rb->restoreInertia_ = false;
         }
     }
+    // Parents before children: kinematic and static bodies below a moving body follow it.
     for (Rigidbody2D* rb : bodies) {
         b2Body* b = rb->body_;
-        if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) WriteBack(*rb);
+        bool dynamic = b->GetType() == b2_dynamicBody;
+        if (!dynamic && rb->transform().worldStamp() != rb->syncedStamp_) TakePlacement(*rb);
+        else if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) WriteBack(*rb);
     }
-    // Kinematic and static bodies below a moving body follow it at once.
-    for (Rigidbody2D* rb : bodies)
-        if (rb->body_->GetType() != b2_dynamicBody && rb->transform().worldStamp() != rb->syncedStamp_)
-            TakePlacement(*rb);
 
     contacts.Dispatch();
 }

@@ -110,9 +110,11 @@ public:
     float inertia() const;
     Vec2 GetPointVelocity(Vec2 worldPoint) const;
 
-    // Moves carried out by the next physics step as the velocity that gets there in that one
-    // step (so jointed bodies follow without tearing their joints). The latest request wins.
-    // A kinematic body stops again after the step; a dynamic one keeps what the step left it.
+    // Moves carried out by the next physics step, as the velocity that gets there in that one
+    // step; the latest request wins and the body's own velocity is given back after the step.
+    // During a step that turns it, a dynamic body may be pushed by joints and contacts but not
+    // turned aside, so a light limb turned every frame holds its angle against the chain it
+    // hangs in without tearing the joints. A body with frozen rotation does not turn.
     void MovePosition(Vec2 target);
     void MoveRotation(float degrees);
 

@@ -1,6 +1,7 @@
 #include "game/spawning/field_pointer.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 
 namespace game {
 
@@ -23,13 +24,6 @@ PointerState ReadPointer() {
     return p;
 }
 
-bool IsOverInterface(engine::Vec2 screen) { return InterfaceHitTest::test && InterfaceHitTest::test(screen); }
-
-bool IsPointerOverUIObject() {
-    engine::Vec2 at = engine::Input::mousePresent() || engine::Input::touchCount() == 0
-                          ? engine::Input::mousePosition()
-                          : engine::Input::GetTouch(0).position;
-    return IsOverInterface(at);
-}
+bool IsPointerOverUIObject() { return engine::ui::IsPointerOverUI(); }
 
 }  // namespace game

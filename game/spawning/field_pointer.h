@@ -1,9 +1,7 @@
 #pragma once
 // The player's pointer as the field reads it: the mouse where one is present, else the first
-// touch. And whether the pointer is over the interface: a press there belongs to the interface
-// and never reaches the field.
-#include <functional>
-
+// touch. And whether it is over the interface: a press there belongs to the interface and
+// never reaches the field. A scene without an interface event system covers nothing.
 #include "engine/core/math.h"
 
 namespace game {
@@ -17,13 +15,6 @@ struct PointerState {
 
 PointerState ReadPointer();
 
-// The interface's hit test at a screen point. Empty while the scene has no interface, and
-// every point is then off the interface.
-struct InterfaceHitTest {
-    static inline std::function<bool(engine::Vec2 screen)> test;
-};
-
-bool IsOverInterface(engine::Vec2 screen);
 // At the platform's pointer position (the mouse, which follows the touch on touch screens).
 bool IsPointerOverUIObject();
 

@@ -1,0 +1,114 @@
+// Bleeding out: once started, every part drains its copy of the fighter's total health, one
+// step per 0.01 s of game time whatever the frame rate, until the fighter dies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "body_fixture.h"
+
+namespace bodyparts_test {
+namespace {
+
+struct BleedCase {
+    const char* what;
+    Skin skin;
+    float total;     // the fighter's total health (every part's copy)
+    int deathStep;   // the step that reaches 0; -1: never
+    float frame;     // frame length the run uses
+};
+
+class BleedOut : public BodyTest, public ::testing::WithParamInterface<BleedCase> {};
+
+TEST_P(BleedOut, StepsToDeath) {
+    const BleedCase& c = GetParam();
+    TestFighter f = Build(c.skin, true, c.total / 12);
+    ASSERT_FLOAT_EQ(f.part(BodyPartType::Head).healthyAll, c.total);
+    Frames(1, c.frame);
+    const double start = world.clock().time;
+    f.part(BodyPartType::Body1).TakeHeal();
+    EXPECT_TRUE(f.fighter->isHealAll);
+    for (Blance* p : f.parts) EXPECT_TRUE(p->isReduceHeal);
+
+    if (c.deathStep < 0) {
+        Frames(static_cast<int>(3 / c.frame), c.frame);
+        EXPECT_FALSE(f.fighter->isDie);
+        EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).healthyAll, c.total) << "a skeleton drains nothing";
+        EXPECT_EQ(world.scheduler().RoutineCount(&f.part(BodyPartType::Head)), 0u) << "and its routine has ended";
+        return;
+    }
+    // Step n runs (n - 1) x 0.01 s after the start, at the first frame that reaches that time.
+    const double due = start + (c.deathStep - 1) * 0.01;
+    while (!f.fighter->isDie && world.clock().time < due + 1) Frames(1, c.frame);
+    ASSERT_TRUE(f.fighter->isDie);
+    EXPECT_GE(world.clock().time + 1e-6, due);
+    EXPECT_LT(world.clock().time, due + c.frame + 1e-6);
+    for (Blance* p : f.parts) EXPECT_LE(p->healthyAll, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skins, BleedOut,
+    ::testing::Values(BleedCase{"robot 3000", Skin::Android, 3000, 20, 1.0f / 60},
+                      BleedCase{"robot 1000", Skin::Android, 1000, 7, 1.0f / 60},
+                      BleedCase{"human 3000", Skin::Ragdoll, 3000, 100, 1.0f / 60},
+                      BleedCase{"human 1000", Skin::Ragdoll, 1000, 34, 1.0f / 60},
+                      BleedCase{"bamboo 1200", Skin::Bamboo, 1200, 40, 1.0f / 60},
+                      BleedCase{"human 3000 at 10 frames a second", Skin::Ragdoll, 3000, 100, 0.1f},
+                      BleedCase{"robot 3000 at 200 frames a second", Skin::Android, 3000, 20, 0.005f},
+                      BleedCase{"skeleton", Skin::Bone, 3000, -1, 1.0f / 60}));
+
+class BleedStart : public BodyTest {};
+
+TEST_F(BleedStart, SmallTotalDiesInsideTheStart) {
+    TestFighter f = Build(Skin::Android, true, 100.0f / 12);
+    f.part(BodyPartType::Head).TakeHeal();
+    EXPECT_TRUE(f.fighter->isDie);
+    EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).healthyAll, -50);
+}
+
+TEST_F(BleedStart, StartsOncePerFighter) {
+    TestFighter f = Build(Skin::Ragdoll);
+    f.part(BodyPartType::Head).TakeHeal();
+    f.part(BodyPartType::UpHandLeft).TakeHeal();
+    for (Blance* p : f.parts) EXPECT_EQ(world.scheduler().RoutineCount(p), 1u);
+}
+
+TEST_F(BleedStart, UnguardedStartRunsOneMoreRoutine) {
+    TestFighter f = Build(Skin::Ragdoll);
+    Blance& head = f.part(BodyPartType::Head);
+    head.Heal_All();
+    head.Heal_All();
+    EXPECT_EQ(world.scheduler().RoutineCount(&head), 2u);
+    EXPECT_FALSE(f.fighter->isHealAll);
+}
+
+TEST_F(BleedStart, NothingToDrainEndsWithoutDeath) {
+    TestFighter f = Build(Skin::Ragdoll);
+    Blance& head = f.part(BodyPartType::Head);
+    head.healthyAll = 0;
+    head.Heal_All();
+    Frames(10);
+    EXPECT_FALSE(f.fighter->isDie);
+    EXPECT_EQ(world.scheduler().RoutineCount(&head), 0u);
+}
+
+TEST_F(BleedStart, ArmourHardensPartsButDoesNotLengthenTheBleeding) {
+    TestFighter f = Build(Skin::Ragdoll, true, 100);
+    f.part(BodyPartType::Body2).TakeDamage_Armor(100);
+    f.part(BodyPartType::Head).TakeDamage_Shield(50);
+    for (Blance* p : f.parts) {
+        EXPECT_FLOAT_EQ(p->healthy, 250);
+        EXPECT_FLOAT_EQ(p->healthyAll, 1200);
+    }
+}
+
+TEST_F(BleedStart, SwitchedOffLimbDoesNotBleed) {
+    TestFighter f = Build(Skin::Ragdoll);
+    Blance& arm = f.part(BodyPartType::LowerHandRight);
+    arm.gameObject().SetActive(false);
+    f.part(BodyPartType::Head).TakeHeal();
+    EXPECT_EQ(world.scheduler().RoutineCount(&arm), 0u);
+    EXPECT_EQ(world.scheduler().RoutineCount(&f.part(BodyPartType::Head)), 1u);
+}
+
+}  // namespace
+}  // namespace bodyparts_test

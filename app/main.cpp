@@ -2,12 +2,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "app/demo_scene.h"
 #include "app/options.h"
+#include "engine/app/frame_loop.h"
+#include "engine/app/sdl_window.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/core/world.h"
+#include "engine/input/scripted_input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_layer.h"
 #include "engine/storage/preferences.h"
 #include "game/game_setup.h"
 
@@ -19,15 +27,16 @@ std::string DataDir(const AppOptions& o) {
     return RB_DATA_DIR;
 }
 
-int RunHeadless(engine::World& world, const AppOptions& o) {
-    const float dt = 1.0f / 60.0f;
-    world.Advance(o.seconds, dt);
+// The start scene shows nothing yet when it has no camera and nothing drawn over the world.
+bool NothingToDraw() { return !engine::Camera::main() && engine::ScreenLayer::Enabled().empty(); }
+
+void PrintSummary(const engine::World& world, const AppOptions& o) {
     game::RunSummary summary = game::Summarize(world);
     for (const std::string& line : summary.lines) std::printf("%s\n", line.c_str());
+    if (!o.screenshot.empty()) std::printf("screenshot: %s\n", o.screenshot.c_str());
     std::printf("result: %s frames=%llu simulated=%.2fs seed=%llu\n", summary.result.c_str(),
                 static_cast<unsigned long long>(world.clock().frameCount), world.clock().unscaledTime,
                 static_cast<unsigned long long>(o.seed));
-    return 0;
 }
 
 }  // namespace
@@ -51,8 +60,36 @@ int main(int argc, char** argv) {
         engine::World world;
         world.random().Seed(options->seed);
         game::SetUpGame(world, DataDir(*options));
-        // The window backend is not built yet: every run is headless for now.
-        return RunHeadless(world, *options);
+
+        std::unique_ptr<engine::SdlWindow> window;
+        if (!options->headless) {
+            window = engine::SdlWindow::Open({.title = "Ragdoll Battle"}, error);
+            if (!window) std::fprintf(stderr, "game: no window (%s); running headless\n", error.c_str());
+        }
+        // Something to look at while the game's own start scene draws nothing.
+        const bool shows = window || !options->screenshot.empty();
+        if (options->demo || (shows && NothingToDraw())) {
+            app::RegisterDemoScene(world);
+            world.LoadSceneNow(app::kDemoSceneName);
+        }
+
+        engine::ScriptedInput script(world);
+        engine::RunSettings run;
+        run.seconds = options->seconds;
+        run.screenshot = options->screenshot;
+        if (!options->inputScript.empty()) {
+            script.LoadFile(options->inputScript);
+            run.systems.push_back(&script);
+        }
+        bool ok;
+        if (window) {
+            run.windowSeconds = options->secondsGiven ? options->seconds : -1;
+            ok = engine::RunWindow(world, *window, run);
+        } else {
+            ok = engine::RunHeadless(world, run);
+        }
+        PrintSummary(world, *options);
+        return ok ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "game: %s\n", e.what());
         return 1;

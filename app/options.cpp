@@ -14,11 +14,15 @@ bool ParseNumber(const char* text, T& out) {
 
 const char* UsageText() {
     return "usage: game [--headless] [--seconds N] [--seed N] [--data DIR] [--screenshot FILE.png]\n"
+           "            [--input SCRIPT.json] [--demo]\n"
            "  --headless        run with no display and print what happened\n"
-           "  --seconds N       simulated seconds to run headless (default 10)\n"
+           "  --seconds N       simulated seconds to run headless (default 10); with a window,\n"
+           "                    close it after N seconds\n"
            "  --seed N          seed of the random source (default 1)\n"
            "  --data DIR        folder of the game's data files\n"
-           "  --screenshot F    save the frame at --seconds as a PNG and exit\n";
+           "  --screenshot F    save the frame at --seconds as a PNG and exit\n"
+           "  --input F         play the input events of a script (taps, drags, keys)\n"
+           "  --demo            show the demo scene (also shown when the game draws nothing)\n";
 }
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error) {
@@ -43,6 +47,7 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
                 error = "--seconds takes a number of seconds, not \"" + std::string(v) + "\"";
                 return std::nullopt;
             }
+            o.secondsGiven = true;
         } else if (arg == "--seed") {
             const char* v = value("--seed");
             if (!v) return std::nullopt;
@@ -58,6 +63,12 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
             const char* v = value("--screenshot");
             if (!v) return std::nullopt;
             o.screenshot = v;
+        } else if (arg == "--input") {
+            const char* v = value("--input");
+            if (!v) return std::nullopt;
+            o.inputScript = v;
+        } else if (arg == "--demo") {
+            o.demo = true;
         } else {
             error = "unknown option \"" + arg + "\"";
             return std::nullopt;

@@ -10,6 +10,9 @@ struct AppOptions {
     uint64_t seed = 1;
     std::string dataDir;     // empty: RB_DATA_DIR, then the build's data folder
     std::string screenshot;  // write the frame at --seconds to this PNG and exit
+    std::string inputScript; // feed the input events of this script file
+    bool demo = false;       // open the demo scene instead of the game's start scene
+    bool secondsGiven = false;
     bool help = false;
 };
 

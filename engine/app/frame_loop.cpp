@@ -80,15 +80,22 @@ bool RunWindow(World& world, SdlWindow& window, const RunSettings& s) {
         window.Present();
         return ok;
     }
-    Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (window.PumpEvents()) {
-        const Uint64 now = SDL_GetPerformanceCounter();
+        Uint64 now = SDL_GetPerformanceCounter();
+        // Without vsync, keep to about 240 frames a second instead of spinning.
+        if ((now - last) / frequency < 1.0 / 240) {
+            SDL_Delay(2);
+            now = SDL_GetPerformanceCounter();
+        }
         // A stalled frame (a dragged window) counts as a short one rather than a leap.
         const float dt = static_cast<float>(std::clamp((now - last) / frequency, 0.0, 0.1));
         last = now;
         world.Frame(dt);
         window.Present();
+        if (s.windowSeconds >= 0 && (now - start) / frequency >= s.windowSeconds) break;
     }
     return true;
 }

@@ -18,6 +18,7 @@ struct RunSettings {
     std::string screenshot;  // PNG written at `seconds`; empty for none
     int width = 1280;        // off-screen image size headless
     int height = 720;
+    double windowSeconds = -1;  // a window closes by itself after this much real time (< 0: never)
     std::vector<WorldSystem*> systems;  // plugged in for the run (input scripts)
 };
 

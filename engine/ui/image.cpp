@@ -16,7 +16,7 @@ RB_COMPONENT(Image) {
     f.Field("sprite", &Image::sprite);
     f.Field("color", static_cast<Color Image::*>(&Graphic::color));
     f.Field("raycastTarget", static_cast<bool Image::*>(&Graphic::raycastTarget));
-    f.Field("type", &Image::type);
+    f.Field("imageType", &Image::type);  // "type" names the component itself
     f.Field("fillMethod", &Image::fillMethod);
     f.Field("fillOrigin", &Image::fillOrigin);
     f.Field("fillClockwise", &Image::fillClockwise);

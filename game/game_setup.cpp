@@ -15,6 +15,7 @@
 #include "game/core/layer_setup.h"
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
+#include "game/services/service_setup.h"
 
 namespace game {
 
@@ -62,6 +63,7 @@ void SetUpGame(engine::World& world, const std::string& dataDir) {
     DataTables::SetCurrent(tables.get());
     g_tables = std::move(tables);
 
+    SetUpServices(world, dataDir);
     std::string start = RegisterScenes(world, dataDir + "/scenes.json");
     world.LoadSceneNow(start);
 }

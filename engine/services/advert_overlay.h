@@ -2,11 +2,21 @@
 // The window build's full-screen advert, our own: "Advertisement" over the whole screen, a
 // countdown, then a close button. Closing tells the mediation client the advert was watched to
 // the end. Plugged into the world as a system, it counts down in real (unscaled) time, so a
-// paused game does not keep the player behind an advert forever.
+// paused game does not keep the player behind an advert forever. Its view is a canvas of its
+// own above every other, built in the current world when first shown (none without a world).
 #include <string>
 
+#include "engine/core/ref.h"
 #include "engine/core/world_system.h"
 #include "engine/services/mediation_client.h"
+
+namespace engine {
+class GameObject;
+class World;
+}
+namespace engine::ui {
+class Label;
+}
 
 namespace engine::services {
 
@@ -31,7 +41,17 @@ public:
 
     void Render() override;
 
+    // The view's root object ("AdvertOverlay"), once built.
+    GameObject* view() const { return view_.get(); }
+    static constexpr int kSortingOrder = 10000;
+
 private:
+    void BuildView(World& world);
+    void RefreshView();
+
+    Ref<GameObject> view_;
+    Ref<GameObject> closeButton_;
+    Ref<ui::Label> countdown_;
     MediationClient& client_;
     float closeAfter_;
     float remaining_ = 0;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/game_object.h"
 #include "engine/core/platform.h"
 #include "engine/core/world.h"
 #include "engine/services/advert_overlay.h"
@@ -13,12 +12,8 @@
 #include "engine/services/notification_scheduler.h"
 #include "engine/services/remote_config.h"
 #include "engine/services/user_data.h"
-#include "game/services/ads/ads_manager.h"
 #include "game/services/ads/ads_settings.h"
-#include "game/services/ads/max_aoa.h"
 #include "game/services/analytics/analytics_settings.h"
-#include "game/services/analytics/handle_fire_base.h"
-#include "game/services/analytics/notification_controller.h"
 #include "game/services/analytics/notification_data.h"
 
 namespace game {
@@ -36,6 +31,7 @@ struct ServiceHost {
           remoteConfig(AnalyticsSettings::Current().remoteConfigService),
           notifications(PlannedNotificationsFile()) {}
     ~ServiceHost() {
+        NotificationData::Loaded() = nullptr;
         es::MediationClient::SetCurrent(nullptr);
         es::AnalyticsClient::SetCurrent(nullptr);
         es::AttributionClient::SetCurrent(nullptr);
@@ -86,6 +82,7 @@ void SetUpServices(engine::World& world, const std::string& dataDir, bool window
     Host() = std::make_unique<ServiceHost>(Folder());
     ServiceHost& host = *Host();
     host.notificationTable = std::move(table);
+    NotificationData::Loaded() = &host.notificationTable;
     for (const auto& [format, script] : AdsSettings::Current().standIn) host.mediation.Script(format) = script;
     if (window) {
         host.overlay = std::make_unique<es::AdvertOverlay>(host.mediation, AdsSettings::Current().overlayCloseSeconds);
@@ -93,29 +90,6 @@ void SetUpServices(engine::World& world, const std::string& dataDir, bool window
         world.AddSystem(host.overlay.get());
     }
     host.MakeCurrent();
-}
-
-void AddServiceObjects(engine::World& world) {
-    engine::GameObject& ads = world.CreateObject("AdsManager");
-    engine::GameObject& loading = world.CreateObject("LoadingAds", &ads.transform());
-    engine::GameObject& close = world.CreateObject("BtnCloseAds", &loading.transform());
-    engine::GameObject& resume = world.CreateObject("LoadAdResumeApp", &ads.transform());
-    loading.SetActive(false);
-    resume.SetActive(false);
-    AdsManager* manager = ads.AddComponent<AdsManager>();
-    manager->_loadingAds = &loading;
-    manager->btn_X_ads = &close;
-    manager->loadAd_ResumeApp = &resume;
-
-    world.CreateObject("MaxAOA").AddComponent<MaxAOA>();
-    world.CreateObject("HandleFireBase").AddComponent<HandleFireBase>();
-
-    // The controller plans when it wakes, so it gets its table first.
-    engine::GameObject& notifications = world.CreateObject("NotificationController");
-    notifications.SetActive(false);
-    auto* controller = notifications.AddComponent<NotificationController>();
-    controller->notificationData = Host() ? &Host()->notificationTable : nullptr;
-    notifications.SetActive(true);
 }
 
 std::vector<std::string> ListPlannedNotifications() {

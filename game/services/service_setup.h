@@ -1,6 +1,7 @@
 #pragma once
-// The services of a run: settings from data/services, the stand-in clients (reports and the
-// notification plan kept in the user's data folder), and the managers of the start scene.
+// The services of a run: settings from data/services and the stand-in clients (reports and the
+// notification plan kept in the user's data folder). The managers come with the start scene
+// (data/templates/services.json).
 #include <string>
 #include <vector>
 
@@ -14,9 +15,6 @@ namespace game {
 // advert is our full-screen overlay (plugged into `world`); headless it follows its script.
 // Throws DataError naming the file and field of a bad setting.
 void SetUpServices(engine::World& world, const std::string& dataDir, bool window = false);
-
-// Creates the advert, app-open, analytics and notification managers in the open scene.
-void AddServiceObjects(engine::World& world);
 
 // Where the planned notifications are kept, and one line per notification still to come
 // (soonest first), or a line saying there are none.

@@ -5,11 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/services/mediation_client.h"
+#include "engine/ui/button.h"
+#include "game/core/game_controller.h"
 #include "game/core/root_manager.h"
 #include "game/core/service_hooks.h"
 #include "game/core/storage_utility.h"
 #include "game/services/ads/ads_settings.h"
-#include "game/services/ads/match_board_link.h"
 #include "game/services/ads/revenue_reports.h"
 #include "game/services/analytics/handle_fire_base.h"
 
@@ -67,6 +68,9 @@ void AdsManager::Start() {
     Client().OnSdkInitialized(this, [this](const es::SdkConfiguration&) { OnAdsSdkInitialized(); });
     Client().SetSdkKey(MaxSdkKey);
     Client().InitializeSdk();
+    if (btn_X_ads)
+        if (auto* button = btn_X_ads->GetComponent<engine::ui::Button>())
+            button->onClick.Add(this, [this] { OnCloseLoadingButton(); });
 }
 
 void AdsManager::OnAdsSdkInitialized() {
@@ -154,7 +158,7 @@ void AdsManager::OnInterstitialDisplayFailed(const es::AdError& error) {
 }
 
 void AdsManager::OnInterstitialHidden() {
-    if (MatchBoardLink::CappingInter) MatchBoardLink::CappingInter();
+    if (GameController* board = GameController::Instance.get()) board->CappingInter();
     SetShowAoA(true);
     LogAnalyticsEvent(HandleFireBase::INTERSTITIAL_ADS);
     CompleteResumeApp();

@@ -35,7 +35,7 @@ public:
     // Scene values. An empty key is taken from the advert settings.
     std::string MaxSdkKey;
     engine::Ref<engine::GameObject> _loadingAds;       // shown while a rewarded advert is awaited
-    engine::Ref<engine::GameObject> btn_X_ads;         // its close button (presses: OnCloseLoadingButton)
+    engine::Ref<engine::GameObject> btn_X_ads;         // its close button: a press runs OnCloseLoadingButton
     engine::Ref<engine::GameObject> loadAd_ResumeApp;  // shown while the resume-app advert is awaited
 
     // State.

@@ -28,6 +28,11 @@ std::string WithAppId(const char* prefix) {
 std::string NotificationController::CounterKey() { return WithAppId(KEY_NOTIFICATION_DAY); }
 std::string NotificationController::FirstStartKey() { return WithAppId(KEY_NOTIFICATION_DAY_FIRST); }
 
+void NotificationController::Awake() {
+    if (!notificationData) notificationData = NotificationData::Loaded();
+    Push_Notification();
+}
+
 void NotificationController::Push_Notification() {
     if (!notificationData) {
         engine::LogWarning("notifications: no table; nothing planned");

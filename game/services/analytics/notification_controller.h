@@ -16,12 +16,13 @@ public:
     static constexpr const char* KEY_NOTIFICATION_DAY_FIRST = "KEY_NOTIFICATION_DAY_FIRST_CONNECTED";
     static constexpr float kTestDelaySeconds = 5;
 
-    // Set before the object becomes active (planning runs when it wakes); none: nothing planned.
+    // The table; none: the one the start-up loaded. Set before the object becomes active
+    // (planning runs when it wakes). Without any table nothing is planned.
     const NotificationData* notificationData = nullptr;
     // Empty: the device's clock.
     engine::services::LocalClock clock;
 
-    void Awake() override { Push_Notification(); }
+    void Awake() override;
     void Start() override;
 
     void Push_Notification();

@@ -31,6 +31,11 @@ struct NotificationData {
     std::string largeIcon;
 
     static constexpr int kTestId = 1;
+    // The table the start-up loaded, or none.
+    static const NotificationData*& Loaded() {
+        static const NotificationData* table = nullptr;
+        return table;
+    }
     // Where the closing run's identifiers begin: above every day's range.
     int ClosingRunBase() const;
 };

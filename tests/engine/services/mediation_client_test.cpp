@@ -7,6 +7,8 @@
 
 #include "engine/core/world.h"
 #include "engine/services/advert_overlay.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 
 namespace es = engine::services;
 using es::AdFormat;
@@ -180,22 +182,28 @@ TEST_F(MediationFixture, OverlayClosesOnlyAfterItsCountdownAndCountsAsWatched) {
     LoadNow(AdFormat::Rewarded, "reward");
     seen.clear();
     client.ShowAd(AdFormat::Rewarded, "reward");
-    EXPECT_TRUE(overlay.open());
-    EXPECT_STREQ(es::AdvertOverlay::kTitle, "Advertisement");
-    Run(10.0f);
+    ASSERT_TRUE(overlay.open());
+    ASSERT_NE(overlay.view(), nullptr);
+    engine::Transform* closeAt = overlay.view()->transform().Find("Close");
+    ASSERT_NE(closeAt, nullptr);
+    engine::GameObject* close = &closeAt->gameObject();
+    EXPECT_TRUE(overlay.view()->activeSelf());
+    EXPECT_EQ(overlay.view()->transform().Find("Title")->gameObject().GetComponent<engine::ui::Label>()->text,
+              "Advertisement");
+    EXPECT_EQ(overlay.closeCaption(), "Close in 3");
+    EXPECT_FALSE(close->activeSelf());
+    EXPECT_FALSE(overlay.PressClose());
+    Run(2.2f);
+    EXPECT_EQ(overlay.closeCaption(), "Close in 1");
     EXPECT_TRUE(client.IsShowing()) << "a presented advert waits for its close button, not the script";
-    world.RemoveSystem(&overlay);
-    es::AdvertOverlay fresh(client, 3.0f);
-    fresh.Present(AdFormat::Rewarded, {});
-    EXPECT_EQ(fresh.closeCaption(), "Close in 3");
-    EXPECT_FALSE(fresh.PressClose());
-    fresh.Tick(2.5f);
-    EXPECT_EQ(fresh.closeCaption(), "Close in 1");
-    fresh.Tick(0.5f);
-    EXPECT_TRUE(fresh.PressClose());
+    Run(1.0f);
+    ASSERT_TRUE(close->activeSelf());
+    close->GetComponent<engine::ui::Button>()->Click();
+    EXPECT_FALSE(overlay.view()->activeSelf());
     Run(0.1f);
-    EXPECT_EQ(seen.back(), "REWARDED:hidden");
-    EXPECT_EQ(seen[seen.size() - 2], "REWARDED:reward");
+    EXPECT_EQ(seen, (std::vector<std::string>{"REWARDED:displayed", "REWARDED:revenue:0.002", "REWARDED:reward",
+                                              "REWARDED:hidden"}));
+    world.RemoveSystem(&overlay);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
+#include "game/core/game_controller.h"
 #include "game/services/analytics/handle_fire_base.h"
 
 namespace {
@@ -10,7 +11,9 @@ namespace {
 using es::AdFormat;
 
 struct InterstitialFixture : AdsFixture {
+    game::GameController* board = nullptr;
     void SetUp() override {
+        board = world.CreateObject("GameController").AddComponent<game::GameController>();
         world.CreateObject("HandleFireBase").AddComponent<game::HandleFireBase>();
         StartAds();
     }
@@ -53,19 +56,31 @@ TEST_F(InterstitialFixture, ShownOnlyWithAdvertsOnLoadedAndCapOpen) {
     }
 }
 
-TEST_F(InterstitialFixture, ClosingRestartsTheCapAllowsAppOpenAndLogsTheEvent) {
-    root->isShowAoA = true;
+TEST_F(InterstitialFixture, ClosingClosesTheCapFor88SecondsAllowsAppOpenAndLogsTheEvent) {
+    ASSERT_TRUE(root->isCapInter) << "the match board opens the cap when it starts";
     ads->showIntertital();
     EXPECT_FALSE(root->isShowAoA);
     mediation.FinishShowing(true);
     Run(0.1f);
-    EXPECT_EQ(capRestarts, 1);
+    EXPECT_FALSE(root->isCapInter);
     EXPECT_TRUE(root->isShowAoA);
     EXPECT_EQ(EventNames().back(), game::HandleFireBase::INTERSTITIAL_ADS);
+
+    const int requests = Requests();
+    ads->showIntertital();
+    EXPECT_EQ(Shows(), 1) << "nothing is shown while the cap is closed";
+    Run(86.0f);
+    EXPECT_FALSE(root->isCapInter);
+    Run(2.0f);
+    EXPECT_TRUE(root->isCapInter);
+    EXPECT_EQ(Requests(), requests + 2) << "the cap asked for the next interstitial as it opened";
+    Run(1.0f);
+    ads->showIntertital();
+    EXPECT_EQ(Shows(), 2);
 }
 
 TEST_F(InterstitialFixture, ClosingWithoutMatchBoardOrAnalyticsStillAllowsAppOpen) {
-    game::MatchBoardLink::CappingInter = nullptr;
+    engine::Destroy(&board->gameObject());
     engine::Destroy(&game::HandleFireBase::Instance->gameObject());
     Run(0.1f);
     ads->showIntertital();

@@ -18,7 +18,6 @@
 #include "engine/storage/preferences.h"
 #include "game/core/root_manager.h"
 #include "game/services/ads/ads_settings.h"
-#include "game/services/ads/match_board_link.h"
 #include "support/temp_folder.h"
 
 namespace es = engine::services;
@@ -35,7 +34,6 @@ struct ServicesFixture : ::testing::Test {
     es::NotificationScheduler notifications{dir.File("notifications.json")};
     engine::World world;  // last: its objects go while the clients still exist
     game::RootManager* root = nullptr;
-    int capRestarts = 0;
 
     ServicesFixture() {
         engine::Preferences::SetCurrent(&prefs);
@@ -56,11 +54,9 @@ struct ServicesFixture : ::testing::Test {
         ads.currency = "EUR";
         for (es::AdFormat f : {es::AdFormat::Interstitial, es::AdFormat::Rewarded, es::AdFormat::AppOpen})
             mediation.Script(f).loadSeconds = 0.5f;
-        game::MatchBoardLink::CappingInter = [this] { ++capRestarts; };
         root = world.CreateObject("RootManager").AddComponent<game::RootManager>();
     }
     ~ServicesFixture() override {
-        game::MatchBoardLink::CappingInter = nullptr;
         engine::Platform::Current().reachability = engine::Reachability::ViaLocalNetwork;
         es::MediationClient::SetCurrent(nullptr);
         es::AnalyticsClient::SetCurrent(nullptr);

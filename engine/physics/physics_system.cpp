@@ -642,7 +642,10 @@ void PhysicsSystem2D::Impl::SyncCollider(Collider2D& c) {
     }
     if (c.builtLayer_ != c.layer()) {
         c.builtLayer_ = c.layer();
-        for (b2Fixture* f : c.fixtures_) f->Refilter();
+        for (b2Fixture* f : c.fixtures_) {
+            f->Refilter();
+            f->GetBody()->SetAwake(true);  // a resting body may have to fall now
+        }
     }
 }
 

@@ -63,7 +63,7 @@ void SetUpGame(engine::World& world, const std::string& dataDir) {
     DataTables::SetCurrent(tables.get());
     g_tables = std::move(tables);
 
-    SetUpServices(world, dataDir);
+    SetUpServices(dataDir);
     std::string start = RegisterScenes(world, dataDir + "/scenes.json");
     world.LoadSceneNow(start);
 }

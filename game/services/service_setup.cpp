@@ -32,6 +32,7 @@ struct ServiceHost {
           notifications(PlannedNotificationsFile()) {}
     ~ServiceHost() {
         NotificationData::Loaded() = nullptr;
+        if (overlay && overlayWorld && overlayWorld == engine::World::CurrentOrNull()) overlayWorld->RemoveSystem(overlay.get());
         es::MediationClient::SetCurrent(nullptr);
         es::AnalyticsClient::SetCurrent(nullptr);
         es::AttributionClient::SetCurrent(nullptr);
@@ -56,6 +57,7 @@ struct ServiceHost {
     es::DependencyCheck dependencies;
     es::NotificationScheduler notifications;
     std::unique_ptr<es::AdvertOverlay> overlay;
+    engine::World* overlayWorld = nullptr;
     NotificationData notificationTable;
 };
 
@@ -70,7 +72,7 @@ std::string Folder() { return es::UserDataFolder(engine::Platform::Current().app
 
 std::string PlannedNotificationsFile() { return Folder() + "/notifications.json"; }
 
-void SetUpServices(engine::World& world, const std::string& dataDir, bool window) {
+void SetUpServices(const std::string& dataDir) {
     const std::string dir = dataDir + "/services/";
     AdsSettings ads = LoadAdsSettings(dir + "ads.json");
     AnalyticsSettings analytics = LoadAnalyticsSettings(dir + "analytics.json", dataDir);
@@ -84,12 +86,16 @@ void SetUpServices(engine::World& world, const std::string& dataDir, bool window
     host.notificationTable = std::move(table);
     NotificationData::Loaded() = &host.notificationTable;
     for (const auto& [format, script] : AdsSettings::Current().standIn) host.mediation.Script(format) = script;
-    if (window) {
-        host.overlay = std::make_unique<es::AdvertOverlay>(host.mediation, AdsSettings::Current().overlayCloseSeconds);
-        host.mediation.SetPresenter(host.overlay.get());
-        world.AddSystem(host.overlay.get());
-    }
     host.MakeCurrent();
+}
+
+void ShowAdvertsOnScreen(engine::World& world) {
+    ServiceHost* host = Host().get();
+    if (!host || host->overlay) return;
+    host->overlay = std::make_unique<es::AdvertOverlay>(host->mediation, AdsSettings::Current().overlayCloseSeconds);
+    host->mediation.SetPresenter(host->overlay.get());
+    world.AddSystem(host->overlay.get());
+    host->overlayWorld = &world;
 }
 
 std::vector<std::string> ListPlannedNotifications() {

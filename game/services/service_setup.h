@@ -11,10 +11,13 @@ class World;
 
 namespace game {
 
-// Loads the service settings and makes this run's clients current. In the window build a shown
-// advert is our full-screen overlay (plugged into `world`); headless it follows its script.
-// Throws DataError naming the file and field of a bad setting.
-void SetUpServices(engine::World& world, const std::string& dataDir, bool window = false);
+// Loads the service settings and makes this run's clients current; a shown advert follows its
+// script (headless). Throws DataError naming the file and field of a bad setting.
+void SetUpServices(const std::string& dataDir);
+
+// For a run with a window, after SetUpServices: a shown advert is our full-screen overlay,
+// closed by the player, instead of its script.
+void ShowAdvertsOnScreen(engine::World& world);
 
 // Where the planned notifications are kept, and one line per notification still to come
 // (soonest first), or a line saying there are none.

@@ -26,10 +26,10 @@ float AnimationClip::duration() const {
     return d;
 }
 
-float AnimationClip::WrapTime(float t) const {
+float AnimationClip::WrapTime(float t, WrapMode mode) const {
     const float d = duration();
     if (d <= 0) return 0;
-    switch (wrap) {
+    switch (mode) {
         case WrapMode::Loop: {
             float w = std::fmod(t, d);
             return w < 0 ? w + d : w;

@@ -61,8 +61,9 @@ struct AnimationClip {
     std::vector<AnimationEventKey> events;  // sorted by time
 
     float duration() const;
-    // Local clip time for a play time under the wrap mode.
-    float WrapTime(float playTime) const;
+    // Local clip time for a play time under the wrap mode (or another one).
+    float WrapTime(float playTime) const { return WrapTime(playTime, wrap); }
+    float WrapTime(float playTime, WrapMode mode) const;
     // Sorts keys and events; call after building a clip in code.
     void Finish();
 };

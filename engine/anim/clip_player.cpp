@@ -1,9 +1,6 @@
 #include "engine/anim/clip_player.h"
 
-#include <cmath>
-
-#include "engine/anim/animatable.h"
-#include "engine/anim/animation_events.h"
+#include "engine/anim/clip_playback.h"
 #include "engine/core/clock.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
@@ -99,31 +96,9 @@ void ClipPlayer::SetTime(const std::string& name, float time) {
 }
 
 void ClipPlayer::RaiseEvents(const AnimationClip& c, float from, float to) {
-    // Forward play only; an event fires when play time passes it: from <= t < to, and at the
-    // very end of a clip that does not loop.
-    if (c.events.empty() || to <= from) return;
-    const float d = c.duration();
-    std::vector<AnimationEvent> due;
-    auto collect = [&](float a, float b, bool includeEnd) {
-        for (const auto& k : c.events)
-            if ((k.time >= a && k.time < b) || (includeEnd && k.time == b))
-                due.push_back({k.function, k.stringParameter, k.floatParameter, k.intParameter, k.time, c.name});
-    };
-    if (c.wrap == WrapMode::Loop && d > 0) {
-        float a = from;
-        float b = to;
-        for (int guard = 0; a < b && guard < 64; ++guard) {
-            const float cycleStart = std::floor(a / d) * d;
-            const float end = std::min(b, cycleStart + d);
-            collect(a - cycleStart, end - cycleStart, false);
-            a = end;
-        }
-    } else {
-        collect(std::min(from, d), std::min(to, d), to >= d);
-    }
     Ref<GameObject> self(&gameObject());
-    for (const auto& e : due) {
-        if (!self || !enabled()) break;
+    for (const auto& e : EventsBetween(c, from, to)) {
+        if (!self || !enabled()) break;  // a handler may switch the player off or destroy it
         SendAnimationEvent(gameObject(), e);
     }
 }
@@ -153,20 +128,8 @@ void ClipPlayer::Advance(float dt) {
 
 void ClipPlayer::Sample() {
     states_.resize(clips.size());
-    for (size_t i = 0; i < clips.size(); ++i) {
-        if (!states_[i].playing) continue;
-        const AnimationClip& c = clips[i];
-        const float t = c.WrapTime(states_[i].time);
-        for (const AnimationCurve& curve : c.curves) {
-            GameObject* target = &gameObject();
-            if (!curve.path.empty() && curve.path != ".") {
-                Transform* found = transform().Find(curve.path);
-                if (!found) continue;
-                target = &found->gameObject();
-            }
-            ApplyAnimatedValue(*target, curve.property, curve.Evaluate(t));
-        }
-    }
+    for (size_t i = 0; i < clips.size(); ++i)
+        if (states_[i].playing) SampleClip(clips[i], states_[i].time, gameObject());
 }
 
 void ClipPlayer::LateUpdate() { Advance(Time::deltaTime()); }

@@ -1,0 +1,9 @@
+#pragma once
+// The scenes the game moves between.
+namespace game {
+
+inline constexpr const char* kHomeScene = "Home";
+inline constexpr const char* kGameplayScene = "Gameplay";  // free play and the campaign
+inline constexpr const char* kEndlessScene = "Endless";
+
+}  // namespace game

@@ -54,6 +54,7 @@ struct State {
     float horizontal = 0, vertical = 0;
     const World* world = nullptr;
     uint64_t frame = 0;
+    double time = 0;  // unscaled world time of the last input frame
 };
 
 State& S() {
@@ -67,9 +68,13 @@ void Sync() {
     const World* w = World::CurrentOrNull();
     if (!w) return;
     if (w != s.world || w->clock().frameCount != s.frame) {
+        // Frames nobody read input in still count for the axis smoothing.
+        const double now = w->clock().unscaledTime;
+        const float dt = w == s.world ? static_cast<float>(now - s.time) : w->clock().unscaledDeltaTime;
         s.world = w;
         s.frame = w->clock().frameCount;
-        Input::BeginFrame(w->clock().unscaledDeltaTime);
+        s.time = now;
+        Input::BeginFrame(dt);
     }
 }
 
@@ -120,11 +125,28 @@ void BeginFrame(float dt) {
     s.keyUp.fill(false);
     s.wheel = {};
 
-    // A release of something pressed in this same frame waits for the next frame, with every
-    // event after it, so each press is seen down for at least one frame.
-    size_t applied = 0;
-    for (; applied < s.feed.events.size(); ++applied) {
-        const InputFeed::Event& e = s.feed.events[applied];
+    // A release of something pressed in this same frame waits for the next frame, with the later
+    // events of that same finger, button group or key, so each press is seen down for at least
+    // one frame. Other devices go on.
+    std::vector<InputFeed::Event> later;
+    std::vector<std::pair<int, int>> blocked;  // (device, id); the mouse is one device
+    auto device = [](const InputFeed::Event& e) -> std::pair<int, int> {
+        switch (e.kind) {
+            case InputFeed::Event::TouchDown:
+            case InputFeed::Event::TouchMove:
+            case InputFeed::Event::TouchUp:
+            case InputFeed::Event::TouchCancel: return {0, e.id};
+            case InputFeed::Event::KeyDown:
+            case InputFeed::Event::KeyUp: return {1, e.id};
+            case InputFeed::Event::Wheel: return {3, 0};
+            default: return {2, 0};
+        }
+    };
+    for (const InputFeed::Event& e : s.feed.events) {
+        if (std::find(blocked.begin(), blocked.end(), device(e)) != blocked.end()) {
+            later.push_back(e);
+            continue;
+        }
         bool defer = false;
         switch (e.kind) {
             case InputFeed::Event::TouchDown:
@@ -192,9 +214,12 @@ void BeginFrame(float dt) {
                 s.keyHeld[e.id] = false;
                 break;
         }
-        if (defer) break;
+        if (defer) {
+            blocked.push_back(device(e));
+            later.push_back(e);
+        }
     }
-    s.feed.events.erase(s.feed.events.begin(), s.feed.events.begin() + static_cast<std::ptrdiff_t>(applied));
+    s.feed.events = std::move(later);
     Smooth(s.horizontal, Raw("Horizontal"), dt);
     Smooth(s.vertical, Raw("Vertical"), dt);
 }

@@ -1,0 +1,151 @@
+// Input frames: touch phases and deltas, presses seen for at least a frame, wheel, keys, the
+// horizontal axis, and scripts.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input.h"
+
+using namespace engine;
+
+namespace {
+struct InputFixture : testing::Test {
+    World world;
+    void SetUp() override { Input::Reset(); }
+    void TearDown() override { Input::Reset(); }
+    void Frame() { world.Frame(0.1f); }
+};
+}  // namespace
+
+TEST_F(InputFixture, TouchPhasesAndDeltasFrameByFrame) {
+    Input::Feed().TouchDown(0, {10, 10});
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::mousePosition(), (Vec2{10, 10}));  // the pointer follows the touch
+
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+
+    Input::Feed().TouchMove(0, {15, 10});
+    Input::Feed().TouchMove(0, {40, 20});
+    Input::Feed().TouchDown(1, {100, 100});
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{30, 10}));
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
+
+    Input::Feed().TouchUp(0, {40, 20});
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
+}
+
+TEST_F(InputFixture, APressReleasedAtOnceIsStillSeenDownForOneFrame) {
+    Input::Feed().MouseDown(0, {5, 5});
+    Input::Feed().MouseUp(0, {5, 5});
+    Input::Feed().TouchDown(0, {5, 5});
+    Input::Feed().TouchUp(0, {5, 5});
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(InputFixture, WheelAndKeysLastOneFrame) {
+    Input::Feed().Wheel({0, 1});
+    Input::Feed().Wheel({0, 2});
+    Input::Feed().KeyDown(KeyCode::G);
+    Frame();
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vec2{0, 3}));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::G));
+    EXPECT_TRUE(Input::GetKey(KeyCode::G));
+    Frame();
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vec2{0, 0}));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::G));
+    EXPECT_TRUE(Input::GetKey(KeyCode::G));
+    Input::Feed().KeyUp(KeyCode::G);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::G));
+    EXPECT_FALSE(Input::GetKey(KeyCode::G));
+}
+
+TEST_F(InputFixture, HorizontalAxisRawAndSmoothed) {
+    Input::Feed().KeyDown(KeyCode::RightArrow);
+    Frame();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 1);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.3f, 1e-5);  // 3 a second for 0.1 s
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(Input::GetAxis("Horizontal"), 1);
+    Input::Feed().KeyUp(KeyCode::RightArrow);
+    Input::Feed().KeyDown(KeyCode::A);
+    Frame();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.3f, 1e-5);  // snapped through 0 first
+    Input::Feed().KeyUp(KeyCode::A);
+    Frame();
+    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 0);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.0f, 1e-5);
+    EXPECT_EQ(Input::GetAxis("Sideways"), 0);
+}
+
+namespace {
+// Reads input where game code does: in Update.
+struct Watcher : Component {
+    std::vector<std::string> seen;
+    void Update() override {
+        const auto frame = std::to_string(Time::frameCount());
+        if (Input::GetKeyDown(KeyCode::K)) seen.push_back("K@" + frame);
+        if (Input::GetMouseButtonDown(0)) seen.push_back("down@" + frame);
+        if (Input::GetMouseButtonUp(0)) seen.push_back("up@" + frame);
+    }
+};
+}  // namespace
+
+TEST_F(InputFixture, ScriptsFeedActionsInTheFrameAfterTheirTime) {
+    ScriptedInput script(world);
+    script.Load(nlohmann::json::parse(R"({"events": [
+        {"at": 0.25, "tap": [30, 40], "hold": 0.2},
+        {"at": 0.05, "key": "k"}]})"));
+    world.AddSystem(&script);
+    auto* watcher = world.CreateObject("watcher").AddComponent<Watcher>();
+    for (int i = 0; i < 8; ++i) Frame();
+    // Frame n ends at n × 0.1 s: the key (0.05) is fed at the end of frame 1 and seen in frame 2,
+    // the tap (0.25) in frame 4, its release (0.45) in frame 6.
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"K@2", "down@4", "up@6"}));
+    EXPECT_TRUE(script.finished());
+    world.RemoveSystem(&script);
+}
+
+TEST_F(InputFixture, BadScriptsNameTheEvent) {
+    ScriptedInput script;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"events": [{"tap": [1, 2]}]})", "event 0: needs \"at\""},
+        {R"({"events": [{"at": 1, "key": "hyper"}]})", "unknown key"},
+        {R"({"events": [{"at": 1, "tap": [1]}]})", "\"tap\": expected [x, y]"},
+        {R"({"events": [{"at": 1}, {"at": 2, "jump": 1}]})", "event 0: expected one of"},
+        {R"({"moves": []})", "expected {\"events\""},
+    };
+    for (const auto& [text, mentions] : cases) {
+        try {
+            script.Load(nlohmann::json::parse(text), "demo.json");
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(mentions), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("demo.json"), std::string::npos) << e.what();
+        }
+    }
+}

@@ -1,0 +1,257 @@
+// Tap-to-spawn on the two field halves: the tap rule, the spawn point, the fighter limit, the
+// campaign price, the tutorial gates and the item-search events.
+#include <gtest/gtest.h>
+
+#include "field_fixture.h"
+#include "game/core/game_controller.h"
+#include "game/core/player_data.h"
+#include "game/core/ui_bridge.h"
+
+namespace {
+
+using game::Item;
+using game::PlayerData;
+
+class TouchLRTest : public testing_support::FieldTest {};
+
+TEST_F(TouchLRTest, ATapIsAPressOfAtMostItsDuration) {
+    struct Case {
+        double seconds;
+        int spawned;
+    };
+    for (Case c : {Case{0.05, 1}, Case{0.40, 1}, Case{0.41, 0}, Case{1.0, 0}}) {
+        SCOPED_TRACE(c.seconds);
+        NewWorld();
+        SetUp();
+        OpenField();
+        Select(Item::isRagdoll_Xam);
+        Tap(LeftPoint(), c.seconds);
+        EXPECT_EQ(Spawned(), c.spawned);
+        EXPECT_EQ(board->value_Left, c.spawned);
+    }
+}
+
+TEST_F(TouchLRTest, SpawnsWhereThePressBeganOnTheAreasSide) {
+    OpenField();
+    Select(Item::isSword);
+    // Pressed on the left half, moved before the release: the item appears at the press.
+    Press(LeftPoint(), {500, 300}, 0.2);
+    ASSERT_EQ(board->listObject_Left.size(), 1u);
+    const engine::Vec3 at = board->listObject_Left[0]->transform().position();
+    EXPECT_NEAR(at.x, (320 - 640) / 72.0f, 1e-4);
+    EXPECT_NEAR(at.y, (400 - 360) / 72.0f, 1e-4);
+    EXPECT_EQ(at.z, 0);
+    EXPECT_TRUE(board->listObject_Right.empty());
+    EXPECT_EQ(board->value_Left, 0) << "a sword is an object of the side, not a fighter";
+
+    Tap(RightPoint());
+    EXPECT_EQ(board->listObject_Right.size(), 1u);
+}
+
+TEST_F(TouchLRTest, NothingSelectedSpawnsNothing) {
+    OpenField();
+    gm->ResetData();  // free play opens with the human fighter chosen
+    Tap(LeftPoint());
+    EXPECT_EQ(Spawned(), 0);
+    EXPECT_TRUE(board->listObject_Left.empty());
+}
+
+TEST_F(TouchLRTest, PressesAndReleasesOverTheInterfaceNeverSpawn) {
+    OpenField("free", true, /*withStrip=*/true);
+    Select(Item::isRagdoll_Xam);
+    // Released over the bar.
+    Press(LeftPoint(), StripPoint(), 0.1);
+    EXPECT_EQ(Spawned(), 0);
+    // A counted press on the field, then at once a press that begins on the bar and ends on
+    // the field: its release must not reuse the earlier press.
+    Tap(LeftPoint(), 0.1);
+    EXPECT_EQ(Spawned(), 1);
+    Press(StripPoint(), LeftPoint(), 0.1);
+    EXPECT_EQ(Spawned(), 1);
+    EXPECT_FALSE(left->hasPress());
+}
+
+TEST_F(TouchLRTest, TheSpawnEffectShowsForOneSecond) {
+    OpenField();
+    Select(Item::isSword);
+    Tap(LeftPoint());
+    ASSERT_EQ(Spawned("TestEffect"), 1);
+    const engine::GameObject* fx = world().Find("TestEffect");
+    EXPECT_FLOAT_EQ(fx->transform().eulerAngles().z, 30) << "the effect keeps its template's rotation";
+    world().Advance(1.0f, kDt);
+    EXPECT_EQ(Spawned("TestEffect"), 0);
+}
+
+TEST_F(TouchLRTest, BasicFightersStopAtFifteenPerSide) {
+    struct Case {
+        bool isLeft;
+        int before;
+        bool spawns;
+    };
+    for (Case c : {Case{true, 14, true}, Case{true, 15, false}, Case{false, 14, true}, Case{false, 15, false}}) {
+        SCOPED_TRACE(testing::Message() << (c.isLeft ? "left " : "right ") << c.before);
+        NewWorld();
+        SetUp();
+        OpenField();
+        (c.isLeft ? board->value_Left : board->value_Right) = c.before;
+        Select(Item::isBone_Xam);
+        Tap(c.isLeft ? LeftPoint() : RightPoint());
+        EXPECT_EQ(c.isLeft ? board->value_Left : board->value_Right, c.before + (c.spawns ? 1 : 0));
+        engine::GameObject* panel = (c.isLeft ? board->panelLimitHumanGreen : board->panelLimitHumanRed).get();
+        EXPECT_EQ(panel->activeSelf(), !c.spawns);
+        EXPECT_EQ(Spawned(), c.spawns ? 1 : 0);
+    }
+}
+
+TEST_F(TouchLRTest, TheLimitHoldsOnlyForBasicFighters) {
+    OpenField();
+    board->value_Left = 15;
+    Select(Item::isTrebuche);
+    Tap(LeftPoint());
+    Tap(LeftPoint());
+    EXPECT_EQ(board->value_Left, 17) << "machines, pets and mounts are counted past the limit";
+    EXPECT_FALSE(board->panelLimitHumanGreen->activeSelf());
+}
+
+TEST_F(TouchLRTest, CampaignSpawnsCostTheirPrice) {
+    struct Case {
+        int coins;
+        bool spawns;
+    };
+    for (Case c : {Case{50, true}, Case{49, false}}) {
+        SCOPED_TRACE(c.coins);
+        NewWorld();
+        SetUp();
+        PlayerData::SetCoins(c.coins);
+        OpenField("campaign");
+        int searches = 0;
+        gm->m_FindGun_L.Add([&] { ++searches; });
+        Select(Item::isPistol, 50);
+        Tap(LeftPoint());
+        EXPECT_EQ(Spawned(), c.spawns ? 1 : 0);
+        EXPECT_EQ(PlayerData::Coins(), c.spawns ? 0 : c.coins);
+        EXPECT_EQ(board->panelLimitCoin->activeSelf(), !c.spawns);
+        EXPECT_EQ(searches, c.spawns ? 1 : 0) << "fighters look for an item only when one came";
+        if (c.spawns) EXPECT_EQ(game::GetText(board->txt_Coin.get()), "0");
+    }
+}
+
+TEST_F(TouchLRTest, FreePlayChargesNothing) {
+    PlayerData::SetCoins(10);
+    OpenField();
+    Select(Item::isPistol, 50);
+    Tap(LeftPoint());
+    EXPECT_EQ(Spawned(), 1);
+    EXPECT_EQ(PlayerData::Coins(), 10);
+}
+
+TEST_F(TouchLRTest, EachRowRegistersAndAnnouncesItsKind) {
+    struct Case {
+        Item item;
+        bool isLeft;
+        bool fighter;
+        engine::Event game::GameManager::*search;  // null: nothing fired
+    };
+    const Case cases[] = {
+        {Item::isBone_Xam, false, true, nullptr},
+        {Item::isHorse, true, true, &game::GameManager::m_FindPet_L},
+        {Item::isJetPack, false, false, &game::GameManager::m_FindArmor_R},
+        {Item::isGrenade, true, false, &game::GameManager::m_FindGun_L},
+        {Item::isMoloto, false, false, &game::GameManager::m_FindGun_R},
+        {Item::isBomb, true, false, &game::GameManager::m_FindBomb_L},
+        {Item::isShield_Roman, true, false, &game::GameManager::m_FindShile_L},
+        {Item::isPumpkin, false, false, &game::GameManager::m_FindXmen_R},
+        {Item::isAxe, true, false, &game::GameManager::m_FindStab_L},
+        {Item::isBomLaze, true, false, nullptr},
+        {Item::isTrap, false, false, nullptr},
+        {Item::isDragon, true, true, nullptr},
+        {Item::isCar, false, true, &game::GameManager::m_FindPet_R},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(game::FlagName(c.item));
+        NewWorld();
+        SetUp();
+        OpenField();
+        int fired = 0;
+        for (engine::Event* e : {&gm->m_FindStab_L, &gm->m_FindStab_R, &gm->m_FindGun_L, &gm->m_FindGun_R,
+                                 &gm->m_FindPet_L, &gm->m_FindPet_R, &gm->m_FindArmor_L, &gm->m_FindArmor_R,
+                                 &gm->m_FindShile_L, &gm->m_FindShile_R, &gm->m_FindXmen_L, &gm->m_FindXmen_R,
+                                 &gm->m_FindBomb_L, &gm->m_FindBomb_R})
+            e->Add([&, e] { fired += (c.search && e == &(gm->*c.search)) ? 1 : 100; });
+        Select(c.item);
+        Tap(c.isLeft ? LeftPoint() : RightPoint());
+        EXPECT_EQ(fired, c.search ? 1 : 0);
+        EXPECT_EQ(c.isLeft ? board->value_Left : board->value_Right, c.fighter ? 1 : 0);
+        EXPECT_EQ((c.isLeft ? board->listObject_Left : board->listObject_Right).size(), 1u);
+    }
+}
+
+TEST_F(TouchLRTest, TheFreePlayTutorialPlacesOneFighterPerSideLeftFirst) {
+    OpenField("free", /*tutorialDone=*/false);
+    Select(Item::isRagdoll_Xam);
+    Tap(RightPoint());
+    EXPECT_EQ(board->value_Right, 0) << "the right fighter waits for the left one";
+    Tap(LeftPoint());
+    Tap(LeftPoint());
+    EXPECT_EQ(board->value_Left, 1);
+    EXPECT_EQ(board->spawnLeftHint, 1);
+    Tap(RightPoint());
+    Tap(RightPoint());
+    EXPECT_EQ(board->value_Right, 1);
+    EXPECT_EQ(board->spawnRightHint, 1);
+}
+
+TEST_F(TouchLRTest, TheTutorialAllowsOneSwordAndOnePistolInAll) {
+    OpenField("free", /*tutorialDone=*/false);
+    Select(Item::isSword);
+    Tap(RightPoint());
+    Tap(LeftPoint());
+    Select(Item::isPistol);
+    Tap(LeftPoint());
+    Tap(RightPoint());
+    EXPECT_EQ(board->listObject_Right.size(), 1u);
+    EXPECT_EQ(board->listObject_Left.size(), 1u);
+}
+
+TEST_F(TouchLRTest, ARefusedTutorialSpawnLeavesItsGateOpen) {
+    OpenField("free", /*tutorialDone=*/false);
+    board->value_Left = 15;  // machines already fill the side
+    Select(Item::isRagdoll_Xam);
+    Tap(LeftPoint());
+    EXPECT_EQ(board->spawnLeftHint, 0);
+    board->value_Left = 3;
+    Tap(LeftPoint());
+    EXPECT_EQ(board->value_Left, 4);
+    EXPECT_EQ(board->spawnLeftHint, 1);
+}
+
+TEST_F(TouchLRTest, OutsideFreePlayTheTutorialGatesNothing) {
+    for (const char* mode : {"campaign", "endless"}) {
+        SCOPED_TRACE(mode);
+        NewWorld();
+        SetUp();
+        PlayerData::SetCoins(1000);
+        OpenField(mode, /*tutorialDone=*/false);
+        Select(Item::isRagdoll_Xam);
+        Tap(RightPoint());
+        Tap(RightPoint());
+        Tap(LeftPoint());
+        Tap(LeftPoint());
+        EXPECT_EQ(board->value_Right, 2) << "right fighters spawn without a left one first";
+        EXPECT_EQ(board->value_Left, 2);
+        Select(Item::isSword);
+        Tap(RightPoint());
+        Tap(RightPoint());
+        EXPECT_EQ(board->listObject_Right.size(), 4u);
+    }
+}
+
+TEST_F(TouchLRTest, TapsSpawnDuringTheBattle) {
+    OpenField();
+    gm->isBattle = true;
+    Select(Item::isAndroid_Xam);
+    Tap(LeftPoint());
+    EXPECT_EQ(board->value_Left, 1);
+}
+
+}  // namespace

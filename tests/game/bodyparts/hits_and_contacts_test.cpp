@@ -86,24 +86,16 @@ INSTANTIATE_TEST_SUITE_P(Parts, Push,
 
 // --- contacts ---
 
-struct Receiver : engine::Component, game::IMachineDamage {
+template <class Interface>
+struct FakeReceiver : engine::Component, Interface {
     bool left = false;
     int taken = 0;
     void TakeDamage(int amount) override { taken += amount; }
     bool IsLeftSide() const override { return left; }
 };
-struct TowerReceiver : engine::Component, game::ITowerDamage {
-    bool left = false;
-    int taken = 0;
-    void TakeDamage(int amount) override { taken += amount; }
-    bool IsLeftSide() const override { return left; }
-};
-struct PetReceiver : engine::Component, game::IPetDamage {
-    bool left = false;
-    int taken = 0;
-    void TakeDamage(int amount) override { taken += amount; }
-    bool IsLeftSide() const override { return left; }
-};
+using Receiver = FakeReceiver<game::IMachineDamage>;
+using TowerReceiver = FakeReceiver<game::ITowerDamage>;
+using PetReceiver = FakeReceiver<game::IPetDamage>;
 struct FreeGun : engine::Component, game::IRangedItem {};
 
 class Contacts : public BodyTest {

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
+#include "game/bodyparts/wound_table.h"
 #include "game/core/audio_manager.h"
 #include "game/core/data_file.h"
 #include "game/core/data_tables.h"
@@ -62,6 +63,7 @@ void SetUpGame(engine::World& world, const std::string& dataDir) {
     for (const std::string& w : tables->warnings) engine::LogWarning(w);
     DataTables::SetCurrent(tables.get());
     g_tables = std::move(tables);
+    WoundTable::SetCurrent(WoundTable::Load(dataDir + "/bodyparts/wounds.json"));
 
     SetUpServices(dataDir);
     std::string start = RegisterScenes(world, dataDir + "/scenes.json");

@@ -1,0 +1,59 @@
+#pragma once
+// A gameplay field from the game's own data (layers, templates, the match board and the sound
+// service, a flat ground), on which tests place the real fighter templates.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/template_library.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics_system.h"
+#include "game/bodyparts/blance.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_fixture.h"
+#include "game/core/layer_setup.h"
+#include "game/fighter/character_controller.h"
+#include "game/fighter/scripted_battle.h"
+
+namespace fighter_test {
+
+using game::Blance;
+using game::CharacterController;
+
+inline std::string DataDir() {
+    const char* d = std::getenv("RB_DATA_DIR");
+    return d && *d ? d : RB_DATA_DIR;
+}
+
+class FighterTest : public testing_support::GameStateTest {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        game::LoadLayers(world().layers(), DataDir() + "/layers.json");
+        world().templates().LoadDirectory(DataDir() + "/templates", world().layers());
+        game::PrepareBattleField(world());
+        gm = game::GameManager::Instance.get();
+        board = game::GameController::Instance.get();
+        ASSERT_TRUE(gm && board);
+    }
+
+    CharacterController& Place(const std::string& templateName, float x, float y = 0) {
+        engine::GameObject& o = game::PlaceFighter(world(), templateName, {x, y});
+        return *o.GetComponent<CharacterController>();
+    }
+    CharacterController& Place(int skin, bool left, float x) { return Place(game::FighterTemplate(skin, left), x); }
+
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) world().Frame(kFrame);
+    }
+    static Blance& Part(const engine::Ref<engine::Rigidbody2D>& rb) { return *CharacterController::PartOf(rb); }
+    static float HeadHeight(const CharacterController& c) { return c.Head->position().y; }
+
+    game::GameManager* gm = nullptr;
+    game::GameController* board = nullptr;
+};
+
+}  // namespace fighter_test

@@ -1,0 +1,54 @@
+// A bad wound table stops the start with the file and the field at fault.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "game/bodyparts/wound_table.h"
+#include "game/core/data_file.h"
+#include "support/temp_folder.h"
+
+namespace bodyparts_test {
+namespace {
+
+nlohmann::json Shipped() {
+    const char* env = std::getenv("RB_DATA_DIR");
+    return game::ReadJsonFile(std::string(env && *env ? env : RB_DATA_DIR) + "/bodyparts/wounds.json");
+}
+
+struct BadTable {
+    const char* field;
+    std::function<void(nlohmann::json&)> spoil;
+};
+
+TEST(WoundTableFile, NamesFileAndFieldOfEachFault) {
+    const BadTable cases[] = {
+        {"skins.android.Head.lower", [](nlohmann::json& j) { j["skins"]["android"]["Head"].erase("lower"); }},
+        {"skins.ragdoll.Body2.upper", [](nlohmann::json& j) { j["skins"]["ragdoll"]["Body2"]["upper"] = 10; }},
+        {"skins.bamboo.LowLeg.hole.x", [](nlohmann::json& j) { j["skins"]["bamboo"]["LowLeg"]["hole"]["x"] = {9, 3}; }},
+        {"skins.bone", [](nlohmann::json& j) { j["skins"].erase("bone"); }},
+        {"legBands.Leg_Bambo.holed", [](nlohmann::json& j) { j["legBands"]["Leg_Bambo"].erase("holed"); }},
+        {"torsoPatterns.Body3_Dead1.rows[2]", [](nlohmann::json& j) { j["torsoPatterns"]["Body3_Dead1"]["rows"][2] = "12x"; }},
+    };
+    TempFolder dir;
+    for (const BadTable& c : cases) {
+        nlohmann::json doc = Shipped();
+        c.spoil(doc);
+        std::string path = dir.File("wounds.json");
+        std::ofstream(path) << doc.dump();
+        try {
+            game::WoundTable::Load(path);
+            ADD_FAILURE() << c.field << ": accepted";
+        } catch (const game::DataError& e) {
+            std::string what = e.what();
+            EXPECT_NE(what.find(path), std::string::npos) << what;
+            EXPECT_NE(what.find(c.field), std::string::npos) << what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bodyparts_test

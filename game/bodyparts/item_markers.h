@@ -15,5 +15,6 @@ class IArmorItem : public virtual IItemMarker {};     // ArmorManager: armour, a
 class IShieldItem : public virtual IItemMarker {};    // ShieldManager: shields
 class IXmenItem : public virtual IItemMarker {};      // XMenManager: head-worn beam items
 class IBombItem : public virtual IItemMarker {};      // BombManager: bombs
+using IBlastItem = IXmenItem;                          // the head-item marker's other name
 
 }  // namespace game

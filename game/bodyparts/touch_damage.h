@@ -16,5 +16,6 @@ class IMachineDamage : public virtual ISideDamage {};  // MachineManager
 class IPetBodyDamage : public virtual ISideDamage {};  // DameEagle, DamePet: a pet's hit boxes
 class IPetDamage : public virtual ISideDamage {};      // PetManager: pets, mounts and vehicles
 class ITowerDamage : public virtual ISideDamage {};    // TowerManager
+using IPetPartDamage = IPetBodyDamage;                 // the pet hit boxes' other name
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/services/service_setup.h"
 
+#include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/platform.h"
 #include "engine/core/world.h"
@@ -11,7 +13,9 @@
 #include "engine/services/mediation_client.h"
 #include "engine/services/notification_scheduler.h"
 #include "engine/services/remote_config.h"
+#include "engine/services/service_clients.h"
 #include "engine/services/user_data.h"
+#include "engine/storage/preferences.h"
 #include "game/services/ads/ads_settings.h"
 #include "game/services/analytics/analytics_settings.h"
 #include "game/services/analytics/notification_data.h"
@@ -33,20 +37,11 @@ struct ServiceHost {
     ~ServiceHost() {
         NotificationData::Loaded() = nullptr;
         if (overlay && overlayWorld && overlayWorld == engine::World::CurrentOrNull()) overlayWorld->RemoveSystem(overlay.get());
-        es::MediationClient::SetCurrent(nullptr);
-        es::AnalyticsClient::SetCurrent(nullptr);
-        es::AttributionClient::SetCurrent(nullptr);
-        es::RemoteConfigClient::SetCurrent(nullptr);
-        es::DependencyCheck::SetCurrent(nullptr);
-        es::NotificationScheduler::SetCurrent(nullptr);
+        es::ServiceClients{}.MakeCurrent();
     }
     void MakeCurrent() {
-        es::MediationClient::SetCurrent(&mediation);
-        es::AnalyticsClient::SetCurrent(&analytics);
-        es::AttributionClient::SetCurrent(&attribution);
-        es::RemoteConfigClient::SetCurrent(&remoteConfig);
-        es::DependencyCheck::SetCurrent(&dependencies);
-        es::NotificationScheduler::SetCurrent(&notifications);
+        es::ServiceClients{&mediation, &analytics, &attribution, &remoteConfig, &dependencies, &notifications}
+            .MakeCurrent();
     }
 
     es::ReportLog reports;
@@ -66,7 +61,16 @@ std::unique_ptr<ServiceHost>& Host() {
     return host;
 }
 
-std::string Folder() { return es::UserDataFolder(engine::Platform::Current().applicationIdentifier); }
+// Beside the preferences file in use (a test's own store keeps a test's files), else the
+// platform's user data folder.
+std::string Folder() {
+    try {
+        std::filesystem::path prefs = engine::Preferences::Current().path();
+        if (prefs.has_parent_path()) return prefs.parent_path().string();
+    } catch (const std::logic_error&) {
+    }
+    return es::UserDataFolder(engine::Platform::Current().applicationIdentifier);
+}
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 // The services of a run: settings from data/services and the stand-in clients (reports and the
-// notification plan kept in the user's data folder). The managers come with the start scene
+// notification plan kept in the user's data folder, beside the preferences file in use). The managers come with the start scene
 // (data/templates/services.json).
 #include <string>
 #include <vector>

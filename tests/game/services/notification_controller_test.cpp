@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "game/core/data_file.h"
 #include "game/services/service_setup.h"
 #include "services_fixture.h"
@@ -89,13 +87,11 @@ TEST_F(ControllerFixture, TestFlagSendsOneTestNotificationThatSurvivesThePlan) {
     EXPECT_LE(pending.front().fireAt - es::UnixNow(), 6);
 }
 
-TEST_F(ControllerFixture, ListingReadsThePlanFromTheUserDataFolder) {
-    ::setenv("RB_PREFS_FILE", dir.File("prefs.json").c_str(), 1);
+TEST_F(ControllerFixture, ListingReadsThePlanBesideThePreferences) {
     EXPECT_EQ(game::PlannedNotificationsFile(), dir.File("notifications.json"));
     EXPECT_NE(game::ListPlannedNotifications()[0].find("no notifications planned"), std::string::npos);
     Start(&table);
     auto lines = game::ListPlannedNotifications();
-    ::unsetenv("RB_PREFS_FILE");
     ASSERT_EQ(lines.size(), PendingIds().size());
     EXPECT_NE(lines[0].find("#100"), std::string::npos) << lines[0];
 }

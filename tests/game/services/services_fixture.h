@@ -15,6 +15,7 @@
 #include "engine/services/mediation_client.h"
 #include "engine/services/notification_scheduler.h"
 #include "engine/services/remote_config.h"
+#include "engine/services/service_clients.h"
 #include "engine/storage/preferences.h"
 #include "game/core/root_manager.h"
 #include "game/services/ads/ads_settings.h"
@@ -37,12 +38,8 @@ struct ServicesFixture : ::testing::Test {
 
     ServicesFixture() {
         engine::Preferences::SetCurrent(&prefs);
-        es::MediationClient::SetCurrent(&mediation);
-        es::AnalyticsClient::SetCurrent(&analytics);
-        es::AttributionClient::SetCurrent(&attribution);
-        es::DependencyCheck::SetCurrent(&dependencies);
-        es::RemoteConfigClient::SetCurrent(&remoteConfig);
-        es::NotificationScheduler::SetCurrent(&notifications);
+        es::ServiceClients{&mediation, &analytics, &attribution, &remoteConfig, &dependencies, &notifications}
+            .MakeCurrent();
         game::AdsSettings& ads = game::AdsSettings::Current();
         ads = {};
         ads.sdkKey = "test-key";
@@ -58,12 +55,7 @@ struct ServicesFixture : ::testing::Test {
     }
     ~ServicesFixture() override {
         engine::Platform::Current().reachability = engine::Reachability::ViaLocalNetwork;
-        es::MediationClient::SetCurrent(nullptr);
-        es::AnalyticsClient::SetCurrent(nullptr);
-        es::AttributionClient::SetCurrent(nullptr);
-        es::DependencyCheck::SetCurrent(nullptr);
-        es::RemoteConfigClient::SetCurrent(nullptr);
-        es::NotificationScheduler::SetCurrent(nullptr);
+        es::ServiceClients{}.MakeCurrent();
         engine::Preferences::SetCurrent(nullptr);
     }
 

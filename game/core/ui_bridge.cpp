@@ -2,6 +2,8 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/selectable.h"
 
 namespace game {
 
@@ -11,24 +13,30 @@ RB_COMPONENT(ButtonGate) { f.Field("interactable", &ButtonGate::interactable); }
 namespace {
 template <class C>
 C* Ensure(engine::GameObject* o) {
-    if (!o) return nullptr;
     if (C* c = o->GetComponent<C>()) return c;
     return o->AddComponent<C>();
 }
 }  // namespace
 
 void SetText(engine::GameObject* label, const std::string& text) {
-    if (TextField* t = Ensure<TextField>(label)) t->text = text;
+    if (!label) return;
+    if (auto* l = label->GetComponent<engine::ui::Label>()) l->SetText(text);
+    else Ensure<TextField>(label)->text = text;
 }
 std::string GetText(const engine::GameObject* label) {
-    const TextField* t = label ? label->GetComponent<TextField>() : nullptr;
+    if (!label) return {};
+    if (const auto* l = label->GetComponent<engine::ui::Label>()) return l->text;
+    const TextField* t = label->GetComponent<TextField>();
     return t ? t->text : std::string();
 }
 void SetInteractable(engine::GameObject* button, bool on) {
-    if (ButtonGate* b = Ensure<ButtonGate>(button)) b->interactable = on;
+    if (!button) return;
+    if (auto* s = button->GetComponent<engine::ui::Selectable>()) s->SetInteractable(on);
+    else Ensure<ButtonGate>(button)->interactable = on;
 }
 bool IsInteractable(const engine::GameObject* button) {
     if (!button) return false;
+    if (const auto* s = button->GetComponent<engine::ui::Selectable>()) return s->interactable;
     const ButtonGate* b = button->GetComponent<ButtonGate>();
     return !b || b->interactable;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Labels and buttons as the game state drives them: a label's text, a button's interactable
-// flag. The text and the flag live in small components on the control's object (added on first
-// use), which the interface layer reads when it draws and when it routes presses.
+// flag. They go to the interface control on the object (engine::ui::Label, a Selectable such as
+// engine::ui::Button) when it has one; an object without one keeps them in a small stand-in
+// component (added on first use), so the game state runs and tests without drawn controls.
 #include <string>
 
 #include "engine/core/component.h"

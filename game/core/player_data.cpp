@@ -1,6 +1,9 @@
 #include "game/core/player_data.h"
 
+#include <cmath>
 #include <limits>
+
+#include "engine/render/camera.h"
 
 #include "game/core/storage_utility.h"
 
@@ -62,7 +65,16 @@ int PlayerData::SaturatingAdd(int total, int amount) {
 }
 
 engine::Vec2 PlayerData::ScreenHalfSize() {
-    screenSize = viewHalfExtents;
+    screenSize = {0, 0};
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return screenSize;
+    const float w = static_cast<float>(camera->pixelWidth()), h = static_cast<float>(camera->pixelHeight());
+    auto dist = [&](engine::Vec2 a, engine::Vec2 b) {
+        engine::Vec2 d = camera->ScreenToWorldPoint(b) - camera->ScreenToWorldPoint(a);
+        return std::sqrt(d.x * d.x + d.y * d.y);
+    };
+    screenSize.x = dist({0, 0}, {w, 0}) * 0.5f;
+    screenSize.y = dist({0, 0}, {0, h}) * 0.5f;
     return screenSize;
 }
 

@@ -75,10 +75,9 @@ public:
     static inline const std::string RegionName[2] = {"VN", "EN"};
     // Last result of ScreenHalfSize.
     static inline engine::Vec2 screenSize{0, 0};
-    // Half the visible width and height of the view in world units; set by the camera code,
-    // which knows the view. Zero when no camera has reported one.
+    // Half the visible width and height of the main camera's view in world units; (0, 0) when
+    // there is no camera.
     static engine::Vec2 ScreenHalfSize();
-    static inline engine::Vec2 viewHalfExtents{0, 0};
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/platform.h"
+#include "engine/render/camera.h"
 #include "game/core/player_data.h"
 #include "game/core/storage_utility.h"
 #include "game_fixture.h"
@@ -174,6 +175,16 @@ TEST_F(PlayerDataTest, MusicChangesAreAnnouncedAfterTheSave) {
     PlayerData::OnMusicChanged.Clear();
     EXPECT_EQ(calls, 2) << "once per write, also when unchanged";
     EXPECT_TRUE(savedFirst);
+}
+
+TEST_F(PlayerDataTest, ScreenHalfSizeIsTheMainCamerasHalfView) {
+    EXPECT_EQ(PlayerData::ScreenHalfSize().x, 0.0f);
+    auto* cam = world().CreateObject("camera").AddComponent<engine::Camera>();
+    cam->orthographicSize = 5;
+    engine::Vec2 half = PlayerData::ScreenHalfSize();
+    EXPECT_NEAR(half.y, 5.0f, 1e-3f);
+    EXPECT_NEAR(half.x, 5.0f * cam->aspect(), 1e-3f);
+    EXPECT_EQ(PlayerData::screenSize.y, half.y);
 }
 
 TEST(Coins, TotalsAddWithoutOverflow) {

@@ -132,7 +132,9 @@ TEST_F(TouchLRTest, CampaignSpawnsCostTheirPrice) {
         EXPECT_EQ(PlayerData::Coins(), c.spawns ? 0 : c.coins);
         EXPECT_EQ(board->panelLimitCoin->activeSelf(), !c.spawns);
         EXPECT_EQ(searches, c.spawns ? 1 : 0) << "fighters look for an item only when one came";
-        if (c.spawns) EXPECT_EQ(game::GetText(board->txt_Coin.get()), "0");
+        if (c.spawns) {
+            EXPECT_EQ(game::GetText(board->txt_Coin.get()), "0");
+        }
     }
 }
 

@@ -1,0 +1,197 @@
+// The nearest-enemy search and the facing it sets; the enemy check's forward sign; the walk
+// toward the enemy.
+#include "fighter_fixture.h"
+
+namespace fighter_test {
+namespace {
+
+class EnemySearchTest : public FighterTest {
+protected:
+    // A stand-in enemy: an object with the enemy team's tag whose second child marks where it is.
+    engine::GameObject& Marker(bool left, float x, int children = 2) {
+        engine::GameObject& o = world().CreateObject("Enemy");
+        o.SetTag(CharacterController::FighterTag(left));
+        for (int k = 0; k < children; ++k) {
+            engine::GameObject& ch = world().CreateObject("Part", &o.transform());
+            ch.transform().SetPosition(engine::Vec2{x, 5});
+        }
+        return o;
+    }
+    CharacterController& Searcher(bool left) {
+        CharacterController& c = Place(0, left, 0);
+        world().Frame(kFrame);  // set-up
+        return c;
+    }
+    static float PartScaleX(const CharacterController& c) { return c.body[0]->transform().localScale().x; }
+};
+
+struct FacingCase {
+    const char* name;
+    bool searcherLeft;
+    float enemyX;  // relative to the searcher's Body1
+    bool haveL;
+};
+
+class FacingTable : public EnemySearchTest, public ::testing::WithParamInterface<FacingCase> {};
+
+TEST_P(FacingTable, TurnsTowardTheNearestEnemy) {
+    const FacingCase& tc = GetParam();
+    CharacterController& c = Searcher(tc.searcherLeft);
+    Marker(!tc.searcherLeft, c.Body1->position().x + tc.enemyX);
+    c.FindEnemyStart();
+    EXPECT_EQ(c.HaveL, tc.haveL);
+    EXPECT_EQ(c.HaveR, !tc.haveL);
+    EXPECT_EQ(c.isFaceR, !tc.haveL);
+    EXPECT_FLOAT_EQ(PartScaleX(c), tc.haveL ? -10.0f : 10.0f);
+    EXPECT_FLOAT_EQ(c.jetPack->transform().localScale().x, tc.haveL ? -1.0f : 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FacingTable,
+                         ::testing::Values(FacingCase{"LeftFighterEnemyAhead", true, 6, false},
+                                           FacingCase{"LeftFighterEnemyBehind", true, -6, true},
+                                           FacingCase{"LeftFighterEnemyAtTheSameX", true, 0, true},
+                                           FacingCase{"RightFighterEnemyAhead", false, -6, true},
+                                           FacingCase{"RightFighterEnemyBehind", false, 6, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EnemySearchTest, OnATieTheEnemyListedFirstWins) {
+    CharacterController& c = Searcher(true);
+    const float x = c.Body1->position().x;
+    Marker(false, x - 5);
+    Marker(false, x + 5);
+    c.FindEnemyStart();
+    EXPECT_EQ(c.closestStabbIndex2, 0);
+    EXPECT_TRUE(c.HaveL);
+}
+
+TEST_F(EnemySearchTest, ATargetWithoutASecondChildIsSkipped) {
+    CharacterController& c = Searcher(true);
+    const float x = c.Body1->position().x;
+    Marker(false, x - 2, 1);  // nearer, but malformed
+    Marker(false, x + 9);
+    c.FindEnemyStart();
+    EXPECT_EQ(c.closestStabbIndex2, 1);
+    EXPECT_TRUE(c.HaveR);
+}
+
+TEST_F(EnemySearchTest, NoEnemyLeavesFacingAndSidesAlone) {
+    CharacterController& c = Searcher(false);
+    c.FindEnemyStart();
+    EXPECT_FALSE(c.HaveL);
+    EXPECT_FALSE(c.HaveR);
+    EXPECT_FALSE(c.isFaceR);
+    EXPECT_FLOAT_EQ(PartScaleX(c), -10.0f);
+}
+
+TEST_F(EnemySearchTest, AJetpackWearerTurnsOnlyItsJetpack) {
+    CharacterController& c = Searcher(true);
+    c.isJetPack = true;
+    Marker(false, c.Body1->position().x - 6);
+    c.FindEnemyStart();
+    EXPECT_FLOAT_EQ(PartScaleX(c), 10.0f);
+    EXPECT_FLOAT_EQ(c.jetPack->transform().localScale().x, -1.0f);
+    EXPECT_FALSE(c.isFaceR);
+}
+
+TEST_F(EnemySearchTest, OwnTeamIsNeverTheEnemy) {
+    CharacterController& c = Searcher(true);
+    Marker(true, c.Body1->position().x - 3);  // a team mate's tag
+    c.FindEnemyStart();
+    EXPECT_TRUE(c.playerR.empty());
+    EXPECT_FALSE(c.HaveL || c.HaveR);
+}
+
+// The walk goes toward the enemy for both sides: the nudge moves the root that way.
+struct WalkCase {
+    const char* name;
+    bool left;
+    float enemyX;
+    float expectedSign;  // of the root's movement
+    float clipBonus;     // walk clip speed above speedAnim
+};
+
+class WalkTable : public EnemySearchTest, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(WalkTable, ApproachWalksTowardTheEnemy) {
+    const WalkCase& tc = GetParam();
+    CharacterController& c = Searcher(tc.left);
+    Marker(!tc.left, c.Body1->position().x + tc.enemyX);
+    c.FindEnemyStart();
+    const float x0 = c.transform().position().x;
+    c.ApproachEnemy();
+    Run(2.1f);
+    const float moved = c.transform().position().x - x0;
+    EXPECT_GT(moved * tc.expectedSign, 0.01f) << moved;
+
+    const std::string& clip = tc.left ? (tc.expectedSign < 0 ? c.clipWalkLeft : c.clipWalkRight)
+                                      : (tc.expectedSign < 0 ? c.clipWalkLeftR : c.clipWalkRightR);
+    EXPECT_TRUE(c.anim->IsPlaying(clip));
+    EXPECT_FLOAT_EQ(c.anim->Speed(clip), c.speedAnim + tc.clipBonus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WalkTable,
+                         ::testing::Values(WalkCase{"LeftFighterForward", true, 8, 1, 0},
+                                           WalkCase{"LeftFighterBack", true, -8, -1, 0.02f},
+                                           WalkCase{"RightFighterForward", false, -8, -1, 0.02f},
+                                           WalkCase{"RightFighterBack", false, 8, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EnemySearchTest, TheForwardSignFollowsTheEnemySide) {
+    struct Row {
+        bool left, haveL, haveR;
+        float i;
+    } rows[] = {{true, false, true, 1}, {true, true, false, -1}, {false, false, true, -1}, {false, true, false, 1}};
+    for (const Row& r : rows) {
+        CharacterController& c = Searcher(r.left);
+        c.CancelInvoke();
+        c.HaveL = r.haveL;
+        c.HaveR = r.haveR;
+        if (r.left) c.FindEnemyRayCastXanh();
+        else c.FindEnemyRayCastDo();
+        EXPECT_FLOAT_EQ(c.i, r.i) << r.left << r.haveL;
+        world().Destroy(&c.gameObject());
+        world().Frame(kFrame);
+    }
+}
+
+TEST_F(EnemySearchTest, ACheckOfTheOtherSideDoesNothing) {
+    CharacterController& c = Searcher(true);
+    c.HaveL = true;
+    c.isDected = false;
+    c.FindEnemyRayCastDo();
+    EXPECT_FLOAT_EQ(c.i, 1) << "a left fighter with its enemy behind would turn its sign";
+    EXPECT_FALSE(c.isDected) << "no ray was cast";
+}
+
+TEST_F(EnemySearchTest, AFirstCheckThatSeesTheEnemyWalksOnlyWhenTheMissMarkIsSet) {
+    for (bool marked : {true, false}) {
+        CharacterController& c = Searcher(true);
+        CharacterController& foe = Place(0, false, c.Body1->position().x + 10);
+        world().Frame(kFrame);
+        c.FindEnemyStart();
+        c.isDected = marked;
+        const float x0 = c.transform().position().x;
+        c.FindEnemyRayCastXanh();
+        Run(1.1f);
+        EXPECT_EQ(c.transform().position().x > x0, marked);
+        EXPECT_FALSE(c.isDected);
+        world().Destroy(&c.gameObject());
+        world().Destroy(&foe.gameObject());
+        world().Frame(kFrame);
+    }
+}
+
+TEST_F(EnemySearchTest, AMissStandsTheFighterAndMarksTheEnemyLost) {
+    CharacterController& c = Searcher(true);
+    c.isDected = false;
+    c.FaceCharacter(false);  // walking
+    c.FindEnemyRayCastXanh();
+    EXPECT_TRUE(c.isDected);
+    EXPECT_TRUE(c.anim->IsPlaying(c.clipStand));
+    const float x0 = c.transform().position().x;
+    Run(1.1f);
+    EXPECT_FLOAT_EQ(c.transform().position().x, x0) << "the walk nudge stopped";
+}
+
+}  // namespace
+}  // namespace fighter_test

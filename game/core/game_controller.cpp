@@ -74,29 +74,36 @@ void GameController::ShowCount(engine::GameObject* label, int count) {
     SetText(label, count > 0 ? std::to_string(count) : kEmptyCount);
 }
 
-void GameController::Addpeople_Left(engine::GameObject* obj, int n) {
-    value_Left = PlayerData::SaturatingAdd(value_Left, n);
-    SetText(txtNumberObj_Left.get(), std::to_string(value_Left));
-    listObject_Left.emplace_back(obj);
+// The side variants share one step each; `left` picks the side's fields.
+void GameController::AddUnit(bool left, engine::GameObject* obj, int n) {
+    int& count = left ? value_Left : value_Right;
+    count = PlayerData::SaturatingAdd(count, n);
+    SetText((left ? txtNumberObj_Left : txtNumberObj_Right).get(), std::to_string(count));
+    (left ? listObject_Left : listObject_Right).emplace_back(obj);
 }
-void GameController::Addpeople_Right(engine::GameObject* obj, int n) {
-    value_Right = PlayerData::SaturatingAdd(value_Right, n);
-    SetText(txtNumberObj_Right.get(), std::to_string(value_Right));
-    listObject_Right.emplace_back(obj);
+void GameController::LoseUnits(bool left, int n) {
+    int& count = left ? value_Left : value_Right;
+    count = SaturatingSub(count, n);
+    ShowCount((left ? txtNumberObj_Left : txtNumberObj_Right).get(), count);
+    if (count <= 0) NotifiReset();
 }
+void GameController::ClearSide(bool left) {
+    SetText((left ? txtNumberObj_Left : txtNumberObj_Right).get(), kEmptyCount);
+    if (GameManager* gm = GameManager::Instance.get()) gm->ClearSideEvents(left);
+    auto& list = left ? listObject_Left : listObject_Right;
+    for (auto& o : list)
+        if (o) world().Destroy(o.get());
+    list.clear();
+}
+
+void GameController::Addpeople_Left(engine::GameObject* obj, int n) { AddUnit(true, obj, n); }
+void GameController::Addpeople_Right(engine::GameObject* obj, int n) { AddUnit(false, obj, n); }
 void GameController::AddObject_Left(engine::GameObject* obj, int) { listObject_Left.emplace_back(obj); }
 void GameController::AddObject_Right(engine::GameObject* obj, int) { listObject_Right.emplace_back(obj); }
-
-void GameController::minus_Left(engine::GameObject*, int n) {
-    value_Left = SaturatingSub(value_Left, n);
-    ShowCount(txtNumberObj_Left.get(), value_Left);
-    if (value_Left <= 0) NotifiReset();
-}
-void GameController::minus_Right(engine::GameObject*, int n) {
-    value_Right = SaturatingSub(value_Right, n);
-    ShowCount(txtNumberObj_Right.get(), value_Right);
-    if (value_Right <= 0) NotifiReset();
-}
+void GameController::minus_Left(engine::GameObject*, int n) { LoseUnits(true, n); }
+void GameController::minus_Right(engine::GameObject*, int n) { LoseUnits(false, n); }
+void GameController::RemoveObject_Left() { ClearSide(true); }
+void GameController::RemoveObject_Right() { ClearSide(false); }
 
 void GameController::NotifiReset() {
     GameManager* gm = GameManager::Instance.get();
@@ -113,21 +120,6 @@ void GameController::NotifiReset() {
     } else if (value_Right > 0) {
         Show(panelRedWin);
     }
-}
-
-void GameController::RemoveObject_Left() {
-    SetText(txtNumberObj_Left.get(), kEmptyCount);
-    if (GameManager* gm = GameManager::Instance.get()) gm->ClearSideEvents(true);
-    for (auto& o : listObject_Left)
-        if (o) world().Destroy(o.get());
-    listObject_Left.clear();
-}
-void GameController::RemoveObject_Right() {
-    SetText(txtNumberObj_Right.get(), kEmptyCount);
-    if (GameManager* gm = GameManager::Instance.get()) gm->ClearSideEvents(false);
-    for (auto& o : listObject_Right)
-        if (o) world().Destroy(o.get());
-    listObject_Right.clear();
 }
 
 // --- animation pause: the listed animations rest while the player picks items and come back

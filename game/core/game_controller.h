@@ -98,6 +98,9 @@ private:
     void CheckAnim();
     void SetAnimsEnabled(bool on);
     void ShowCount(engine::GameObject* label, int count);
+    void AddUnit(bool left, engine::GameObject* obj, int n);
+    void LoseUnits(bool left, int n);
+    void ClearSide(bool left);
     engine::Routine CapInterstitialTimer(float start);
     engine::RoutineHandle capRoutine_ = 0;
 };

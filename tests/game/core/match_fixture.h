@@ -3,6 +3,7 @@
 // RootManager, the match board (GameManager + GameController) and the AudioManager, with the
 // service hooks and the item label recorded.
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,9 +58,9 @@ protected:
         game::DataTables::SetCurrent(nullptr);
     }
 
-    // Builds the scene; `mode` "free", "campaign" or "endless". Runs one frame so every
-    // manager has started.
-    void OpenMatch(const std::string& mode = "free") {
+    // Builds the scene; `mode` "free", "campaign" or "endless". `beforeStart` may wire the
+    // board before its first frame, which then runs so every manager has started.
+    void OpenMatch(const std::string& mode = "free", const std::function<void()>& beforeStart = {}) {
         world().Instantiate("RootManager", engine::Vec3{});
         root = game::RootManager::Instance.get();
         root->isCampaigns = mode == "campaign";
@@ -70,6 +71,7 @@ protected:
         board = game::GameController::Instance.get();
         labels = world().CreateObject("Labels").AddComponent<LabelRecorder>();
         gm->panelGame.reset(labels);
+        if (beforeStart) beforeStart();
         world().Frame(0.02f);
     }
     engine::GameObject& Button(const std::string& name = "button") { return world().CreateObject(name); }

@@ -17,23 +17,17 @@ protected:
         for (int i = 0; i < n; ++i) out.emplace_back(&world().CreateObject(prefix + std::to_string(i)));
         return out;
     }
-    // Builds the scene with the drawer's buttons wired into the board before it starts.
+    // The scene with the drawer's buttons wired into the board before it starts.
     void OpenTutorial(const std::string& mode = "free") {
-        world().Instantiate("RootManager", engine::Vec3{});
-        root = game::RootManager::Instance.get();
-        root->isCampaigns = mode == "campaign";
-        root->isEndless = mode == "endless";
-        world().Instantiate("MatchBoard", engine::Vec3{});
-        gm = game::GameManager::Instance.get();
-        board = game::GameController::Instance.get();
-        board->btnChose = Buttons("tab", 3);
-        board->btnItemCharacter = Buttons("fighter", 4);
-        board->btnItemItemStabb = Buttons("melee", 4);
-        board->btnItemItemRanger = Buttons("ranged", 7);
-        board->btnXoaL = &world().CreateObject("clearLeft");
-        board->btnXoaR = &world().CreateObject("clearRight");
-        board->btnReset = &world().CreateObject("reset");
-        world().Frame(0.02f);
+        OpenMatch(mode, [&] {
+            board->btnChose = Buttons("tab", 3);
+            board->btnItemCharacter = Buttons("fighter", 4);
+            board->btnItemItemStabb = Buttons("melee", 4);
+            board->btnItemItemRanger = Buttons("ranged", 7);
+            board->btnXoaL = &world().CreateObject("clearLeft");
+            board->btnXoaR = &world().CreateObject("clearRight");
+            board->btnReset = &world().CreateObject("reset");
+        });
     }
     // The controls that react to presses, by name.
     std::vector<std::string> Live() {

@@ -79,8 +79,9 @@ std::optional<FighterSkin> WalkSkin(const CharacterController& c) {
 void PlayWalkLoop(const CharacterController& c, bool play) {
     std::optional<WalkSound> w = WalkSoundOf(WalkSkin(c));
     if (!w) return;
-    AudioManager& audio = AudioManager::Instance();
-    audio.PlayWalk((audio.*(w->source)).get(), audio.*(w->clip), play);
+    // Stopping needs no sound service of its own: a removal while the scene closes makes none.
+    AudioManager* audio = play ? &AudioManager::Instance() : c.world().FindObjectOfType<AudioManager>();
+    if (audio) audio->PlayWalk((audio->*(w->source)).get(), audio->*(w->clip), play);
 }
 }  // namespace
 

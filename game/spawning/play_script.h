@@ -1,0 +1,34 @@
+#pragma once
+// A play script in the game's own terms, fed through the engine's scripted input: besides the
+// engine's pointer, key and wheel events (screen pixels), an event may press a control of the
+// in-match screen by its object's name (an item button by its handler, "Tab2", "BattleButton",
+// "ResetButton", ...) or tap the field at a world point. Positions are looked up when the
+// event is due, so they follow the layout and the camera of that moment.
+//   { "events": [ { "at": 0.5, "press": "Ragdoll_Xam" },
+//                 { "at": 1.0, "tapField": [-12, 6] },
+//                 { "at": 4.0, "press": "BattleButton" } ] }
+// Optional "hold" (seconds, default 0.05) for both.
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/input/scripted_input.h"
+
+namespace game {
+
+class PlayScript : public engine::ScriptedInput {
+public:
+    using engine::ScriptedInput::ScriptedInput;
+
+    // Reads a script file; throws std::runtime_error naming the file and the event at fault.
+    void LoadPlayFile(const std::string& path);
+    void LoadPlay(const nlohmann::json& script, const std::string& where = "script");
+
+    // Where a press of a named control lands: the centre of the first active object of that
+    // name that has a rectangle on screen. False when there is none.
+    static bool ControlPoint(const std::string& name, engine::Vec2& out);
+    // A world point on the screen through the main camera. False without a camera.
+    static bool FieldPoint(engine::Vec2 world, engine::Vec2& out);
+};
+
+}  // namespace game

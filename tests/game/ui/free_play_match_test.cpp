@@ -1,0 +1,97 @@
+// One whole free-play match driven by a play script through the in-match screen: pick a
+// fighter, place three on the left, pick another, place three on the right, battle, result.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/ui_bridge.h"
+#include "game/spawning/play_script.h"
+#include "game/spawning/spawn_manager.h"
+#include "game/ui/ui_controls.h"
+#include "screen_fixture.h"
+
+namespace {
+
+class FreePlayMatchTest : public testing_support::ScreenTest {};
+
+TEST_F(FreePlayMatchTest, AScriptedMatchRunsFromTheBarToTheResult) {
+    OpenScene("free");
+    game::PlayScript script(world());
+    script.LoadPlay(nlohmann::json::parse(R"({"events": [
+        {"at": 0.2, "press": "Android_Xam"},
+        {"at": 0.5, "tapField": [-10, 6]}, {"at": 0.8, "tapField": [-16, 6]}, {"at": 1.1, "tapField": [-22, 6]},
+        {"at": 1.4, "press": "Bambo_Xam"},
+        {"at": 1.7, "tapField": [10, 6]}, {"at": 2.0, "tapField": [16, 6]}, {"at": 2.3, "tapField": [22, 6]},
+        {"at": 2.6, "press": "BattleButton"}]})"));
+    world().AddSystem(&script);
+
+    world().Advance(1.3f, kDt);
+    EXPECT_TRUE(gm->flag(game::Item::isAndroid_Xam));
+    EXPECT_EQ(board->value_Left, 3);
+    EXPECT_EQ(game::ShownText(Screen("CountBlue/CountLeft")), "3");
+    ASSERT_EQ(Count("ItemLabel"), 1) << "the pressed item's name floats over the drawer";
+
+    world().Advance(1.2f, kDt);
+    EXPECT_TRUE(gm->flag(game::Item::isBambo_Xam));
+    EXPECT_EQ(board->value_Right, 3);
+    EXPECT_EQ(board->listObject_Left.size(), 3u);
+    EXPECT_EQ(board->listObject_Right.size(), 3u);
+
+    world().Advance(0.3f, kDt);
+    EXPECT_TRUE(gm->isBattle);
+    EXPECT_FALSE(Screen("BattleButton")->activeSelf());
+    EXPECT_EQ(board->value_Left, 3) << "the press on the battle button placed nothing";
+
+    world().Advance(1.5f, kDt);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(board->value_Right, 0);
+    EXPECT_TRUE(Screen("GreenWin")->activeSelf()) << "the blue side is left standing";
+    EXPECT_FALSE(Screen("RedWin")->activeSelf());
+    EXPECT_TRUE(Screen("GreenWin/Inner/CaptionFree")->activeSelf());
+    EXPECT_EQ(game::PlayerData::TutorialDone(), 1);
+    world().RemoveSystem(&script);
+}
+
+TEST_F(FreePlayMatchTest, ResetClearsTheMatchAndRebuildsTheMap) {
+    OpenScene("free");
+    gm->ResetData();
+    gm->PressItem("Android_Xam", bar->ButtonFor("Android_Xam"));
+    for (auto* area : world().FindObjectsOfType<game::TouchLR>()) {
+        area->mousePosition = {area->isLeft ? -10.0f : 10.0f, 6, 0};
+        area->ActionEquids();
+    }
+    gm->Btn_Battle();
+    EXPECT_TRUE(gm->isBattle);
+    game::SpawnManager* builder = game::SpawnManager::Instance.get();
+    ASSERT_NE(builder->mapObject.get(), nullptr);
+    const engine::GameObject* map = builder->mapObject.get();
+    const std::string mapName = map->name();
+
+    bar->Btn_Reset();
+    world().Frame(kDt);
+    EXPECT_FALSE(gm->isBattle);
+    EXPECT_TRUE(Screen("BattleButton")->activeSelf());
+    EXPECT_TRUE(Screen("Drawer")->activeSelf());
+    EXPECT_TRUE(board->listObject_Left.empty());
+    EXPECT_EQ(Count("BrawlerL") + Count("BrawlerR"), 0);
+    EXPECT_EQ(Count(mapName), 1);
+    EXPECT_NE(builder->mapObject.get(), map) << "a fresh map";
+}
+
+TEST_F(FreePlayMatchTest, TheFighterLimitWarningShowsForOneSecond) {
+    OpenScene("free");
+    board->value_Left = 15;
+    gm->ResetData();
+    gm->PressItem("Android_Xam", bar->ButtonFor("Android_Xam"));
+    game::PlayScript script(world());
+    script.LoadPlay(nlohmann::json::parse(R"({"events": [{"at": 0.1, "tapField": [-10, 6]}]})"));
+    world().AddSystem(&script);
+    world().Advance(0.3f, kDt);
+    EXPECT_TRUE(Screen("LimitLeft")->activeSelf());
+    world().Advance(1.0f, kDt);
+    EXPECT_FALSE(Screen("LimitLeft")->activeSelf());
+    EXPECT_EQ(Count("BrawlerL"), 0);
+    world().RemoveSystem(&script);
+}
+
+}  // namespace

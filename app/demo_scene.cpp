@@ -3,10 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -59,6 +62,26 @@ RB_COMPONENT(DemoReaction) {
 
 namespace {
 
+// One fighter drawing for both sides: the palettes tell them apart.
+constexpr const char* kDemoArt = R"json({
+  "palettes": {
+    "blue": { "main": "#3b6fd6", "dark": "#1d3a7a" },
+    "red": { "main": "#d64545", "dark": "#7a1d1d" }
+  },
+  "art": {
+    "demoFighter": { "size": [80, 200],
+      "palette": { "main": "#3b6fd6", "dark": "#1d3a7a", "skin": "#f2c9a0" },
+      "shapes": [{ "shape": "capsule", "from": [28, 12], "to": [28, 70], "radius": 10, "fill": "$dark" },
+                 { "shape": "capsule", "from": [52, 12], "to": [52, 70], "radius": 10, "fill": "$dark" },
+                 { "shape": "roundRect", "rect": [16, 66, 48, 76], "radius": 14, "fill": "$main",
+                   "outline": "$dark", "outlineWidth": 4 },
+                 { "shape": "capsule", "from": [10, 132], "to": [4, 84], "radius": 8, "fill": "$main" },
+                 { "shape": "capsule", "from": [70, 132], "to": [76, 84], "radius": 8, "fill": "$main" },
+                 { "shape": "circle", "center": [40, 168], "radius": 24, "fill": "$skin",
+                   "outline": "$dark", "outlineWidth": 3 }] }
+  }
+})json";
+
 // Positions are world units (the camera shows 10 units of height); art sizes are texture pixels.
 constexpr const char* kDemoTemplates = R"json({
   "templates": {
@@ -72,7 +95,7 @@ constexpr const char* kDemoTemplates = R"json({
       "children": [
         { "name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
           "components": [{ "type": "Camera", "orthographicSize": 5, "backgroundColor": "#9ccbe8" }] },
-        { "name": "Sky", "position": [0, 1, 5], "scale": [40, 1],
+        { "name": "Sky", "position": [0, 1, 5], "scale": [140, 1],
           "components": [{ "type": "SpriteRenderer", "sortingLayer": "Background",
             "sprite": { "size": [4, 360], "pixelsPerUnit": 30,
               "shapes": [{ "shape": "rect", "rect": [0, 0, 4, 360], "fill": "#e8f4fb",
@@ -90,29 +113,9 @@ constexpr const char* kDemoTemplates = R"json({
                          { "shape": "roundRect", "rect": [0, 56, 720, 24], "radius": 8, "fill": "#6cbf45",
                            "outline": "#4f9a30", "outlineWidth": 3 }] } }] },
         { "name": "BlueFighter", "position": [-4.5, -2.2, 0],
-          "components": [{ "type": "SpriteRenderer",
-            "sprite": { "size": [80, 200], "pivot": [0.5, 0.5],
-              "palette": { "main": "#3b6fd6", "dark": "#1d3a7a", "skin": "#f2c9a0" },
-              "shapes": [{ "shape": "capsule", "from": [28, 12], "to": [28, 70], "radius": 10, "fill": "$dark" },
-                         { "shape": "capsule", "from": [52, 12], "to": [52, 70], "radius": 10, "fill": "$dark" },
-                         { "shape": "roundRect", "rect": [16, 66, 48, 76], "radius": 14, "fill": "$main",
-                           "outline": "$dark", "outlineWidth": 4 },
-                         { "shape": "capsule", "from": [10, 132], "to": [4, 84], "radius": 8, "fill": "$main" },
-                         { "shape": "capsule", "from": [70, 132], "to": [76, 84], "radius": 8, "fill": "$main" },
-                         { "shape": "circle", "center": [40, 168], "radius": 24, "fill": "$skin",
-                           "outline": "$dark", "outlineWidth": 3 }] } }] },
+          "components": [{ "type": "SpriteRenderer", "sprite": "demoFighter@blue" }] },
         { "name": "RedFighter", "position": [4.5, -2.2, 0], "scale": [-1, 1],
-          "components": [{ "type": "SpriteRenderer",
-            "sprite": { "size": [80, 200], "pivot": [0.5, 0.5],
-              "palette": { "main": "#d64545", "dark": "#7a1d1d", "skin": "#f2c9a0" },
-              "shapes": [{ "shape": "capsule", "from": [28, 12], "to": [28, 70], "radius": 10, "fill": "$dark" },
-                         { "shape": "capsule", "from": [52, 12], "to": [52, 70], "radius": 10, "fill": "$dark" },
-                         { "shape": "roundRect", "rect": [16, 66, 48, 76], "radius": 14, "fill": "$main",
-                           "outline": "$dark", "outlineWidth": 4 },
-                         { "shape": "capsule", "from": [10, 132], "to": [4, 84], "radius": 8, "fill": "$main" },
-                         { "shape": "capsule", "from": [70, 132], "to": [76, 84], "radius": 8, "fill": "$main" },
-                         { "shape": "circle", "center": [40, 168], "radius": 24, "fill": "$skin",
-                           "outline": "$dark", "outlineWidth": 3 }] } }] },
+          "components": [{ "type": "SpriteRenderer", "sprite": "demoFighter@red" }] },
         { "name": "Crate", "position": [-1.2, -2.9, 0], "rotation": 8,
           "components": [{ "type": "SpriteRenderer",
             "sprite": { "size": [120, 120],
@@ -210,6 +213,7 @@ constexpr const char* kDemoTemplates = R"json({
 }  // namespace
 
 void RegisterDemoScene(engine::World& world) {
+    engine::SpriteLibrary::Current().LoadArt(nlohmann::json::parse(kDemoArt), "demo art");
     if (!world.templates().Has("DemoScene")) world.templates().LoadText(kDemoTemplates, "demo_scene", world.layers());
     world.RegisterScene(kDemoSceneName, [](engine::World& w) { w.Instantiate("DemoScene", engine::Vec3{}); });
 }

@@ -18,14 +18,8 @@ RB_COMPONENT(AudioSource) {
 }
 
 namespace {
-std::vector<AudioSource*>& Registry() {
-    static std::vector<AudioSource*> sources;
-    return sources;
-}
 uint64_t g_nextVoice = 1;
 }  // namespace
-
-const std::vector<AudioSource*>& AudioSource::Enabled() { return Registry(); }
 
 bool AudioSource::Finished(const Voice& v) {
     return !v.clip || (!v.looping && v.position >= v.clip->length());
@@ -82,31 +76,16 @@ void AudioSource::Advance(float seconds) {
     });
 }
 
-void AudioSource::Awake() {}
-
 void AudioSource::OnEnable() {
-    if (!registered_) {
-        Registry().push_back(this);
-        registered_ = true;
-    }
+    Enlist();
     if (playOnAwake) Play();
 }
 
 void AudioSource::OnDisable() {
     Stop();
-    Unregister();
+    Delist();
 }
-
-void AudioSource::OnDestroy() { Unregister(); }
 
 void AudioSource::Update() { Advance(world().clock().unscaledDeltaTime); }
-
-AudioSource::~AudioSource() { Unregister(); }
-
-void AudioSource::Unregister() {
-    if (!registered_) return;
-    std::erase(Registry(), this);
-    registered_ = false;
-}
 
 }  // namespace engine

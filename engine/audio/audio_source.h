@@ -8,10 +8,11 @@
 
 #include "engine/audio/audio_clip_ref.h"
 #include "engine/core/component.h"
+#include "engine/core/live_list.h"
 
 namespace engine {
 
-class AudioSource : public Component {
+class AudioSource : public Component, public LiveList<AudioSource> {
 public:
     // Designer fields.
     AudioClipRef clip;
@@ -52,20 +53,15 @@ public:
     void Advance(float seconds);
 
     // Every enabled source of the process, for the mixer.
-    static const std::vector<AudioSource*>& Enabled();
+    static const std::vector<AudioSource*>& Enabled() { return Live(); }
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
-    ~AudioSource() override;
 
 private:
     static bool Finished(const Voice& v);
-    void Unregister();
     std::vector<Voice> voices_;
-    bool registered_ = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/audio/sound_library.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/sound_synth.h"
+#include "engine/core/json_file.h"
 
 namespace engine {
 
@@ -37,14 +37,7 @@ std::vector<std::string> SoundLibrary::names() const {
 }
 
 void SoundLibrary::LoadSynthFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot open the sound file");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(path + ": not valid JSON: " + e.what());
-    }
+    const nlohmann::json doc = ReadJsonFile(path, "sound file");
     if (!doc.is_object() || !doc.contains("sounds") || !doc["sounds"].is_object())
         throw std::runtime_error(path + ": expected an object with a \"sounds\" object");
     for (const auto& [name, description] : doc["sounds"].items()) {

@@ -1,11 +1,11 @@
 #include "engine/input/scripted_input.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_file.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -56,15 +56,7 @@ void ScriptedInput::Render() {
 }
 
 void ScriptedInput::LoadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot open the input script");
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(path + ": not valid JSON: " + e.what());
-    }
-    Load(j, path);
+    Load(ReadJsonFile(path, "input script"), path);
 }
 
 void ScriptedInput::Load(const nlohmann::json& script, const std::string& where) {

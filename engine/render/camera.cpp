@@ -19,34 +19,15 @@ RB_COMPONENT(Camera) {
     f.Field("depth", &Camera::depth);
 }
 
-namespace {
-std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> all;
-    return all;
-}
-}  // namespace
-
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (Camera* c : Cameras()) {
+    for (Camera* c : Live()) {
         if (!c->isActiveAndEnabled()) continue;
         if (c->CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }
     return first;
 }
-
-void Camera::OnEnable() {
-    if (!registered_) Cameras().push_back(this);
-    registered_ = true;
-}
-
-void Camera::OnDisable() {
-    if (registered_) std::erase(Cameras(), this);
-    registered_ = false;
-}
-
-Camera::~Camera() { OnDisable(); }
 
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }

@@ -6,11 +6,12 @@
 // drawn through them as through an orthographic camera that shows the plane z = 0 alike.
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/live_list.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
-class Camera : public Component {
+class Camera : public Component, public LiveList<Camera> {
 public:
     bool orthographic = true;
     float orthographicSize = 5;
@@ -34,13 +35,11 @@ public:
     // Half the visible size in world units at the plane z = 0.
     Vec2 halfExtent() const;
 
-    void OnEnable() override;
-    void OnDisable() override;
-    ~Camera() override;
+    void OnEnable() override { Enlist(); }
+    void OnDisable() override { Delist(); }
 
 private:
     float VisibleHalfHeight(float distance) const;
-    bool registered_ = false;
 };
 
 }  // namespace engine

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/live_list.h"
 
 namespace engine {
 
 class Camera;
 class Painter;
 
-class Renderer : public Component {
+class Renderer : public Component, public LiveList<Renderer> {
 public:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
@@ -21,14 +22,10 @@ public:
     bool isVisible() const { return isActiveAndEnabled(); }
 
     // Every enabled renderer of the process, in the order they were enabled.
-    static const std::vector<Renderer*>& Enabled();
+    static const std::vector<Renderer*>& Enabled() { return Live(); }
 
-    void OnEnable() override;
-    void OnDisable() override;
-    ~Renderer() override;
-
-private:
-    bool registered_ = false;
+    void OnEnable() override { Enlist(); }
+    void OnDisable() override { Delist(); }
 };
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/render/sprite_library.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_file.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -73,14 +73,10 @@ SpritePtr SpriteLibrary::FromDescription(const nlohmann::json& description, cons
 }
 
 void SpriteLibrary::LoadArtFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot open the art file");
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(path + ": not valid JSON: " + e.what());
-    }
+    LoadArt(ReadJsonFile(path, "art file"), path);
+}
+
+void SpriteLibrary::LoadArt(const nlohmann::json& doc, const std::string& path) {
     if (!doc.is_object()) throw std::runtime_error(path + ": expected an object with \"art\" and \"palettes\"");
     if (doc.contains("palettes")) {
         if (!doc["palettes"].is_object()) throw std::runtime_error(path + ": \"palettes\": expected an object");

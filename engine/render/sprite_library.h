@@ -32,6 +32,8 @@ public:
 
     // Reads an art file; throws std::runtime_error naming the file, the art and the field.
     void LoadArtFile(const std::string& path);
+    // The same for art data already read; `where` names it in messages.
+    void LoadArt(const nlohmann::json& art, const std::string& where);
     void Clear();
 
 private:

@@ -12,10 +12,6 @@ namespace engine::ui {
 RB_COMPONENT(EventSystem) {}
 
 namespace {
-std::vector<EventSystem*>& Systems() {
-    static std::vector<EventSystem*> all;
-    return all;
-}
 
 struct Pointer {
     Vec2 position;
@@ -40,25 +36,17 @@ Pointer ReadPointer() {
 }  // namespace
 
 EventSystem* EventSystem::current() {
-    for (EventSystem* e : Systems())
+    for (EventSystem* e : Live())
         if (e->isActiveAndEnabled()) return e;
     return nullptr;
 }
 
-void EventSystem::OnEnable() {
-    if (!registered_) Systems().push_back(this);
-    registered_ = true;
-}
+void EventSystem::OnEnable() { Enlist(); }
 
 void EventSystem::OnDisable() {
-    if (registered_) std::erase(Systems(), this);
-    registered_ = false;
+    Delist();
     if (Selectable* s = pressed_.get()) s->pressed_ = false;
     pressed_.reset();
-}
-
-EventSystem::~EventSystem() {
-    if (registered_) std::erase(Systems(), this);
 }
 
 bool EventSystem::IsPointerOverGameObject() const { return !ui::RaycastAll(Input::mousePosition()).empty(); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/live_list.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
@@ -14,7 +15,7 @@ namespace engine::ui {
 
 class Selectable;
 
-class EventSystem : public Component {
+class EventSystem : public Component, public LiveList<EventSystem> {
 public:
     // The first enabled event system, or null.
     static EventSystem* current();
@@ -30,12 +31,10 @@ public:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
-    ~EventSystem() override;
 
 private:
     Ref<Selectable> pressed_;
     Ref<Selectable> pointedAt_;
-    bool registered_ = false;
 };
 
 // True when an event system exists and some element lies under the pointer.

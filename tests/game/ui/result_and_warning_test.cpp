@@ -1,0 +1,130 @@
+// The result panels and the warnings: self-hiding, the campaign's next-level step and its
+// progress rule.
+#include <gtest/gtest.h>
+
+#include "game/core/player_data.h"
+#include "game/spawning/spawn_manager.h"
+#include "game/ui/panel_win_all.h"
+#include "screen_fixture.h"
+
+namespace {
+
+using game::PanelWinAll;
+using game::PlayerData;
+
+TEST(NextLevelProgress, UnlocksAtMostTheLevelAfterTheOneWon) {
+    struct Case {
+        int current, unlocked, levels;
+        int nextCurrent, nextUnlocked;
+    };
+    const Case cases[] = {
+        {4, 4, 30, 5, 5},     // won the highest level: the next one opens
+        {3, 4, 30, 4, 4},     // a replay opens nothing past what was open
+        {1, 4, 30, 2, 4},
+        {29, 29, 30, 29, 29},  // the last level stays the last, nothing past it opens
+        {29, 30, 30, 29, 29},  // a stored value past the list is brought back into it
+        {-3, 0, 30, 1, 1},
+        {45, 2, 30, 29, 29},
+        {0, 0, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.current << "/" << c.unlocked << " of " << c.levels);
+        const auto p = PanelWinAll::AfterWin(c.current, c.unlocked, c.levels);
+        EXPECT_EQ(p.current, c.nextCurrent);
+        EXPECT_EQ(p.unlocked, c.nextUnlocked);
+    }
+}
+
+class ResultPanelTest : public testing_support::ScreenTest {
+protected:
+    PanelWinAll* Green() { return Screen("GreenWin")->GetComponent<PanelWinAll>(); }
+};
+
+TEST_F(ResultPanelTest, OutsideTheCampaignTheResultHidesItself) {
+    OpenScene("free");
+    engine::GameObject* green = Screen("GreenWin");
+    green->SetActive(true);
+    world().Frame(kDt);
+    EXPECT_TRUE(Screen("GreenWin/Inner/CaptionFree")->activeSelf());
+    EXPECT_FALSE(Screen("GreenWin/Inner/CaptionCampaign")->activeSelf());
+    world().Advance(static_cast<float>(Green()->Time) - 0.1f, kDt);
+    EXPECT_TRUE(green->activeSelf());
+    world().Advance(0.2f, kDt);
+    EXPECT_FALSE(green->activeSelf());
+}
+
+TEST_F(ResultPanelTest, AnEarlierShowingNeverHidesALaterOneEarly) {
+    OpenScene("free");
+    engine::GameObject* green = Screen("GreenWin");
+    const float time = static_cast<float>(Green()->Time);
+    green->SetActive(true);
+    world().Advance(1.0f, kDt);
+    green->SetActive(false);  // a reset hides it
+    world().Advance(1.0f, kDt);
+    green->SetActive(true);
+    world().Advance(time - 0.2f, kDt);
+    EXPECT_TRUE(green->activeSelf()) << "the first showing's hide was dropped";
+    world().Advance(0.3f, kDt);
+    EXPECT_FALSE(green->activeSelf());
+}
+
+TEST_F(ResultPanelTest, InTheCampaignTheResultStaysAndLeadsToTheNextLevel) {
+    PlayerData::SetCurrentLevel(4);
+    PlayerData::SetUnlockedLevel(4);
+    OpenScene("campaign");
+    engine::GameObject* green = Screen("GreenWin");
+    green->SetActive(true);
+    gm->isBattle = true;
+    world().Advance(10.0f, kDt);
+    EXPECT_TRUE(green->activeSelf());
+    EXPECT_TRUE(Screen("GreenWin/Inner/CaptionCampaign")->activeSelf());
+    board->numWatched = 2;
+    Green()->Btn_NextLevel();
+    EXPECT_EQ(PlayerData::CurrentLevel(), 5);
+    EXPECT_EQ(PlayerData::UnlockedLevel(), 5);
+    EXPECT_FALSE(green->activeSelf());
+    EXPECT_FALSE(gm->isBattle);
+    EXPECT_EQ(board->numWatched, 0);
+    EXPECT_TRUE(Screen("BattleButton")->activeSelf());
+}
+
+TEST_F(ResultPanelTest, TheFirstResultCompletesTheTutorial) {
+    OpenScene("free", /*tutorialDone=*/false);
+    Screen("RedWin")->SetActive(true);
+    world().Frame(kDt);
+    EXPECT_EQ(PlayerData::TutorialDone(), 1);
+}
+
+class WarningTest : public testing_support::ScreenTest {};
+
+TEST_F(WarningTest, AWarningLastsOneSecondFromTheShowingThatScheduledIt) {
+    OpenScene("free");
+    engine::GameObject* w = Screen("LimitRight");
+    w->SetActive(true);
+    world().Advance(0.5f, kDt);
+    w->SetActive(true);  // already shown: no second hide
+    world().Advance(0.45f, kDt);
+    EXPECT_TRUE(w->activeSelf());
+    world().Advance(0.1f, kDt);
+    EXPECT_FALSE(w->activeSelf());
+    // After hiding itself, the next refusal shows it for a full second again.
+    w->SetActive(true);
+    world().Advance(0.95f, kDt);
+    EXPECT_TRUE(w->activeSelf());
+    world().Advance(0.1f, kDt);
+    EXPECT_FALSE(w->activeSelf());
+}
+
+TEST_F(WarningTest, ShownAgainAfterAnEarlyHideItLastsAFullSecond) {
+    OpenScene("free");
+    engine::GameObject* w = Screen("LimitCoin");
+    w->SetActive(true);
+    world().Advance(0.5f, kDt);
+    w->SetActive(false);
+    world().Advance(0.2f, kDt);
+    w->SetActive(true);
+    world().Advance(0.9f, kDt);
+    EXPECT_TRUE(w->activeSelf());
+}
+
+}  // namespace

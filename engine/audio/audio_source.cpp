@@ -70,9 +70,11 @@ void AudioSource::Advance(float seconds) {
         if (!v.oneShot) v.looping = loop;
         v.position += seconds;
     }
+    // A finished voice stays until a mixer has taken its last samples; one that no mixer takes
+    // (a source in a world without an audio system) goes a second after its end.
     const bool mixing = AudioSystem::AnyActive();
     std::erase_if(voices_, [mixing](const Voice& v) {
-        return Finished(v) && (!mixing || !v.clip || v.mixed >= v.clip->sampleCount());
+        return Finished(v) && (!mixing || !v.clip || v.mixed >= v.clip->sampleCount() || v.position > v.clip->length() + 1);
     });
 }
 

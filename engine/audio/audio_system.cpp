@@ -11,6 +11,7 @@ namespace engine {
 
 namespace {
 int g_activeSystems = 0;
+constexpr size_t kKeepHeard = 4096;
 }
 
 bool AudioSystem::AnyActive() { return g_activeSystems > 0; }
@@ -40,11 +41,15 @@ void AudioSystem::Render() {
             if (!v.looping) target = std::min(target, count);
             if (target <= v.mixed) continue;
 
-            auto record = std::find_if(heard_.rbegin(), heard_.rend(), [&](const Heard& h) { return h.voice == v.id; });
-            if (record == heard_.rend()) {
+            Heard*& record = byVoice_[v.id];
+            if (!record) {
+                if (heard_.size() >= kKeepHeard) {
+                    byVoice_.erase(heard_.front().voice);
+                    heard_.pop_front();
+                }
                 heard_.push_back({c.name, source->gameObject().name(), world_.clock().unscaledTime, 0, v.looping,
                                   v.oneShot, v.id});
-                record = heard_.rbegin();
+                record = &heard_.back();
             }
             record->seconds += static_cast<double>(target - v.mixed) / c.sampleRate;
 

@@ -2,8 +2,10 @@
 // Mixes what every enabled AudioSource plays into a backend once per frame (the Render step),
 // and keeps a record of every sound heard: which clip, on which source, when and for how long.
 // Plug it into a world with world.AddSystem(&audio).
+#include <deque>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
@@ -30,8 +32,12 @@ public:
         bool oneShot = false;
         uint64_t voice = 0;
     };
-    const std::vector<Heard>& heard() const { return heard_; }
-    void ClearHeard() { heard_.clear(); }
+    // The most recent sounds (the oldest are forgotten past a few thousand).
+    const std::deque<Heard>& heard() const { return heard_; }
+    void ClearHeard() {
+        heard_.clear();
+        byVoice_.clear();
+    }
     // Seconds of the named clip heard in total.
     double SecondsHeard(const std::string& clip) const;
     size_t TimesHeard(const std::string& clip) const;
@@ -46,7 +52,8 @@ private:
     World& world_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<float> mix_;
-    std::vector<Heard> heard_;
+    std::deque<Heard> heard_;
+    std::unordered_map<uint64_t, Heard*> byVoice_;
     double fractionalSamples_ = 0;
 };
 

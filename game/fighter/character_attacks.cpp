@@ -12,8 +12,18 @@ namespace game {
 using engine::Ref;
 using engine::Rigidbody2D;
 
+// Swing poses: R[lo, hi) per arm part, drawn in this order.
+struct ArmPose {
+    int upRight[2], lowRight[2], upLeft[2], lowLeft[2];
+};
+
 namespace {
 int Draw(int lo, int hi) { return engine::Rand().Range(lo, hi); }
+
+constexpr ArmPose kPunchRight{{90, 110}, {110, 120}, {30, 70}, {110, 120}};
+constexpr ArmPose kPunchLeft{{-110, -90}, {-120, -110}, {-70, -30}, {-120, -110}};
+constexpr ArmPose kBladeRight{{40, 160}, {60, 160}, {30, 70}, {110, 120}};
+constexpr ArmPose kBladeLeft{{-160, -40}, {-160, -60}, {-80, -30}, {-100, -60}};
 }  // namespace
 
 void CharacterController::OnMeleeContact() {
@@ -41,38 +51,27 @@ void CharacterController::PoseRange(const Ref<Rigidbody2D>& part, int lo, int hi
     if (write) SetTarget(part, static_cast<float>(a));
 }
 
-// The punch (and throw) pose of bare hands toward the known enemy side; nothing when neither.
-void CharacterController::BarePose(bool enemyRight, bool enemyLeft) {
+// The left arm's draws are made all the same while a shield holds it.
+void CharacterController::PoseArms(const ArmPose& pose) {
     const bool leftArm = !isShield;
-    if (enemyRight) {
-        PoseRange(UpHandRight, 90, 110);
-        PoseRange(LowerHandRight, 110, 120);
-        PoseRange(UpHandLeft, 30, 70, leftArm);
-        PoseRange(LowerHandLeft, 110, 120, leftArm);
-    } else if (enemyLeft) {
-        PoseRange(UpHandRight, -110, -90);
-        PoseRange(LowerHandRight, -120, -110);
-        PoseRange(UpHandLeft, -70, -30, leftArm);
-        PoseRange(LowerHandLeft, -120, -110, leftArm);
-    }
+    PoseRange(UpHandRight, pose.upRight[0], pose.upRight[1]);
+    PoseRange(LowerHandRight, pose.lowRight[0], pose.lowRight[1]);
+    PoseRange(UpHandLeft, pose.upLeft[0], pose.upLeft[1], leftArm);
+    PoseRange(LowerHandLeft, pose.lowLeft[0], pose.lowLeft[1], leftArm);
+}
+
+// The punch (and throw) pose toward the known enemy side; nothing when neither is known.
+void CharacterController::BarePose(bool enemyRight, bool enemyLeft) {
+    if (enemyRight) PoseArms(kPunchRight);
+    else if (enemyLeft) PoseArms(kPunchLeft);
 }
 
 void CharacterController::MeleeSwing(bool recoverLeft) {
     const bool hits = MeleeRayHits();
-    const bool leftArm = !isShield;
     if (isStabbing) {
         if (!HeldMeleeIsPoint2() && hits) {
-            if (HaveR) {
-                PoseRange(UpHandRight, 40, 160);
-                PoseRange(LowerHandRight, 60, 160);
-                PoseRange(UpHandLeft, 30, 70, leftArm);
-                PoseRange(LowerHandLeft, 110, 120, leftArm);
-            } else if (HaveL) {
-                PoseRange(UpHandRight, -160, -40);
-                PoseRange(LowerHandRight, -160, -60);
-                PoseRange(UpHandLeft, -80, -30, leftArm);
-                PoseRange(LowerHandLeft, -100, -60, leftArm);
-            }
+            if (HaveR) PoseArms(kBladeRight);
+            else if (HaveL) PoseArms(kBladeLeft);
             if (!isPetMounts && Draw(0, 5) == 4) Jump();
             AudioManagerStab();
         }

@@ -33,6 +33,7 @@ class HingeJoint2D;
 namespace game {
 
 class Blance;
+struct ArmPose;  // a swing pose (character_attacks.cpp)
 
 class CharacterController : public engine::Component {
 public:
@@ -234,6 +235,7 @@ private:
     void MeleeSwing(bool recoverLeft);
     bool MeleeRayHits() const;
     void PoseRange(const engine::Ref<engine::Rigidbody2D>& part, int lo, int hi, bool write = true);
+    void PoseArms(const ArmPose& pose);
     void BarePose(bool enemyRight, bool enemyLeft);
     void RecoverSwing(bool left);
     void BreakLimb(const engine::Ref<engine::Rigidbody2D>& part);

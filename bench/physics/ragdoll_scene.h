@@ -139,51 +139,131 @@ inline engine::GameObject& BuildGround(engine::World& world, float width, int la
     return g;
 }
 
-// The same ragdoll with bare Box2D calls. Mask bits keep a ragdoll's parts from touching
-// each other, as the layer matrix does for the engine's.
+// The same ragdolls with bare Box2D calls, made in the order and with the arithmetic the
+// engine uses, so both worlds run the same simulation and only the wrapper's cost differs.
+// Mask bits keep a ragdoll's parts from touching each other, as the layer matrix does.
 struct BareRagdoll {
     std::array<b2Body*, kPartCount> bodies{};
+    std::array<engine::Affine2, kPartCount> maps{};   // each part's local-to-world map
+    std::array<float, kPartCount> spin{}, inertia{};  // kept over a turning step
+    uint16 category = 0, mask = 0;
+    float facing = 1;
 };
 
-inline BareRagdoll BuildBareRagdoll(b2World& world, Vec2 feet, uint16 category, uint16 mask, float facing = 1) {
+// A part's map as the transform hierarchy computes it: root at the feet, part below it.
+inline engine::Affine2 PartMap(Vec2 feet, const PartSpec& p, float facing) {
+    using engine::Affine2;
+    Affine2 root = Affine2::Translation(feet) * engine::RotationFromEuler({}) * Affine2::Linear(1, 0, 0, 1);
+    Affine2 local = Affine2::Translation({p.centre.x * facing, p.centre.y}) * engine::RotationFromEuler({}) *
+                    Affine2::Linear(facing * kPartScale, 0, 0, kPartScale);
+    return root * local;
+}
+
+// Bodies first (as the engine builds pending bodies before their shapes).
+inline BareRagdoll BuildBareBodies(b2World& world, Vec2 feet, uint16 category, uint16 mask, float facing = 1) {
     BareRagdoll r;
+    r.category = category, r.mask = mask, r.facing = facing;
     for (int i = 0; i < kPartCount; ++i) {
-        const PartSpec& p = kParts[i];
+        r.maps[i] = PartMap(feet, kParts[i], facing);
         b2BodyDef bd;
         bd.type = b2_dynamicBody;
-        bd.position.Set(feet.x + p.centre.x * facing, feet.y + p.centre.y);
+        bd.position.Set(r.maps[i].tx, r.maps[i].ty);
+        bd.angularDamping = 0.05f;  // the engine's default angular drag
         r.bodies[i] = world.CreateBody(&bd);
-        b2PolygonShape box;
-        box.SetAsBox(p.size.x * 0.5f, p.size.y * 0.5f);
-        b2FixtureDef fd;
-        fd.shape = &box;
-        fd.density = p.mass / (p.size.x * p.size.y);
-        fd.friction = 0.8f;
-        fd.filter.categoryBits = category;
-        fd.filter.maskBits = mask;
-        r.bodies[i]->CreateFixture(&fd);
-    }
-    for (int i = 0; i < kPartCount; ++i) {
-        const PartSpec& p = kParts[i];
-        if (p.parent < 0) continue;
-        Vec2 at = JointPoint(p);
-        b2RevoluteJointDef jd;
-        jd.Initialize(r.bodies[p.parent], r.bodies[i], b2Vec2(feet.x + at.x * facing, feet.y + at.y));
-        jd.enableLimit = true;
-        jd.lowerAngle = (facing > 0 ? p.lower : -p.upper) * engine::kDeg2Rad;
-        jd.upperAngle = (facing > 0 ? p.upper : -p.lower) * engine::kDeg2Rad;
-        world.CreateJoint(&jd);
     }
     return r;
 }
 
-// One turning step of every part toward upright, as Balance does through MoveRotation.
-inline void BalanceBare(const BareRagdoll& r, float dt) {
+// Shapes as the box collider gives them: the designer box scaled by the part's map.
+inline void BuildBareShapes(BareRagdoll& r) {
+    for (int i = 0; i < kPartCount; ++i) {
+        Vec2 h = (kParts[i].size / kPartScale) * 0.5f;
+        const engine::Affine2& m = r.maps[i];
+        engine::Affine2 shape = engine::Affine2::Linear(m.a, m.b, m.c, m.d);
+        b2Vec2 pts[4];
+        Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+        for (int k = 0; k < 4; ++k) {
+            Vec2 p = shape.apply(corners[k]);
+            pts[k].Set(p.x, p.y);
+        }
+        b2PolygonShape box;
+        box.Set(pts, 4);
+        b2FixtureDef fd;
+        fd.shape = &box;
+        fd.density = 1;
+        fd.friction = 0.8f;
+        fd.filter.categoryBits = r.category;
+        fd.filter.maskBits = r.mask;
+        r.bodies[i]->CreateFixture(&fd);
+    }
+    // The designer's mass, spread as the shapes' areas say.
+    for (int i = 0; i < kPartCount; ++i) {
+        b2Body* b = r.bodies[i];
+        b->ResetMassData();
+        b2MassData md;
+        b->GetMassData(&md);
+        md.I *= kParts[i].mass / md.mass;
+        md.mass = kParts[i].mass;
+        b->SetMassData(&md);
+    }
+}
+
+inline void BuildBareJoints(b2World& world, const BareRagdoll& r) {
+    for (int i = 0; i < kPartCount; ++i) {
+        const PartSpec& p = kParts[i];
+        if (p.parent < 0) continue;
+        const engine::Affine2& own = r.maps[i];
+        const engine::Affine2& parent = r.maps[p.parent];
+        Vec2 anchor = (JointPoint(p) - p.centre) / kPartScale;
+        Vec2 connected = parent.inverse().apply(own.apply(anchor));
+        b2RevoluteJointDef jd;
+        jd.bodyA = r.bodies[p.parent];
+        jd.bodyB = r.bodies[i];
+        Vec2 a = engine::Affine2::Linear(parent.a, parent.b, parent.c, parent.d).applyLinear(connected);
+        Vec2 b = engine::Affine2::Linear(own.a, own.b, own.c, own.d).applyLinear(anchor);
+        jd.localAnchorA.Set(a.x, a.y);
+        jd.localAnchorB.Set(b.x, b.y);
+        bool mirrored = r.facing < 0;
+        jd.enableLimit = true;
+        jd.lowerAngle = (mirrored ? -p.upper : p.lower) * engine::kDeg2Rad;
+        jd.upperAngle = (mirrored ? -p.lower : p.upper) * engine::kDeg2Rad;
+        world.CreateJoint(&jd);
+    }
+}
+
+// What Balance and the engine's move-rotation do for one step, by hand: the velocity that
+// turns each part toward upright, with its turning made stiff for the step.
+inline void BalanceBare(BareRagdoll& r, float dt) {
     float t = std::clamp(kTurnForce * dt, 0.0f, 1.0f);
-    for (b2Body* b : r.bodies) {
-        float a = b->GetAngle();
-        float d = std::remainder(-a, 2.0f * engine::kPi);
-        b->SetAngularVelocity(d * t / dt);
+    for (int i = 0; i < kPartCount; ++i) {
+        b2Body* b = r.bodies[i];
+        float a = b->GetAngle() * engine::kRad2Deg;
+        float d = std::fmod(0 - a, 360.0f);
+        if (d < 0) d += 360.0f;
+        if (d > 180.0f) d -= 360.0f;
+        float target = a + d * t;
+        float w = (target * engine::kDeg2Rad - b->GetAngle()) * (1.0f / dt);
+        w *= 1.0f + dt * b->GetAngularDamping();
+        r.spin[i] = b->GetAngularVelocity();
+        b->SetAngularVelocity(w);
+        b->SetAwake(true);
+        b2MassData md;
+        b->GetMassData(&md);
+        r.inertia[i] = md.I;
+        float offset = md.mass * b2Dot(md.center, md.center);
+        md.I = (md.I - offset) * 1000.0f + offset;
+        b->SetMassData(&md);
+    }
+}
+
+inline void EndBalanceBare(BareRagdoll& r) {
+    for (int i = 0; i < kPartCount; ++i) {
+        b2Body* b = r.bodies[i];
+        b->SetAngularVelocity(r.spin[i]);
+        b2MassData md;
+        b->GetMassData(&md);
+        md.I = r.inertia[i];
+        b->SetMassData(&md);
     }
 }
 

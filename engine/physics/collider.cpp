@@ -68,6 +68,8 @@ Bounds2D Collider2D::bounds() const {
         return {p, p};
     }
     b2AABB box;
+    box.lowerBound.Set(0, 0);
+    box.upperBound.Set(0, 0);
     bool first = true;
     for (b2Fixture* f : fixtures_) {
         const b2Shape* s = f->GetShape();

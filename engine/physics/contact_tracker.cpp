@@ -56,51 +56,55 @@ void ContactTracker::End(b2Contact* contact) {
     p.touching--;
 }
 
-void ContactTracker::Collect(Pair& p, Item& item) {
-    item.firstPoint = points_.size();
-    if (!p.trigger && item.phase != Phase::Exit) {
-        Collider2D* a = p.a.raw();
-        for (b2Contact* c : p.live) {
-            int n = c->GetManifold()->pointCount;
-            if (n == 0) continue;
-            b2WorldManifold wm;
-            c->GetWorldManifold(&wm);
-            // Box2D's normal points from its fixture A to B; ours from pair side a to b.
-            float sign = ColliderOf(c->GetFixtureA()) == a ? 1.0f : -1.0f;
-            for (int i = 0; i < n; ++i)
-                points_.push_back({FromB2(wm.points[i]), FromB2(wm.normal) * sign, wm.separations[i]});
-        }
+void ContactTracker::Points(const void* pair, bool flip, std::vector<ContactPoint2D>& out) {
+    const Pair& p = *static_cast<const Pair*>(pair);
+    const Collider2D* a = p.a.get();
+    if (!a) return;
+    for (b2Contact* c : p.live) {
+        int n = c->GetManifold()->pointCount;
+        if (n == 0) continue;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        // Box2D's normal points from its fixture A to B; each side sees it pointing at itself.
+        bool fromA = ColliderOf(c->GetFixtureA()) == a;
+        float sign = fromA == flip ? -1.0f : 1.0f;
+        for (int i = 0; i < n; ++i) out.push_back({FromB2(wm.points[i]), FromB2(wm.normal) * sign, wm.separations[i]});
     }
-    item.pointCount = points_.size() - item.firstPoint;
 }
 
 void ContactTracker::Dispatch() {
     items_.clear();
-    points_.clear();
-    for (auto& [key, p] : pairs_) {
+    leftOver_.clear();
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        Pair& p = it->second;
         bool before = p.touchingBefore > 0, now = p.touching > 0;
-        auto add = [&](Phase phase) {
-            items_.push_back({phase, &p, 0, 0});
-            Collect(p, items_.back());
-        };
-        if (!before && now) add(Phase::Enter);
-        else if (before && now) add(Phase::Stay);
-        else if (before && !now) add(Phase::Exit);
+        if (!before && now) items_.push_back({Phase::Enter, &p});
+        else if (before && now) items_.push_back({Phase::Stay, &p});
+        else if (before && !now) items_.push_back({Phase::Exit, &p});
         else if (p.began) {  // touched and let go within one step
-            add(Phase::Enter);
-            add(Phase::Exit);
+            items_.push_back({Phase::Enter, &p});
+            items_.push_back({Phase::Exit, &p});
         }
+        bool ended = !now && (before || p.began);
         p.touchingBefore = p.touching;
         p.began = false;
+        if (!now && !ended) {
+            it = pairs_.erase(it);
+            continue;
+        }
+        if (ended) leftOver_.push_back(it->first);
+        ++it;
     }
     for (const Item& item : items_) {
         if (!item.pair->a || !item.pair->b) continue;  // a party is gone: no step for the other
         Deliver(item, true);
-        if (!item.pair->a || !item.pair->b) continue;
         Deliver(item, false);
     }
     items_.clear();
-    std::erase_if(pairs_, [](const auto& kv) { return kv.second.touching == 0 && kv.second.touchingBefore == 0; });
+    for (const Key& k : leftOver_) {
+        auto it = pairs_.find(k);
+        if (it != pairs_.end() && it->second.touching == 0) pairs_.erase(it);
+    }
 }
 
 void ContactTracker::Deliver(const Item& item, bool aSide) {
@@ -120,21 +124,18 @@ void ContactTracker::Deliver(const Item& item, bool aSide) {
         c.gameObject = c.rigidbody ? &c.rigidbody->gameObject() : &other->gameObject();
         c.transform = &c.gameObject->transform();
         c.relativeVelocity = aSide ? p.relativeVelocity : -p.relativeVelocity;
-        c.contacts.clear();
-        float sign = aSide ? -1.0f : 1.0f;  // toward self
-        for (size_t i = 0; i < item.pointCount; ++i) {
-            ContactPoint2D cp = points_[item.firstPoint + i];
-            cp.normal = cp.normal * sign;
-            c.contacts.push_back(cp);
-        }
+        // Exits have no points; the others work theirs out if a step reads them.
+        if (item.phase == Phase::Exit) c.contacts.Reset(nullptr, nullptr, false);
+        else c.contacts.Reset(&ContactTracker::Points, &p, aSide);
     }
-    Ref<Collider2D> otherRef(other);
+    // Nothing is freed while contacts are dispatched (destruction waits for the end of the
+    // frame), so a mark check is enough between steps of the components; a party destroyed
+    // by an earlier step still hears this one out.
     for (GameObject* o : objects) {
-        if (!o || o->destroyMarked()) continue;
-        Ref<GameObject> alive(o);
+        if (!o) continue;
         // Index loop: a step may add components; removals wait for the end of the frame.
         for (size_t i = 0; i < o->components().size(); ++i) {
-            if (!alive || o->destroyMarked() || !otherRef) return;
+            if (o->destroyMarked()) return;
             Component& comp = *o->components()[i];
             if (p.trigger) {
                 switch (item.phase) {

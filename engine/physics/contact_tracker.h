@@ -41,14 +41,13 @@ private:
     struct Item {
         Phase phase;
         Pair* pair;  // valid while dispatching: pairs are erased only afterwards
-        size_t firstPoint, pointCount;
     };
-    void Collect(Pair& p, Item& item);
+    static void Points(const void* pair, bool flip, std::vector<ContactPoint2D>& out);
     void Deliver(const Item& item, bool aSide);
 
     std::map<Key, Pair> pairs_;
     std::vector<Item> items_;
-    std::vector<ContactPoint2D> points_;
+    std::vector<Key> leftOver_;  // pairs that ended: forgotten once their exit went out
     Collision2D scratch_;
 };
 

@@ -46,9 +46,9 @@ struct JointFrame {
     b2World* world = nullptr;
     b2Body* own = nullptr;
     b2Body* connected = nullptr;  // the world's fixed body when joined to the world
-    b2Vec2 ownAnchor;             // in own body's frame
-    b2Vec2 connectedAnchor;       // in connected body's frame
-    b2Vec2 worldAnchor;           // where the own anchor lies now
+    b2Vec2 ownAnchor{0, 0};        // in own body's frame
+    b2Vec2 connectedAnchor{0, 0};  // in connected body's frame
+    b2Vec2 worldAnchor{0, 0};      // where the own anchor lies now
     bool mirrored = false;        // own object mirrored: angles and limits flip sign
     Affine2 ownShape;             // own object-local to body-local (linear)
     float ownAngle = 0, connectedAngle = 0;  // body angles now, radians
@@ -91,6 +91,16 @@ struct PhysicsSystem2D::Impl : b2ContactFilter, b2ContactListener, b2Destruction
     void TryBuild(Joint2D& j);
     void DestroyNative(Joint2D& j);
     void WriteBack(Rigidbody2D& rb);
+    // A parent's map, kept while siblings write their poses one after another.
+    struct ParentFrame {
+        const Transform* parent = nullptr;
+        uint64_t stamp = 0;
+        Affine2 inverse;
+        bool turnsOnly = true;  // its world rotation holds no mirror
+        float angle = 0;        // degrees
+    };
+    const ParentFrame& FrameOf(const Transform& parent);
+    ParentFrame parentCache;
     void SortBodies();
     void Step(float dt);
 

@@ -153,7 +153,8 @@ bool PhysicsSystem2D::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     auto* a = reinterpret_cast<Collider2D*>(fa->GetUserData().pointer);
     auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
     if (!a || !b) return false;
-    if (!owner.world_.layers().Collides(a->layer(), b->layer())) return false;
+    // The layers as of this step's start (SyncCollider keeps builtLayer_ up to date).
+    if (!owner.world_.layers().Collides(a->builtLayer_, b->builtLayer_)) return false;
     return ignored.empty() || !ignored.count(std::minmax(a->serial(), b->serial()));
 }
 
@@ -619,7 +620,7 @@ void PhysicsSystem2D::Impl::BuildFixtures(Collider2D& c) {
 
 void PhysicsSystem2D::Impl::SyncCollider(Collider2D& c) {
     if (c.queued_) return;  // rebuilt at the next flush anyway
-    Transform& t = c.transform();
+    Transform& t = c.gameObject().transform();
     uint64_t stamp = t.worldStamp();
     bool moved = stamp != c.syncedStamp_ || (c.attached_ && c.attachedEpoch_ != c.attached_->shapeEpoch_);
     if (moved) {
@@ -640,7 +641,7 @@ void PhysicsSystem2D::Impl::SyncCollider(Collider2D& c) {
             BuildFixtures(c);
         }
     }
-    if (c.builtLayer_ != c.layer()) {
+    if (c.builtLayer_ != c.gameObject().layer()) {
         c.builtLayer_ = c.layer();
         for (b2Fixture* f : c.fixtures_) {
             f->Refilter();
@@ -651,28 +652,52 @@ void PhysicsSystem2D::Impl::SyncCollider(Collider2D& c) {
 
 // --- the step ---
 
+const PhysicsSystem2D::Impl::ParentFrame& PhysicsSystem2D::Impl::FrameOf(const Transform& parent) {
+    uint64_t stamp = parent.worldStamp();
+    if (parentCache.parent != &parent || parentCache.stamp != stamp) {
+        parentCache.parent = &parent;
+        parentCache.stamp = stamp;
+        parentCache.inverse = parent.localToWorld().inverse();
+        Affine2 rot = parent.worldRotation();
+        parentCache.turnsOnly = rot.det() > 0;
+        parentCache.angle = std::atan2(rot.c, rot.a) * kRad2Deg;
+    }
+    return parentCache;
+}
+
 void PhysicsSystem2D::Impl::WriteBack(Rigidbody2D& rb) {
     b2Body* b = rb.body_;
-    Transform& t = rb.transform();
-    b2Vec2 p = b->GetPosition();
+    Transform& t = rb.gameObject().transform();
+    Vec2 p = FromB2(b->GetPosition());
     float a = b->GetAngle();
     rb.angle_ = a;
-    t.SetPosition(Vec3{p.x, p.y, t.position().z});
-    if (!rb.flipped_) {
+    const Transform* parent = t.parent();
+    const ParentFrame* pf = parent ? &FrameOf(*parent) : nullptr;
+    t.SetLocalPosition({pf ? pf->inverse.apply(p) : p, t.localPosition().z});
+    Vec3 euler = t.localEulerAngles();
+    if (!rb.flipped_ && euler.x == 0 && euler.y == 0 && (!pf || pf->turnsOnly)) {
+        // The common case, without the general Euler round trip.
+        float z = a * kRad2Deg - (pf ? pf->angle : 0.0f);
+        if (z > 180.0f || z <= -180.0f) z = WrapAngle(z);
+        t.SetLocalEulerAngles({0, 0, z});
+    } else if (!rb.flipped_) {
         t.SetEulerAngles({0, 0, a * kRad2Deg});
     } else {
         float c = std::cos(a), s = std::sin(a);
         t.SetEulerAngles(EulerFromRotation(Affine2::Linear(-c, -s, -s, c)));
     }
     rb.syncedStamp_ = t.worldStamp();
-    for (Collider2D* col : rb.colliders_) col->syncedStamp_ = col->transform().worldStamp();
+    for (Collider2D* col : rb.colliders_) {
+        Transform& ct = col->gameObject().transform();
+        col->syncedStamp_ = &ct == &t ? rb.syncedStamp_ : ct.worldStamp();
+    }
 }
 
 void PhysicsSystem2D::Impl::Step(float dt) {
     Flush();
     // Placements changed from outside since the last step.
     for (size_t i = 0; i < bodies.size(); ++i)
-        if (bodies[i]->transform().worldStamp() != bodies[i]->syncedStamp_) TakePlacement(*bodies[i]);
+        if (bodies[i]->gameObject().transform().worldStamp() != bodies[i]->syncedStamp_) TakePlacement(*bodies[i]);
     for (size_t i = 0; i < colliders.size(); ++i) SyncCollider(*colliders[i]);
     for (Joint2D* j : joints) {
         if (!j->joint_) continue;
@@ -759,7 +784,7 @@ void PhysicsSystem2D::Impl::Step(float dt) {
     for (Rigidbody2D* rb : bodies) {
         b2Body* b = rb->body_;
         bool dynamic = b->GetType() == b2_dynamicBody;
-        if (!dynamic && rb->transform().worldStamp() != rb->syncedStamp_) TakePlacement(*rb);
+        if (!dynamic && rb->gameObject().transform().worldStamp() != rb->syncedStamp_) TakePlacement(*rb);
         else if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) WriteBack(*rb);
     }
 

@@ -95,7 +95,7 @@ def top_row():
         button("ClearBlue", (0, 1), (176, -12), (110, 40), BLUE_DARK, "Clear blue", [bar_call("Btn_RemoveObject_L")], 16),
         button("ClearRed", (1, 1), (-176, -12), (110, 40), RED_DARK, "Clear red", [bar_call("Btn_RemoveObject_R")], 16),
         button("BattleButton", (0.5, 1), (0, -10), (220, 62), "#2e9e4f", "BATTLE",
-               [bar_call("Btn_Battle"), bar_call("Battle")], 30),
+               [bar_call("Btn_Battle")], 30),
         button("ResetButton", (0.5, 1), (200, -14), (110, 44), PANEL_LIGHT, "Reset", [bar_call("Btn_Reset")], 18),
         button("SettingsButton", (0.5, 1), (-200, -14), (110, 44), PANEL_LIGHT, "Settings", [bar_call("Btn_Setting")], 18),
         node("Coins", [rect((0, 1), (300, -12), (150, 44), pivot=(0, 1)), image(PANEL)],
@@ -135,21 +135,27 @@ def drawer():
 def result_panel(name, green):
     color, dark = (BLUE, BLUE_DARK) if green else (RED, RED_DARK)
     title = "Blue wins!" if green else "Red wins!"
+    full = rect((0, 0), (0, 0), (0, 0), pivot=(0.5, 0.5), anchor_max=(1, 1))
     children = [text_child(title, 44, WHITE, True, "Title", rect((0.5, 1), (0, -20), (420, 60), pivot=(0.5, 1)))]
+    again = lambda x: button("Again", (0.5, 0), (x, 20), (160, 48), dark, "Play again", [bar_call("Btn_Reset")], 18)
     if green:
-        children.append(text_child("Well fought. Set up the next match!", 18, WHITE, False, "CaptionFree",
-                                   rect((0.5, 1), (0, -86), (420, 30), pivot=(0.5, 1))))
-        children.append(node("CaptionCampaign", [rect((0.5, 1), (0, -86), (420, 30), pivot=(0.5, 1)),
-                                                 label("Level cleared!", 20, GOLD, True)], active=False))
-        children.append(button("NextLevel", (0.5, 0), (90, 20), (160, 48), "#2e9e4f", "Next level",
-                               [(name, "Btn_NextLevel")], 18))
-    children.append(button("Again", (0.5, 0), (-90 if green else 0, 20), (160, 48), dark, "Play again",
-                           [bar_call("Btn_Reset")], 18))
+        # Outside the campaign: a caption and a new match; in the campaign the next level too.
+        children.append(node("FreeOnly", [full], [
+            text_child("Well fought. Set up the next match!", 18, WHITE, False, "Caption",
+                       rect((0.5, 1), (0, -86), (420, 30), pivot=(0.5, 1))),
+            again(0)]))
+        children.append(node("CampaignOnly", [full], [
+            text_child("Level cleared!", 20, GOLD, True, "Caption", rect((0.5, 1), (0, -86), (420, 30), pivot=(0.5, 1))),
+            again(-90),
+            button("NextLevel", (0.5, 0), (90, 20), (160, 48), "#2e9e4f", "Next level", [(name, "Btn_NextLevel")], 18)],
+            active=False))
+    else:
+        children.append(again(0))
     comps = [rect((0.5, 0.5), (0, 60), (460, 220)), image(color),
              {"type": "PanelWinAll", "Time": 4, "isGreen": green, "gamePlay": "Bar"}]
     if green:
-        comps[-1]["txtSan"] = name + "/Inner/CaptionFree"
-        comps[-1]["txtCam"] = name + "/Inner/CaptionCampaign"
+        comps[-1]["txtSan"] = name + "/Inner/FreeOnly"
+        comps[-1]["txtCam"] = name + "/Inner/CampaignOnly"
     return node(name, comps, [node("Inner", [rect((0, 0), (0, 0), (-8, -8), pivot=(0.5, 0.5), anchor_max=(1, 1)),
                                              image(dark + "d0", raycast=False)], children)], active=False)
 

@@ -47,7 +47,7 @@ TEST_F(FreePlayMatchTest, AScriptedMatchRunsFromTheBarToTheResult) {
     EXPECT_EQ(board->value_Right, 0);
     EXPECT_TRUE(Screen("GreenWin")->activeSelf()) << "the blue side is left standing";
     EXPECT_FALSE(Screen("RedWin")->activeSelf());
-    EXPECT_TRUE(Screen("GreenWin/Inner/CaptionFree")->activeSelf());
+    EXPECT_TRUE(Screen("GreenWin/Inner/FreeOnly")->activeSelf());
     EXPECT_EQ(game::PlayerData::TutorialDone(), 1);
     world().RemoveSystem(&script);
 }

@@ -45,8 +45,8 @@ TEST_F(ResultPanelTest, OutsideTheCampaignTheResultHidesItself) {
     engine::GameObject* green = Screen("GreenWin");
     green->SetActive(true);
     world().Frame(kDt);
-    EXPECT_TRUE(Screen("GreenWin/Inner/CaptionFree")->activeSelf());
-    EXPECT_FALSE(Screen("GreenWin/Inner/CaptionCampaign")->activeSelf());
+    EXPECT_TRUE(Screen("GreenWin/Inner/FreeOnly")->activeSelf());
+    EXPECT_FALSE(Screen("GreenWin/Inner/CampaignOnly")->activeSelf());
     world().Advance(static_cast<float>(Green()->Time) - 0.1f, kDt);
     EXPECT_TRUE(green->activeSelf());
     world().Advance(0.2f, kDt);
@@ -77,7 +77,7 @@ TEST_F(ResultPanelTest, InTheCampaignTheResultStaysAndLeadsToTheNextLevel) {
     gm->isBattle = true;
     world().Advance(10.0f, kDt);
     EXPECT_TRUE(green->activeSelf());
-    EXPECT_TRUE(Screen("GreenWin/Inner/CaptionCampaign")->activeSelf());
+    EXPECT_TRUE(Screen("GreenWin/Inner/CampaignOnly")->activeSelf());
     board->numWatched = 2;
     Green()->Btn_NextLevel();
     EXPECT_EQ(PlayerData::CurrentLevel(), 5);

@@ -180,6 +180,10 @@ public:
     void WaitXmen_R();
     void WaitBomb_L();
     void WaitBomb_R();
+    // Ends every item search of this fighter (battle start); its other timers run on.
+    void CancelItemSearches();
+    // After a pick-up: the current searches end and all fourteen handlers run again.
+    void RestartItemSearches();
 
     // --- pick-ups, offered by the body parts; true when the fighter took the item ---
     bool Pick_Ranged(engine::GameObject* item);

@@ -46,22 +46,7 @@ bool CharacterController::BookHasTargets() const { return false; }
 
 void CharacterController::ICE_Attack() {}
 
-// --- item searches: each handler schedules its search when the fighter can take the kind ---
-
-void CharacterController::WaitStab_L() {}
-void CharacterController::WaitStab_R() {}
-void CharacterController::WaitGun_L() {}
-void CharacterController::WaitGun_R() {}
-void CharacterController::WaitPet_L() {}
-void CharacterController::WaitPet_R() {}
-void CharacterController::WaitArmor_L() {}
-void CharacterController::WaitArmor_R() {}
-void CharacterController::WaitShiled_L() {}
-void CharacterController::WaitShiled_R() {}
-void CharacterController::WaitXmen_L() {}
-void CharacterController::WaitXmen_R() {}
-void CharacterController::WaitBomb_L() {}
-void CharacterController::WaitBomb_R() {}
+// The item-search handlers are in item_search.cpp.
 
 // --- pick-ups offered by the body parts ---
 

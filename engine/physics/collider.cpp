@@ -45,8 +45,7 @@ void Collider2D::SetBounciness(float b) {
     for (b2Fixture* fx : fixtures_) fx->SetRestitution(b);
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
-    if (attached_ || !fixtures_.empty()) return attached_;
+Rigidbody2D* Collider2D::FindRigidbody() const {
     for (GameObject* o = &gameObject(); o; o = o->parent())
         for (const auto& comp : o->components())
             if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()))

@@ -55,7 +55,9 @@ public:
     void SetBounciness(float b);
 
     // The body this collider feeds, or null for a static collider.
-    Rigidbody2D* attachedRigidbody() const;
+    Rigidbody2D* attachedRigidbody() const {
+        return attached_ || !fixtures_.empty() ? attached_ : FindRigidbody();
+    }
     int layer() const;
     // Creation order: queries list colliders in it.
     uint64_t serial() const { return serial_; }
@@ -80,6 +82,7 @@ private:
     friend class PhysicsSystem2D;
     friend struct PhysicsSystem2D::Impl;
     PhysicsSystem2D& physics() const;
+    Rigidbody2D* FindRigidbody() const;  // before the shapes are built
 
     PhysicsSystem2D* system_ = nullptr;
     uint64_t serial_ = 0;

@@ -115,7 +115,18 @@ void ContactTracker::Deliver(const Item& item, bool aSide) {
     GameObject* objects[2] = {&self->gameObject(), selfBody ? &selfBody->gameObject() : nullptr};
     if (objects[1] == objects[0]) objects[1] = nullptr;
 
-    if (!p.trigger) {
+    using CollisionStep = void (Component::*)(const Collision2D&);
+    using TriggerStep = void (Component::*)(Collider2D&);
+    CollisionStep collisionStep = nullptr;
+    TriggerStep triggerStep = nullptr;
+    if (p.trigger) {
+        triggerStep = item.phase == Phase::Enter  ? &Component::OnTriggerEnter2D
+                      : item.phase == Phase::Stay ? &Component::OnTriggerStay2D
+                                                  : &Component::OnTriggerExit2D;
+    } else {
+        collisionStep = item.phase == Phase::Enter  ? &Component::OnCollisionEnter2D
+                        : item.phase == Phase::Stay ? &Component::OnCollisionStay2D
+                                                    : &Component::OnCollisionExit2D;
         Collision2D& c = scratch_;
         c.collider = other;
         c.otherCollider = self;
@@ -133,23 +144,12 @@ void ContactTracker::Deliver(const Item& item, bool aSide) {
     // by an earlier step still hears this one out.
     for (GameObject* o : objects) {
         if (!o) continue;
+        const auto& comps = o->components();
         // Index loop: a step may add components; removals wait for the end of the frame.
-        for (size_t i = 0; i < o->components().size(); ++i) {
-            if (o->destroyMarked()) return;
-            Component& comp = *o->components()[i];
-            if (p.trigger) {
-                switch (item.phase) {
-                    case Phase::Enter: comp.OnTriggerEnter2D(*other); break;
-                    case Phase::Stay: comp.OnTriggerStay2D(*other); break;
-                    case Phase::Exit: comp.OnTriggerExit2D(*other); break;
-                }
-            } else {
-                switch (item.phase) {
-                    case Phase::Enter: comp.OnCollisionEnter2D(scratch_); break;
-                    case Phase::Stay: comp.OnCollisionStay2D(scratch_); break;
-                    case Phase::Exit: comp.OnCollisionExit2D(scratch_); break;
-                }
-            }
+        for (size_t i = 0; i < comps.size() && !o->destroyMarked(); ++i) {
+            Component& comp = *comps[i];
+            if (triggerStep) (comp.*triggerStep)(*other);
+            else (comp.*collisionStep)(scratch_);
         }
     }
 }

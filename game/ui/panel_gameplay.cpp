@@ -18,7 +18,7 @@
 #include "game/core/service_hooks.h"
 #include "game/spawning/spawn_manager.h"
 #include "game/ui/text_name_obj.h"
-#include "game/ui/ui_controls.h"
+#include "game/core/ui_bridge.h"
 
 namespace game {
 
@@ -160,9 +160,9 @@ void PanelGameplay::BuildDrawer() {
         }
         const std::string name = dataText ? dataText->text.Text(row.nameField) : row.handler;
         const int price = dataText ? dataText->text.Price(row.priceField) : 0;
-        ShowText(Child(b, "Name"), name);
+        SetText(Child(b, "Name"), name);
         if (engine::GameObject* tag = Child(b, "Price")) {
-            ShowText(tag, std::to_string(price));
+            SetText(tag, std::to_string(price));
             textCoin.emplace_back(tag);
         }
         if (engine::GameObject* badge = Child(b, "New")) {
@@ -354,7 +354,7 @@ void PanelGameplay::InitCampaign() {
     for (const TabLock& l : TabLocks()) {
         const bool open = unlocked >= l.unlockedAt;
         SetShown(this->*l.lock, !open);
-        SetControlInteractable((this->*l.button).get(), open);
+        SetInteractable((this->*l.button).get(), open);
     }
 }
 

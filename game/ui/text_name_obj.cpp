@@ -3,7 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "game/core/root_manager.h"
-#include "game/ui/ui_controls.h"
+#include "game/core/ui_bridge.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ RB_COMPONENT(TextNameObj) { f.Field("txtName", &TextNameObj::txtName); }
 
 engine::GameObject* TextNameObj::Target() { return txtName ? txtName.get() : &gameObject(); }
 
-void TextNameObj::ContentMain(const std::string& name) { ShowText(Target(), name); }
+void TextNameObj::ContentMain(const std::string& name) { SetText(Target(), name); }
 
 std::string TextNameObj::ItemText(const std::string& name, int price, bool campaign) {
     if (!campaign) return name;
@@ -20,7 +20,7 @@ std::string TextNameObj::ItemText(const std::string& name, int price, bool campa
 
 void TextNameObj::Content(const std::string& name, int price) {
     const RootManager* root = RootManager::Instance.get();
-    ShowText(Target(), ItemText(name, price, root && root->isCampaigns));
+    SetText(Target(), ItemText(name, price, root && root->isCampaigns));
 }
 
 }  // namespace game

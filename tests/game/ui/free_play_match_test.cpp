@@ -7,7 +7,6 @@
 #include "game/core/ui_bridge.h"
 #include "game/spawning/play_script.h"
 #include "game/spawning/spawn_manager.h"
-#include "game/ui/ui_controls.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -28,7 +27,7 @@ TEST_F(FreePlayMatchTest, AScriptedMatchRunsFromTheBarToTheResult) {
     world().Advance(1.3f, kDt);
     EXPECT_TRUE(gm->flag(game::Item::isAndroid_Xam));
     EXPECT_EQ(board->value_Left, 3);
-    EXPECT_EQ(game::ShownText(Screen("CountBlue/CountLeft")), "3");
+    EXPECT_EQ(game::GetText(Screen("CountBlue/CountLeft")), "3");
     ASSERT_EQ(Count("ItemLabel"), 1) << "the pressed item's name floats over the drawer";
 
     world().Advance(1.2f, kDt);

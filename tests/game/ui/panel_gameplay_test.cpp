@@ -4,7 +4,7 @@
 
 #include "game/core/player_data.h"
 #include "game/ui/text_name_obj.h"
-#include "game/ui/ui_controls.h"
+#include "game/core/ui_bridge.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -15,10 +15,10 @@ using game::PlayerData;
 class PanelGameplayTest : public testing_support::ScreenTest {
 protected:
     bool Locked(const PanelGameplay::TabLock& l) const { return (bar->*l.lock)->activeSelf(); }
-    bool Open(const PanelGameplay::TabLock& l) const { return game::ControlInteractable((bar->*l.button).get()); }
+    bool Open(const PanelGameplay::TabLock& l) const { return game::IsInteractable((bar->*l.button).get()); }
     std::string LabelText(const char* name) const {
         engine::GameObject* label = world_->Find(name);
-        return label ? game::ShownText(label->transform().Find("Text") ? &label->transform().Find("Text")->gameObject() : nullptr)
+        return label ? game::GetText(label->transform().Find("Text") ? &label->transform().Find("Text")->gameObject() : nullptr)
                      : "<none>";
     }
 };
@@ -127,7 +127,7 @@ TEST_F(PanelGameplayTest, EveryItemHasItsButtonInItsCategory) {
         const int tab = PanelGameplay::TabOf(b.row->category);
         ASSERT_GE(tab, 0);
         EXPECT_EQ(b.object->parent(), bar->content[tab].get());
-        EXPECT_EQ(game::ShownText(&b.object->transform().Find("Name")->gameObject()),
+        EXPECT_EQ(game::GetText(&b.object->transform().Find("Name")->gameObject()),
                   tables_->dataText.text.Text(b.row->nameField));
     }
     EXPECT_EQ(board->btnItemCharacter.size(), 4u);
@@ -167,7 +167,7 @@ TEST_F(PanelGameplayTest, ClearingBlueInTheCampaignRestoresTheLevelBudget) {
     OpenScene("campaign");
     bar->Btn_RemoveObject_L();
     EXPECT_EQ(PlayerData::Coins(), 300);
-    EXPECT_EQ(game::ShownText(Screen("Coins/Coin")), "300");
+    EXPECT_EQ(game::GetText(Screen("Coins/Coin")), "300");
     PanelGameplay::levelCoinBudget = nullptr;
 }
 

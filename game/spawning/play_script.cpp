@@ -10,16 +10,21 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/game_manager.h"
+#include "game/core/item_table.h"
+#include "game/core/player_data.h"
 
 namespace game {
 
 namespace {
 
-// A press at a point found when it is due; its release lands where the press did.
+// A press at a point found when it is due; its release lands where the press did. `skip`, when
+// given, drops the press quietly when it is due.
 void PressAt(engine::ScriptedInput& script, double at, double hold, std::function<bool(engine::Vec2&)> find,
-             std::string what) {
+             std::string what, std::function<bool()> skip = {}) {
     auto point = std::make_shared<std::optional<engine::Vec2>>();
-    script.At(at, [point, find = std::move(find), what](engine::InputFeed& feed) {
+    script.At(at, [point, find = std::move(find), what, skip = std::move(skip)](engine::InputFeed& feed) {
+        if (skip && skip()) return;
         engine::Vec2 p;
         if (!find(p)) {
             engine::LogWarning("play script: nothing to press for ", what);
@@ -48,6 +53,12 @@ bool PlayScript::ControlPoint(const std::string& name, engine::Vec2& out) {
     return false;
 }
 
+bool PlayScript::Selected(const std::string& handler) {
+    const GameManager* gm = GameManager::Instance.get();
+    const ItemRow* row = gm && gm->items ? gm->items->FindHandler(handler) : nullptr;
+    return row && gm->flag(row->flag);
+}
+
 bool PlayScript::FieldPoint(engine::Vec2 world, engine::Vec2& out) {
     const engine::Camera* cam = engine::Camera::main();
     if (!cam) return false;
@@ -70,12 +81,16 @@ void PlayScript::LoadPlayFile(const std::string& path) {
 void PlayScript::LoadPlay(const nlohmann::json& script, const std::string& where) {
     if (!script.is_object() || !script.contains("events") || !script["events"].is_array())
         throw std::runtime_error(where + ": expected {\"events\": [...]}");
+    if (script.contains("tutorialDone")) {
+        if (!script["tutorialDone"].is_boolean()) throw std::runtime_error(where + ": \"tutorialDone\": expected true or false");
+        if (script["tutorialDone"].get<bool>()) PlayerData::SetTutorialDone(1);
+    }
     // The engine reads its own kinds of event; ours are taken out first.
     nlohmann::json engineEvents = nlohmann::json::array();
     int index = 0;
     for (const auto& e : script["events"]) {
         const std::string at = where + ": event " + std::to_string(index++) + ": ";
-        const bool ours = e.is_object() && (e.contains("press") || e.contains("tapField"));
+        const bool ours = e.is_object() && (e.contains("press") || e.contains("select") || e.contains("tapField"));
         if (!ours) {
             engineEvents.push_back(e);
             continue;
@@ -88,6 +103,11 @@ void PlayScript::LoadPlay(const nlohmann::json& script, const std::string& where
             if (!e["press"].is_string()) throw std::runtime_error(at + "\"press\": expected a control's name");
             const std::string name = e["press"].get<std::string>();
             PressAt(*this, t, hold, [name](engine::Vec2& p) { return ControlPoint(name, p); }, "\"" + name + "\"");
+        } else if (e.contains("select")) {
+            if (!e["select"].is_string()) throw std::runtime_error(at + "\"select\": expected an item button's handler");
+            const std::string handler = e["select"].get<std::string>();
+            PressAt(*this, t, hold, [handler](engine::Vec2& p) { return ControlPoint(handler, p); },
+                    "\"" + handler + "\"", [handler] { return Selected(handler); });
         } else {
             const auto& v = e["tapField"];
             if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())

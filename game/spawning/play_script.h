@@ -2,12 +2,16 @@
 // A play script in the game's own terms, fed through the engine's scripted input: besides the
 // engine's pointer, key and wheel events (screen pixels), an event may press a control of the
 // in-match screen by its object's name (an item button by its handler, "Tab2", "BattleButton",
-// "ResetButton", ...) or tap the field at a world point. Positions are looked up when the
-// event is due, so they follow the layout and the camera of that moment.
-//   { "events": [ { "at": 0.5, "press": "Ragdoll_Xam" },
+// "ResetButton", ...), select an item (its button is pressed only when the item is not already
+// the selection) or tap the field at a world point. Positions are looked up when the event is
+// due, so they follow the layout and the camera of that moment.
+//   { "tutorialDone": true,
+//     "events": [ { "at": 0.5, "select": "Android_Xam" },
 //                 { "at": 1.0, "tapField": [-12, 6] },
 //                 { "at": 4.0, "press": "BattleButton" } ] }
-// Optional "hold" (seconds, default 0.05) for both.
+// Optional "hold" (seconds, default 0.05). "tutorialDone" stores the first-run tutorial as
+// finished when the script is read (before the scene's first frame), as a finished tutorial
+// would, so a scripted match is not held to the tutorial's steps.
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -27,6 +31,8 @@ public:
     // Where a press of a named control lands: the centre of the first active object of that
     // name that has a rectangle on screen. False when there is none.
     static bool ControlPoint(const std::string& name, engine::Vec2& out);
+    // Whether the item of a handler is the game manager's selection now.
+    static bool Selected(const std::string& handler);
     // A world point on the screen through the main camera. False without a camera.
     static bool FieldPoint(engine::Vec2 world, engine::Vec2& out);
 };

@@ -13,18 +13,16 @@ namespace {
 
 class FreePlayMatchTest : public testing_support::ScreenTest {};
 
+// The shipped example script (the one the README shows), on a first run of the game.
 TEST_F(FreePlayMatchTest, AScriptedMatchRunsFromTheBarToTheResult) {
-    OpenScene("free");
+    OpenScene("free", /*tutorialDone=*/false, /*start=*/false);
     game::PlayScript script(world());
-    script.LoadPlay(nlohmann::json::parse(R"({"events": [
-        {"at": 0.2, "press": "Android_Xam"},
-        {"at": 0.5, "tapField": [-10, 6]}, {"at": 0.8, "tapField": [-16, 6]}, {"at": 1.1, "tapField": [-22, 6]},
-        {"at": 1.4, "press": "Bambo_Xam"},
-        {"at": 1.7, "tapField": [10, 6]}, {"at": 2.0, "tapField": [16, 6]}, {"at": 2.3, "tapField": [22, 6]},
-        {"at": 2.6, "press": "BattleButton"}]})"));
+    script.LoadPlayFile(testing_support::DataDir() + "/spawning/example_match.json");
     world().AddSystem(&script);
+    world().Frame(kDt);
+    EXPECT_TRUE(gm->flag(game::Item::isRagdoll_Xam)) << "with the tutorial done the human fighter comes chosen";
 
-    world().Advance(1.3f, kDt);
+    world().Advance(1.4f, kDt);
     EXPECT_TRUE(gm->flag(game::Item::isAndroid_Xam));
     EXPECT_EQ(board->value_Left, 3);
     EXPECT_EQ(game::GetText(Screen("CountBlue/CountLeft")), "3");
@@ -91,6 +89,54 @@ TEST_F(FreePlayMatchTest, TheFighterLimitWarningShowsForOneSecond) {
     EXPECT_FALSE(Screen("LimitLeft")->activeSelf());
     EXPECT_EQ(Count("BrawlerL"), 0);
     world().RemoveSystem(&script);
+}
+
+}  // namespace
+
+namespace {
+
+class PlayScriptTest : public testing_support::ScreenTest {};
+
+TEST_F(PlayScriptTest, SelectPressesOnlyWhenTheItemIsNotChosen) {
+    OpenScene("free");
+    ASSERT_TRUE(gm->flag(game::Item::isRagdoll_Xam));
+    game::PlayScript script(world());
+    script.LoadPlay(nlohmann::json::parse(R"({"events": [
+        {"at": 0.1, "select": "Ragdoll_Xam"}, {"at": 0.3, "select": "Sword"}, {"at": 0.5, "select": "Stab_Sword"},
+        {"at": 0.7, "press": "Tab1"}, {"at": 0.9, "select": "Stab_Sword"}]})"));
+    world().AddSystem(&script);
+    world().Advance(0.2f, kDt);
+    EXPECT_TRUE(gm->flag(game::Item::isRagdoll_Xam)) << "already chosen: not pressed, so not deselected";
+    world().Advance(0.4f, kDt);
+    EXPECT_TRUE(gm->flag(game::Item::isRagdoll_Xam)) << "an unknown control, or one on a closed tab, is not pressed";
+    world().Advance(0.5f, kDt);
+    EXPECT_TRUE(gm->flag(game::Item::isSword));
+    world().RemoveSystem(&script);
+}
+
+TEST_F(PlayScriptTest, ABadEventIsNamed) {
+    OpenScene("free");
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"events": [{"at": 1, "tapField": [1]}]})", "s: event 0: \"tapField\": expected [x, y]"},
+        {R"({"events": [{"press": "BattleButton"}]})", "event 0: needs \"at\""},
+        {R"({"events": [{"at": 0, "tap": [1, 1]}, {"at": 1, "select": 3}]})", "event 1: \"select\": expected"},
+        {R"({"tutorialDone": 1, "events": []})", "\"tutorialDone\": expected true or false"},
+        {R"({"events": [{"at": 1, "jump": true}]})", "expected one of tap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        game::PlayScript script(world());
+        try {
+            script.LoadPlay(nlohmann::json::parse(c.script), "s");
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

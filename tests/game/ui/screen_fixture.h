@@ -65,8 +65,8 @@ protected:
         game::SpawnTable::SetCurrent(nullptr);
     }
 
-    // The scene in a mode ("free", "campaign", "endless"), one frame run.
-    void OpenScene(const std::string& mode = "free", bool tutorialDone = true) {
+    // The scene in a mode ("free", "campaign", "endless"), one frame run unless `start` is off.
+    void OpenScene(const std::string& mode = "free", bool tutorialDone = true, bool start = true) {
         game::PlayerData::SetTutorialDone(tutorialDone ? 1 : 0);
         world().Instantiate("RootManager", engine::Vec3{});
         root = game::RootManager::Instance.get();
@@ -77,7 +77,7 @@ protected:
         board = game::GameController::Instance.get();
         bar = world().FindObjectOfType<game::PanelGameplay>();
         for (auto* area : world().FindObjectsOfType<game::TouchLR>()) area->dataEquids = equids_.get();
-        world().Frame(kDt);
+        if (start) world().Frame(kDt);
     }
     engine::GameObject* Screen(const std::string& path) const {
         engine::GameObject* screen = world_->Find("GameplayScreen");

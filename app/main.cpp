@@ -17,7 +17,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen_layer.h"
 #include "engine/storage/preferences.h"
+#include "game/fighter/scripted_battle.h"
 #include "game/game_setup.h"
+#include "game/services/service_setup.h"
 
 namespace {
 
@@ -39,6 +41,16 @@ void PrintSummary(const engine::World& world, const AppOptions& o) {
                 static_cast<unsigned long long>(o.seed));
 }
 
+// The headless battle: fighters of mixed skins from the battle button to the win panel.
+int RunBattle(engine::World& world, const AppOptions& o) {
+    float limit = o.secondsGiven ? o.seconds : 240.0f;
+    game::ScriptedBattleResult r = game::RunScriptedBattle(world, o.seed, o.fighters, limit);
+    std::printf("battle: %d against %d, seed %llu\n", o.fighters, o.fighters,
+                static_cast<unsigned long long>(o.seed));
+    std::printf("%s\n", game::FormatBattleResult(r).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,16 +68,25 @@ int main(int argc, char** argv) {
         engine::Platform& platform = engine::Platform::Current();
         engine::Preferences prefs(engine::Preferences::DefaultPath(platform.applicationIdentifier));
         engine::Preferences::SetCurrent(&prefs);
+        if (options->notifications) {
+            for (const std::string& line : game::ListPlannedNotifications()) std::printf("%s\n", line.c_str());
+            return 0;
+        }
 
         engine::World world;
         world.random().Seed(options->seed);
         game::SetUpGame(world, DataDir(*options));
+
+        const bool battle = options->headless && options->inputScript.empty() && options->screenshot.empty() &&
+                            !options->demo;
+        if (battle) return RunBattle(world, *options);
 
         std::unique_ptr<engine::SdlWindow> window;
         if (!options->headless) {
             window = engine::SdlWindow::Open({.title = "Ragdoll Battle"}, error);
             if (!window) std::fprintf(stderr, "game: no window (%s); running headless\n", error.c_str());
         }
+        if (window) game::ShowAdvertsOnScreen(world);
         // Something to look at while the game's own start scene draws nothing.
         const bool shows = window || !options->screenshot.empty();
         if (options->demo || (shows && NothingToDraw())) {

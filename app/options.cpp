@@ -2,76 +2,82 @@
 
 #include <charconv>
 #include <cstring>
+#include <functional>
 
 namespace {
+
 template <class T>
-bool ParseNumber(const char* text, T& out) {
-    const char* end = text + std::strlen(text);
-    auto [ptr, ec] = std::from_chars(text, end, out);
-    return ec == std::errc() && ptr == end;
+bool ParseNumber(const std::string& text, T& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
 }
+
+// An option that takes a value: its reader returns false on a bad value.
+struct ValueOption {
+    const char* name;
+    const char* expects;
+    std::function<bool(AppOptions&, const std::string&)> read;
+};
+
+const ValueOption kValueOptions[] = {
+    {"--seconds", "a number of seconds",
+     [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.seconds) && o.seconds >= 0 && (o.secondsGiven = true); }},
+    {"--seed", "a whole number", [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.seed); }},
+    {"--fighters", "a whole number from 1 to 15",
+     [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.fighters) && o.fighters >= 1 && o.fighters <= 15; }},
+    {"--data", "a folder", [](AppOptions& o, const std::string& v) { return !(o.dataDir = v).empty(); }},
+    {"--screenshot", "a file name", [](AppOptions& o, const std::string& v) { return !(o.screenshot = v).empty(); }},
+    {"--input", "a script file", [](AppOptions& o, const std::string& v) { return !(o.inputScript = v).empty(); }},
+    {"--script", "a script file", [](AppOptions& o, const std::string& v) { return !(o.inputScript = v).empty(); }},
+};
+
 }  // namespace
 
 const char* UsageText() {
-    return "usage: game [--headless] [--seconds N] [--seed N] [--data DIR] [--screenshot FILE.png]\n"
-           "            [--input SCRIPT.json] [--demo]\n"
-           "  --headless        run with no display and print what happened\n"
-           "  --seconds N       simulated seconds to run headless (default 10); with a window,\n"
-           "                    close it after N seconds\n"
+    return "usage: game [--headless] [--seconds N] [--seed N] [--fighters N] [--data DIR]\n"
+           "            [--screenshot FILE.png] [--script SCRIPT.json] [--demo] [--notifications]\n"
+           "  --headless        run with no display: a bare-hand battle to its end, or the start\n"
+           "                    scene driven by --script; prints what happened, then a result line\n"
+           "  --seconds N       simulated seconds to run (a battle's time limit; default 10 for a\n"
+           "                    script, 240 for a battle); with a window, close it after N seconds\n"
            "  --seed N          seed of the random source (default 1)\n"
+           "  --fighters N      fighters per side in the headless battle (default 3)\n"
            "  --data DIR        folder of the game's data files\n"
            "  --screenshot F    save the frame at --seconds as a PNG and exit\n"
-           "  --input F         play the input events of a script (taps, drags, keys)\n"
-           "  --demo            show the demo scene (also shown when the game draws nothing)\n";
+           "  --script F        play the input events of a script (taps, drags, keys); --input too\n"
+           "  --demo            show the drawing test scene\n"
+           "  --notifications   list the planned local notifications and exit\n";
 }
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error) {
     AppOptions o;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) {
-                error = std::string(name) + " needs a value";
-                return nullptr;
-            }
-            return argv[++i];
-        };
         if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
-        } else if (arg == "--seconds") {
-            const char* v = value("--seconds");
-            if (!v) return std::nullopt;
-            if (!ParseNumber(v, o.seconds) || o.seconds < 0) {
-                error = "--seconds takes a number of seconds, not \"" + std::string(v) + "\"";
-                return std::nullopt;
-            }
-            o.secondsGiven = true;
-        } else if (arg == "--seed") {
-            const char* v = value("--seed");
-            if (!v) return std::nullopt;
-            if (!ParseNumber(v, o.seed)) {
-                error = "--seed takes a whole number, not \"" + std::string(v) + "\"";
-                return std::nullopt;
-            }
-        } else if (arg == "--data") {
-            const char* v = value("--data");
-            if (!v) return std::nullopt;
-            o.dataDir = v;
-        } else if (arg == "--screenshot") {
-            const char* v = value("--screenshot");
-            if (!v) return std::nullopt;
-            o.screenshot = v;
-        } else if (arg == "--input") {
-            const char* v = value("--input");
-            if (!v) return std::nullopt;
-            o.inputScript = v;
         } else if (arg == "--demo") {
             o.demo = true;
+        } else if (arg == "--notifications") {
+            o.notifications = true;
         } else {
-            error = "unknown option \"" + arg + "\"";
-            return std::nullopt;
+            const ValueOption* opt = nullptr;
+            for (const ValueOption& v : kValueOptions)
+                if (arg == v.name) opt = &v;
+            if (!opt) {
+                error = "unknown option \"" + arg + "\"";
+                return std::nullopt;
+            }
+            if (i + 1 >= argc) {
+                error = arg + " needs " + opt->expects;
+                return std::nullopt;
+            }
+            std::string value = argv[++i];
+            if (!opt->read(o, value)) {
+                error = arg + " takes " + opt->expects + ", not \"" + value + "\"";
+                return std::nullopt;
+            }
         }
     }
     return o;

@@ -11,10 +11,7 @@ namespace engine {
 Collider2D::Collider2D() : serial_(NextPhysicsSerial()) {}
 Collider2D::~Collider2D() = default;
 
-PhysicsSystem2D& Collider2D::physics() const {
-    if (!system_) const_cast<Collider2D*>(this)->system_ = &PhysicsSystem2D::Of(world());
-    return *system_;
-}
+PhysicsSystem2D& Collider2D::physics() const { return PhysicsFor(system_, *this); }
 
 void Collider2D::OnEnable() { physics().impl().Enable(*this); }
 void Collider2D::OnDisable() { physics().impl().Disable(*this); }

@@ -84,7 +84,7 @@ private:
     PhysicsSystem2D& physics() const;
     Rigidbody2D* FindRigidbody() const;  // before the shapes are built
 
-    PhysicsSystem2D* system_ = nullptr;
+    mutable PhysicsSystem2D* system_ = nullptr;
     uint64_t serial_ = 0;
     Rigidbody2D* attached_ = nullptr;   // valid while built
     b2Body* ownBody_ = nullptr;         // the static body of a collider without a Rigidbody2D

@@ -17,18 +17,8 @@ void FixedJoint2D::OnEnable() {
 }
 
 b2Joint* FixedJoint2D::CreateNative(const JointFrame& f) {
-    float sign = f.mirrored ? -1.0f : 1.0f;
-    if (!hasReference_) {
-        referenceAngle_ = sign * (f.ownAngle - f.connectedAngle) * kRad2Deg;
-        hasReference_ = true;
-    }
     b2WeldJointDef d;
-    d.bodyA = f.connected;
-    d.bodyB = f.own;
-    d.localAnchorA = f.connectedAnchor;
-    d.localAnchorB = f.ownAnchor;
-    d.referenceAngle = sign * referenceAngle_ * kDeg2Rad;
-    d.collideConnected = f.collideConnected;
+    PinToConnected(d, f, referenceAngle_, hasReference_);
     if (frequency > 0) b2AngularStiffness(d.stiffness, d.damping, frequency, dampingRatio, d.bodyA, d.bodyB);
     return f.world->CreateJoint(&d);
 }

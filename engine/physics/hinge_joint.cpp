@@ -22,19 +22,8 @@ b2RevoluteJoint* AsRevolute(b2Joint* j) { return static_cast<b2RevoluteJoint*>(j
 }  // namespace
 
 b2Joint* HingeJoint2D::CreateNative(const JointFrame& f) {
-    float sign = f.mirrored ? -1.0f : 1.0f;
-    if (!hasReference_) {
-        // Kept as seen unmirrored, so mirroring later flips it with the limits.
-        referenceAngle_ = sign * (f.ownAngle - f.connectedAngle) * kRad2Deg;
-        hasReference_ = true;
-    }
     b2RevoluteJointDef d;
-    d.bodyA = f.connected;
-    d.bodyB = f.own;
-    d.localAnchorA = f.connectedAnchor;
-    d.localAnchorB = f.ownAnchor;
-    d.referenceAngle = sign * referenceAngle_ * kDeg2Rad;
-    d.collideConnected = f.collideConnected;
+    PinToConnected(d, f, referenceAngle_, hasReference_);
     float lo = std::min(lowerAngle, upperAngle), hi = std::max(lowerAngle, upperAngle);
     d.enableLimit = useLimits;
     d.lowerAngle = (f.mirrored ? -hi : lo) * kDeg2Rad;

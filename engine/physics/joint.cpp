@@ -11,10 +11,7 @@ namespace engine {
 Joint2D::Joint2D() : serial_(NextPhysicsSerial()) {}
 Joint2D::~Joint2D() = default;
 
-PhysicsSystem2D& Joint2D::physics() const {
-    if (!system_) const_cast<Joint2D*>(this)->system_ = &PhysicsSystem2D::Of(world());
-    return *system_;
-}
+PhysicsSystem2D& Joint2D::physics() const { return PhysicsFor(system_, *this); }
 
 void Joint2D::OnEnable() { physics().impl().Enable(*this); }
 void Joint2D::OnDisable() { physics().impl().Disable(*this); }

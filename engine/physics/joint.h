@@ -62,7 +62,7 @@ private:
     friend struct PhysicsSystem2D::Impl;
     PhysicsSystem2D& physics() const;
 
-    PhysicsSystem2D* system_ = nullptr;
+    mutable PhysicsSystem2D* system_ = nullptr;
     b2Joint* joint_ = nullptr;
     uint64_t serial_ = 0;
     Rigidbody2D* ownBody_ = nullptr;   // valid while built

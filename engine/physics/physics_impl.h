@@ -55,6 +55,29 @@ struct JointFrame {
     bool collideConnected = false;
 };
 
+// Fills what joints that pin their own body (B) to the connected one (A) share, with the
+// relative angle they keep: captured once as seen unmirrored, so mirroring flips it too.
+template <class Def>
+void PinToConnected(Def& d, const JointFrame& f, float& referenceDegrees, bool& captured) {
+    float sign = f.mirrored ? -1.0f : 1.0f;
+    if (!captured) {
+        referenceDegrees = sign * (f.ownAngle - f.connectedAngle) * kRad2Deg;
+        captured = true;
+    }
+    d.bodyA = f.connected;
+    d.bodyB = f.own;
+    d.localAnchorA = f.connectedAnchor;
+    d.localAnchorB = f.ownAnchor;
+    d.referenceAngle = sign * referenceDegrees * kDeg2Rad;
+    d.collideConnected = f.collideConnected;
+}
+
+// The world's physics for a component, found once.
+inline PhysicsSystem2D& PhysicsFor(PhysicsSystem2D*& cache, const Component& c) {
+    if (!cache) cache = &PhysicsSystem2D::Of(c.world());
+    return *cache;
+}
+
 struct PhysicsSystem2D::Impl : b2ContactFilter, b2ContactListener, b2DestructionListener {
     explicit Impl(PhysicsSystem2D& owner);
     ~Impl() override;

@@ -24,10 +24,7 @@ RB_COMPONENT(Rigidbody2D) {
 Rigidbody2D::Rigidbody2D() : serial_(NextPhysicsSerial()) {}
 Rigidbody2D::~Rigidbody2D() = default;
 
-PhysicsSystem2D& Rigidbody2D::physics() const {
-    if (!system_) const_cast<Rigidbody2D*>(this)->system_ = &PhysicsSystem2D::Of(world());
-    return *system_;
-}
+PhysicsSystem2D& Rigidbody2D::physics() const { return PhysicsFor(system_, *this); }
 
 void Rigidbody2D::OnEnable() { physics().impl().Enable(*this); }
 void Rigidbody2D::OnDisable() { physics().impl().Disable(*this); }

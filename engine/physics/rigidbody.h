@@ -141,7 +141,7 @@ private:
     friend class Joint2D;
     PhysicsSystem2D& physics() const;
 
-    PhysicsSystem2D* system_ = nullptr;
+    mutable PhysicsSystem2D* system_ = nullptr;
     b2Body* body_ = nullptr;
     uint64_t serial_ = 0;
     // Placement bookkeeping: what the transform looked like when we last agreed with it.

@@ -147,3 +147,20 @@ TEST_F(PhysicsTest, AResizedBoxChangesItsShape) {
     EXPECT_TRUE(Solid({1.5f, 0}));
     EXPECT_FALSE(Solid({0, 0.3f}));
 }
+
+TEST_F(PhysicsTest, ABodyTurnedOverByEulerAnglesKeepsItsFlip) {
+    physics.SetGravity({0, 0});
+    GameObject& o = Box("flipped", {0, 0}, {1, 1}, RigidbodyType2D::Dynamic);
+    o.transform().SetLocalEulerAngles({0, 180, 0});
+    o.GetComponent<engine::BoxCollider2D>()->offset = {2, 0};
+    EXPECT_TRUE(Solid({-2, 0})) << "the offset points the other way";
+    auto* rb = o.GetComponent<Rigidbody2D>();
+    rb->SetVelocity({1, 0});
+    rb->SetAngularVelocity(45);
+    Steps(50);
+    EXPECT_NEAR(rb->worldCenterOfMass().x, -1, 1e-3f) << "the box, which holds the mass, drifted by one";
+    EXPECT_EQ(o.transform().eulerAngles().y, 180) << "still turned over";
+    Vec2 shape = o.transform().TransformPoint({2, 0});
+    EXPECT_TRUE(Solid(shape)) << "the shape sits where the transform says";
+    EXPECT_FALSE(Solid(o.transform().TransformPoint({-2, 0})));
+}

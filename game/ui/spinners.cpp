@@ -1,0 +1,43 @@
+#include "game/ui/spinners.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+
+namespace game {
+
+RB_COMPONENT(RotationWheel) {}
+RB_COMPONENT(RotationWin) {
+    f.Field("load", &RotationWin::load);
+    f.Field("speed", &RotationWin::speed);
+}
+RB_COMPONENT(WheelDucati) { f.Field("speed", &WheelDucati::speed); }
+RB_COMPONENT(RotationLoad) {
+    f.Field("load", &RotationLoad::load);
+    f.Field("load2", &RotationLoad::load2);
+    f.Field("speed", &RotationLoad::speed);
+    f.Field("panelHome", &RotationLoad::panelHome);
+    f.Field("panelLoading", &RotationLoad::panelLoading);
+}
+
+void TurnBy(engine::Transform& target, float degrees) {
+    target.SetLocalEulerAngles({0, 0, target.localEulerAngles().z + degrees});
+}
+
+void TurnBy(const engine::Ref<engine::ui::Image>& picture, float degrees) {
+    if (picture) TurnBy(picture->transform(), degrees);
+}
+
+void RotationWheel::Update() { TurnBy(transform(), kDegreesPerSecond * engine::Time::deltaTime()); }
+
+void RotationWin::Update() { TurnBy(load, -(engine::Time::deltaTime() * static_cast<float>(speed))); }
+
+void WheelDucati::Update() { TurnBy(transform(), engine::Time::deltaTime() * static_cast<float>(speed)); }
+
+void RotationLoad::Update() {
+    TurnBy(load, -(static_cast<float>(speed) * engine::Time::deltaTime()));
+    TurnBy(load2, -(static_cast<float>(speed) * engine::Time::deltaTime()));
+}
+
+}  // namespace game

@@ -194,6 +194,17 @@ public:
     bool Pick_Bomb(engine::GameObject* item);
     bool Pick_PetMounst(engine::GameObject* item);
 
+    // --- ranged items (ranged_pickup.cpp, ranged_grip.cpp) ---
+    // Into the hands: mode 1 both hands at the weapon point, mode 2 the right hand at the hand
+    // point; any other mode only puts the item on the held-item layer under the fighter.
+    void GrapRanged_Point(int mode, engine::GameObject* item);
+    void Rang_M1991(engine::GameObject* item);
+    void Rang_M249(engine::GameObject* item);
+    // A paired gun at the end of a lower arm, pointing along it; null without a template.
+    engine::GameObject* Spawn_DoubleGun(const engine::TemplateRef& piece, engine::Rigidbody2D& arm);
+    void Rang_BookMagic(engine::GameObject* item);
+    void Rang_Prisma(engine::GameObject* item);
+
     // --- helpers other code uses ---
     // The body part on one of the part bodies, or null when the part is gone.
     static Blance* PartOf(const engine::Ref<engine::Rigidbody2D>& part);
@@ -220,6 +231,7 @@ public:
     static constexpr float kCheckPeriod = 0.3f;
     static constexpr float kRemoveDelay = 4;
     static constexpr float kHitSoundGate = 3;
+    static constexpr float kHandEnd = 0.08f;  // from a lower arm's centre to its hand, part units
 
 private:
     void SubscribeSideEvents();
@@ -256,6 +268,7 @@ private:
     void PlayHeldMeleeSwing();
     void DisarmHeldMelee();
     void GripHeldItem();
+    void GripHeldRanged();
     bool BookHasTargets() const;
 
     bool reportedRemoval_ = false;

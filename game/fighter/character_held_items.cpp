@@ -7,16 +7,7 @@
 
 namespace game {
 
-// --- held ranged item ---
-
-CharacterController::RangedClass CharacterController::HeldRangedClass() const {
-    return ranged ? RangedClass::Other : RangedClass::None;
-}
-
-void CharacterController::StartHeldGun() {}
-void CharacterController::StopHeldGun() {}
-void CharacterController::StopHeldGunForGood() {}
-void CharacterController::SetHeldGunDirection(int) {}
+// The held ranged item's steps are in ranged_pickup.cpp.
 
 // --- held melee item ---
 
@@ -34,7 +25,7 @@ void CharacterController::ResetFace_Weapon() {
         if (!isShield) SetTarget(LowerHandLeft, 0);
         if (stabbing) GripHeldItem();
     } else if (ranged) {
-        GripHeldItem();
+        GripHeldRanged();
     }
 }
 
@@ -50,7 +41,6 @@ void CharacterController::ICE_Attack() {}
 
 // --- pick-ups offered by the body parts ---
 
-bool CharacterController::Pick_Ranged(engine::GameObject*) { return false; }
 bool CharacterController::Pick_Stabbing(engine::GameObject*) { return false; }
 bool CharacterController::Pick_Armor(engine::GameObject*) { return false; }
 bool CharacterController::Pick_Shield(engine::GameObject*) { return false; }

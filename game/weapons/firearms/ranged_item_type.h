@@ -1,0 +1,66 @@
+#pragma once
+// The 27 kinds of ranged item and how a fighter holds each: in the right hand at the hand
+// point, in both hands at the weapon point, or not by joints at all (the paired guns, the magic
+// book and the prism sword arm the fighter with its own pieces).
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/field_codec.h"
+
+namespace game {
+
+enum class RangedItemType : int32_t {
+    Cross, Bow, Flame, Javalin, Machine, Magic, Ninja, Piston, Rifle, Rocket, Shotgun, Sniper, Sonic,
+    Stone, Tesla, XM25, ShotgunAuto, bzk, hatche, grenade, molotov, bookMagic, revoler, Milkor, M1911,
+    M249, Prisma,
+};
+inline constexpr int kRangedItemTypeCount = 27;
+
+enum class RangedHold { OneHand, TwoHands, Special };
+
+constexpr RangedHold HoldOf(RangedItemType t) {
+    switch (t) {
+        case RangedItemType::Bow:
+        case RangedItemType::Javalin:
+        case RangedItemType::Ninja:
+        case RangedItemType::Piston:
+        case RangedItemType::Stone:
+        case RangedItemType::hatche:
+        case RangedItemType::grenade:
+        case RangedItemType::molotov:
+        case RangedItemType::revoler: return RangedHold::OneHand;
+        case RangedItemType::bookMagic:
+        case RangedItemType::M1911:
+        case RangedItemType::M249:
+        case RangedItemType::Prisma: return RangedHold::Special;
+        default: return RangedHold::TwoHands;
+    }
+}
+
+// One-handed kinds leave the left hand free for a shield (the bow, held in one hand, does not).
+constexpr bool IsOneHanded(RangedItemType t) { return HoldOf(t) == RangedHold::OneHand && t != RangedItemType::Bow; }
+
+// Thrown kinds: the fighter's swing moves its arm to throwing angles.
+constexpr bool IsThrown(RangedItemType t) {
+    return t == RangedItemType::Javalin || t == RangedItemType::Ninja || t == RangedItemType::Stone ||
+           t == RangedItemType::hatche || t == RangedItemType::grenade || t == RangedItemType::molotov;
+}
+
+}  // namespace game
+
+template <>
+struct engine::EnumNames<game::RangedItemType> {
+    using T = game::RangedItemType;
+    static constexpr std::pair<std::string_view, T> values[] = {
+        {"Cross", T::Cross},       {"Bow", T::Bow},           {"Flame", T::Flame},
+        {"Javalin", T::Javalin},   {"Machine", T::Machine},   {"Magic", T::Magic},
+        {"Ninja", T::Ninja},       {"Piston", T::Piston},     {"Rifle", T::Rifle},
+        {"Rocket", T::Rocket},     {"Shotgun", T::Shotgun},   {"Sniper", T::Sniper},
+        {"Sonic", T::Sonic},       {"Stone", T::Stone},       {"Tesla", T::Tesla},
+        {"XM25", T::XM25},         {"ShotgunAuto", T::ShotgunAuto}, {"bzk", T::bzk},
+        {"hatche", T::hatche},     {"grenade", T::grenade},   {"molotov", T::molotov},
+        {"bookMagic", T::bookMagic}, {"revoler", T::revoler}, {"Milkor", T::Milkor},
+        {"M1911", T::M1911},       {"M249", T::M249},         {"Prisma", T::Prisma},
+    };
+};

@@ -33,6 +33,8 @@ class HingeJoint2D;
 namespace game {
 
 class Blance;
+struct Armor;
+struct DataArmor;
 struct ArmPose;  // a swing pose (character_attacks.cpp)
 
 class CharacterController : public engine::Component {
@@ -205,6 +207,21 @@ public:
     void Rang_BookMagic(engine::GameObject* item);
     void Rang_Prisma(engine::GameObject* item);
 
+    // --- melee weapons, shields, armour, vests and head items ---
+    // (melee_pickup.cpp, shield_pickup.cpp, armour_pickup.cpp, worn_pickup.cpp, freezing.cpp)
+    const DataArmor* dataArmor = nullptr;  // the pieces worn and held; the loaded tables when unset
+    void GrapStabbing_Point(bool oneHand, engine::GameObject* item);
+    engine::Routine MeleeGripOneHand(float count, bool attach, engine::Ref<engine::GameObject> item);
+    engine::Routine MeleeGripTwoHands(float count, bool attach, engine::Ref<engine::GameObject> item);
+    // Copies of pieces placed at a world point and attached to a body part; null without a template.
+    engine::GameObject* Spawn_Stabb(const engine::TemplateRef& piece, engine::Vec3 at, engine::Rigidbody2D& arm,
+                                    engine::Vec3 euler);
+    engine::GameObject* Spawn_Shield(const engine::TemplateRef& piece, engine::Vec3 at, engine::Rigidbody2D& arm);
+    engine::GameObject* Spawn_BodyArmor(const engine::TemplateRef& piece, engine::Vec3 at, engine::Rigidbody2D& part);
+    // True when the jetpack or the broom was switched on.
+    bool Armor_JetPack(engine::GameObject* item);
+    bool Armor_Broom(engine::GameObject* item);
+
     // --- helpers other code uses ---
     // The body part on one of the part bodies, or null when the part is gone.
     static Blance* PartOf(const engine::Ref<engine::Rigidbody2D>& part);
@@ -270,6 +287,12 @@ private:
     void GripHeldItem();
     void GripHeldRanged();
     bool BookHasTargets() const;
+
+    // Pick-ups of melee items, shields, armour, vests and head items (their own files).
+    void FinishPickUp(bool melee);
+    void GripHeldMelee();
+    const Armor* ArmorPieces() const;
+    engine::RoutineHandle meleeGrip_ = 0;
 
     bool reportedRemoval_ = false;
     // The 3 s hit-sound gate runs on its own clock, so cancelling the fighter's calls never

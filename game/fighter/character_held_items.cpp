@@ -9,11 +9,9 @@ namespace game {
 
 // The held ranged item's steps are in ranged_pickup.cpp.
 
-// --- held melee item ---
-
-bool CharacterController::HeldMeleeIsPoint2() const { return false; }
-void CharacterController::PlayHeldMeleeSwing() {}
-void CharacterController::DisarmHeldMelee() {}
+// The held melee item, its grips and the other melee, shield, armour, vest and head-item
+// pick-ups are in melee_pickup.cpp, shield_pickup.cpp, armour_pickup.cpp and worn_pickup.cpp;
+// freezing is in freezing.cpp.
 
 // --- grip after a turn ---
 
@@ -23,7 +21,7 @@ void CharacterController::ResetFace_Weapon() {
         SetTarget(UpHandRight, 0);
         SetTarget(LowerHandRight, 0);
         if (!isShield) SetTarget(LowerHandLeft, 0);
-        if (stabbing) GripHeldItem();
+        if (stabbing) GripHeldMelee();
     } else if (ranged) {
         GripHeldRanged();
     }
@@ -33,19 +31,10 @@ void CharacterController::GripHeldItem() {}
 
 bool CharacterController::BookHasTargets() const { return false; }
 
-// --- freezing ---
-
-void CharacterController::ICE_Attack() {}
-
 // The item-search handlers are in item_search.cpp.
 
 // --- pick-ups offered by the body parts ---
 
-bool CharacterController::Pick_Stabbing(engine::GameObject*) { return false; }
-bool CharacterController::Pick_Armor(engine::GameObject*) { return false; }
-bool CharacterController::Pick_Shield(engine::GameObject*) { return false; }
-bool CharacterController::Pick_Xmen(engine::GameObject*) { return false; }
-bool CharacterController::Pick_Bomb(engine::GameObject*) { return false; }
 bool CharacterController::Pick_PetMounst(engine::GameObject*) { return false; }
 
 }  // namespace game

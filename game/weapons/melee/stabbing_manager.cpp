@@ -1,0 +1,98 @@
+#include "game/weapons/melee/stabbing_manager.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "game/bodyparts/blance.h"
+#include "game/core/player_data.h"
+#include "game/fighter/character_controller.h"
+#include "game/weapons/melee/blade_hits.h"
+#include "game/weapons/melee/held_weapon_layer.h"
+
+namespace game {
+
+RB_COMPONENT(StabbingManager) {
+    f.Field("itemTypeStabbing", &StabbingManager::itemTypeStabbing);
+    f.Field("damge_Min", &StabbingManager::damge_Min);
+    f.Field("damge_Max", &StabbingManager::damge_Max);
+    f.Field("force", &StabbingManager::force);
+    f.Field("isPicked", &StabbingManager::isPicked);
+    f.Field("audio", &StabbingManager::audio);
+    f.Field("isLeft", &StabbingManager::isLeft);
+    f.Field("Ef_Yamato", &StabbingManager::Ef_Yamato);
+    f.Field("numberEffect", &StabbingManager::numberEffect);
+}
+
+void StabbingManager::Awake() {
+    Invoke([this] { DespawnIfNotPicked(); }, kDespawnDelay);
+    isSound = true;
+}
+
+void StabbingManager::DespawnIfNotPicked() {
+    if (!isPicked) world().Destroy(&gameObject());
+}
+
+void StabbingManager::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!HeldWeaponLayer::Holds(gameObject())) return;
+    engine::GameObject& target = other.gameObject();
+    const engine::Vec3 at = target.transform().position();
+    const BladeDamage d{damge_Min, damge_Max, force};
+    HitReceivers(target, d, damge, false, [&](BladeReceiver r) {
+        if (r == BladeReceiver::BodyPart && itemTypeStabbing == StabbingItemType::ICE)
+            if (auto* part = target.GetComponent<Blance>())
+                if (CharacterController* owner = part->player.get()) owner->ICE_Attack();
+        if (itemTypeStabbing == StabbingItemType::Yamato) YamatoStep(at);
+    });
+    HitTower(target, d, damge);
+    if (itemTypeStabbing == StabbingItemType::RedCrow) SpawnEffectRed(Ef_Yamato, at);
+}
+
+void StabbingManager::OnTriggerExit2D(engine::Collider2D&) { number = 0; }
+
+void StabbingManager::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (!HeldWeaponLayer::Holds(gameObject()) || !collision.gameObject) return;
+    engine::GameObject& target = *collision.gameObject;
+    const BladeDamage d{damge_Min, damge_Max, force};
+    if (auto* part = target.GetComponent<Blance>()) {
+        const CharacterController* owner = part->player.get();
+        // The enemy of a left weapon is the right side, and the other way round.
+        if (owner && owner->isPlayer_Left != isLeft) StabBodyPart(target, d, damge);
+    }
+    HitTower(target, d, damge);
+}
+
+void StabbingManager::YamatoStep(engine::Vec3 position) {
+    ++numberEffect;
+    if (numberEffect <= 2) SpawnEffect(Ef_Yamato, position);
+    else if (numberEffect >= 9) numberEffect = 0;
+}
+
+// The copy owns its removal, so it goes on time even when the weapon is gone first.
+void StabbingManager::SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 position) {
+    if (!effect) return;
+    engine::GameObject& copy = world().Instantiate(*effect.get(), position, {});
+    world().Destroy(&copy, kYamatoEffectSeconds);
+}
+
+void StabbingManager::SpawnEffectRed(const engine::TemplateRef& effect, engine::Vec3 position) {
+    if (number > 1) return;
+    if (effect) {
+        engine::GameObject& copy = world().Instantiate(*effect.get(), position, {});
+        world().Destroy(&copy, kRedCrowEffectSeconds);
+    }
+    ++number;
+}
+
+void StabbingManager::StabbAudioAtk() {
+    if (isSound && PlayerData::IsSoundOn() && audio) audio->Play();
+}
+
+void StabbingManager::StabbAudioOff() {
+    isSound = false;
+    if (audio) audio->Stop();
+}
+
+}  // namespace game

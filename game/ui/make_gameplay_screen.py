@@ -10,6 +10,8 @@ the JSON are fine, but keep this script in step.
 import json
 import os
 
+from ui_kit import full, label, node, rect
+
 BLUE, BLUE_DARK = "#3b6fd6", "#1d3a7a"
 RED, RED_DARK = "#d64545", "#7a1d1d"
 PANEL = "#1b2130e6"
@@ -40,12 +42,6 @@ DRAWER_H, TAB_H, LIST_W, LIST_H = 176, 38, 1264, 124
 NEW_ITEMS = ["Stab_RedCrown", "Rang_Prisma", "Armor_Docter", "Pet_Car", "X_Rainbow", "X_BomLaze"]
 
 
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, anchor_max=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-         "pivot": list(pivot or anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    return r
-
-
 def image(color, sliced=True, raycast=True):
     c = {"type": "Image", "color": color, "raycastTarget": raycast}
     if sliced:
@@ -54,22 +50,8 @@ def image(color, sliced=True, raycast=True):
     return c
 
 
-def label(text, size=20, color=WHITE, bold=False, align="middleCenter"):
-    return {"type": "Label", "text": text, "fontSize": size, "color": color, "bold": bold, "alignment": align,
-            "raycastTarget": False}
-
-
-def node(name, components, children=None, active=True):
-    n = {"name": name, "components": components}
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
 def text_child(text, size=20, color=WHITE, bold=False, name="Text", box=None, align="middleCenter"):
-    r = rect((0, 0), (0, 0), (0, 0), pivot=(0.5, 0.5), anchor_max=(1, 1)) if box is None else box
+    r = full() if box is None else box
     return node(name, [r, label(text, size, color, bold, align)])
 
 
@@ -99,7 +81,7 @@ def top_row():
         button("ResetButton", (0.5, 1), (200, -14), (110, 44), PANEL_LIGHT, "Reset", [bar_call("Btn_Reset")], 18),
         button("SettingsButton", (0.5, 1), (-200, -14), (110, 44), PANEL_LIGHT, "Settings", [bar_call("Btn_Setting")], 18),
         node("Coins", [rect((0, 1), (300, -12), (150, 44), pivot=(0, 1)), image(PANEL)],
-             [node("Coin", [rect((0, 0), (0, 0), (0, 0), pivot=(0.5, 0.5), anchor_max=(1, 1)), label("0", 22, GOLD, True)]),
+             [node("Coin", [full(), label("0", 22, GOLD, True)]),
               button("CoinRewardButton", (1, 0.5), (40, 0), (56, 40), GOLD, "+", [bar_call("Coin_Reward")], 24),
               node("HandCoin", [rect((1, 0), (40, -30), (60, 24)), label("^ free", 16, GOLD, True)], active=False)],
              active=False),
@@ -112,14 +94,14 @@ def drawer():
     lists = []
     for i, (caption, handler, lock, level) in enumerate(TABS):
         children = [
-            node("Select", [rect((0, 0), (0, 0), (0, 0), pivot=(0.5, 0.5), anchor_max=(1, 1)), image(GOLD, raycast=False)],
-                 [node("Inner", [rect((0, 0), (0, 0), (-6, -6), pivot=(0.5, 0.5), anchor_max=(1, 1)),
+            node("Select", [full(), image(GOLD, raycast=False)],
+                 [node("Inner", [full(3),
                                  image(PANEL_LIGHT, raycast=False)])],
                  active=i == 0),
             text_child(TAB_TITLES[i], 18, WHITE, True, "Caption"),
         ]
         if lock:
-            children.append(node("Lock", [rect((0, 0), (0, 0), (0, 0), pivot=(0.5, 0.5), anchor_max=(1, 1)),
+            children.append(node("Lock", [full(),
                                           image("#000000b0", raycast=False)],
                                  [text_child("Level %d" % (level + 1), 14, GOLD, True)], active=False))
         tabs.append(node("Tab%d" % i, [rect((0, 1), (8 + i * 157, -6), (150, TAB_H), pivot=(0, 1)), image(PANEL_LIGHT),
@@ -128,23 +110,22 @@ def drawer():
         lists.append(node("List%d" % i, [rect((0.5, 0), (0, 4), (LIST_W, LIST_H), pivot=(0.5, 0))], active=i == 0))
     return node("Drawer", [rect((0, 0), (0, 0), (0, DRAWER_H), pivot=(0.5, 0), anchor_max=(1, 0)), image(PANEL, sliced=False)],
                 [node("Tabs", [rect((0.5, 1), (0, 0), (1264, TAB_H + 6), pivot=(0.5, 1))], tabs),
-                 node("Lists", [rect((0, 0), (0, 0), (0, 0), pivot=(0.5, 0.5), anchor_max=(1, 1))], lists),
+                 node("Lists", [full()], lists),
                  button("CloseDrawer", (1, 1), (-8, 44), (120, 34), PANEL_LIGHT, "Hide items v", [bar_call("BtnOnItem")], 16)])
 
 
 def result_panel(name, green):
     color, dark = (BLUE, BLUE_DARK) if green else (RED, RED_DARK)
     title = "Blue wins!" if green else "Red wins!"
-    full = rect((0, 0), (0, 0), (0, 0), pivot=(0.5, 0.5), anchor_max=(1, 1))
     children = [text_child(title, 44, WHITE, True, "Title", rect((0.5, 1), (0, -20), (420, 60), pivot=(0.5, 1)))]
     again = lambda x: button("Again", (0.5, 0), (x, 20), (160, 48), dark, "Play again", [bar_call("Btn_Reset")], 18)
     if green:
         # Outside the campaign: a caption and a new match; in the campaign the next level too.
-        children.append(node("FreeOnly", [full], [
+        children.append(node("FreeOnly", [full()], [
             text_child("Well fought. Set up the next match!", 18, WHITE, False, "Caption",
                        rect((0.5, 1), (0, -86), (420, 30), pivot=(0.5, 1))),
             again(0)]))
-        children.append(node("CampaignOnly", [full], [
+        children.append(node("CampaignOnly", [full()], [
             text_child("Level cleared!", 20, GOLD, True, "Caption", rect((0.5, 1), (0, -86), (420, 30), pivot=(0.5, 1))),
             again(-90),
             button("NextLevel", (0.5, 0), (90, 20), (160, 48), "#2e9e4f", "Next level", [(name, "Btn_NextLevel")], 18)],
@@ -156,7 +137,7 @@ def result_panel(name, green):
     if green:
         comps[-1]["txtSan"] = name + "/Inner/FreeOnly"
         comps[-1]["txtCam"] = name + "/Inner/CampaignOnly"
-    return node(name, comps, [node("Inner", [rect((0, 0), (0, 0), (-8, -8), pivot=(0.5, 0.5), anchor_max=(1, 1)),
+    return node(name, comps, [node("Inner", [full(4),
                                              image(dark + "d0", raycast=False)], children)], active=False)
 
 
@@ -166,7 +147,7 @@ def warning(name, text, color):
 
 
 def hints():
-    return node("Hints", [rect((0, 0), (0, 0), (0, 0), pivot=(0.5, 0.5), anchor_max=(1, 1))],
+    return node("Hints", [full()],
                 [node("Hint_" + n, [rect((0.5, 0.5), (0, 150), (520, 44)), image("#000000a0", raycast=False)],
                       [text_child(t, 22, GOLD, True)], active=False) for n, t in zip(HINT_NAMES, HINTS)])
 

@@ -8,7 +8,6 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/audio_manager.h"
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -17,6 +16,7 @@
 #include "game/core/root_manager.h"
 #include "game/core/service_hooks.h"
 #include "game/spawning/spawn_manager.h"
+#include "game/ui/panel_steps.h"
 #include "game/ui/text_name_obj.h"
 #include "game/core/ui_bridge.h"
 
@@ -60,15 +60,6 @@ RB_COMPONENT(PanelGameplay) {
 
 namespace {
 
-using RefObj = engine::Ref<engine::GameObject>;
-
-void SetShown(const RefObj& o, bool on) {
-    if (o) o->SetActive(on);
-}
-void ClickSound() {
-    AudioManager& audio = AudioManager::Instance();
-    audio.PlaySoundFX(audio.keyButton);
-}
 bool Campaign() {
     const RootManager* root = RootManager::Instance.get();
     return root && root->isCampaigns;
@@ -234,7 +225,7 @@ void PanelGameplay::OpenTab(int index) {
 
 void PanelGameplay::PressTab(int index) {
     if (index < 0 || index >= kTabCount) return;
-    ClickSound();
+    PlayClickSound();
     if (GameManager* gm = GameManager::Instance.get()) gm->ResetData();
     if (!Campaign())
         if (GameController* board = GameController::Instance.get()) {
@@ -256,12 +247,12 @@ void PanelGameplay::OpenDrawer() {
 }
 
 void PanelGameplay::BtnOffItem() {
-    ClickSound();
+    PlayClickSound();
     OpenDrawer();
 }
 
 void PanelGameplay::BtnOnItem() {
-    ClickSound();
+    PlayClickSound();
     SetShown(btnOffItem, true);
     SetShown(btnOnItem, false);
     SetShown(panelItem, false);
@@ -283,7 +274,7 @@ void PanelGameplay::ClearMatch() {
 
 void PanelGameplay::Btn_RemoveObject_L() {
     ServiceHooks::showIntertital();
-    ClickSound();
+    PlayClickSound();
     GameController* board = GameController::Instance.get();
     if (!board) return;
     board->RemoveObject_Left();
@@ -296,13 +287,13 @@ void PanelGameplay::Btn_RemoveObject_L() {
 
 void PanelGameplay::Btn_RemoveObject_R() {
     ServiceHooks::showIntertital();
-    ClickSound();
+    PlayClickSound();
     if (GameController* board = GameController::Instance.get()) board->RemoveObject_Right();
 }
 
 void PanelGameplay::Btn_Reset() {
     ServiceHooks::showIntertital();
-    ClickSound();
+    PlayClickSound();
     OpenDrawer();
     SetShown(hand, false);
     SetShown(panelGreen, false);
@@ -319,7 +310,7 @@ void PanelGameplay::Btn_Reset() {
 }
 
 void PanelGameplay::Btn_Exit() {
-    ClickSound();
+    PlayClickSound();
     OpenDrawer();
     SetShown(hand, false);
     ClearMatch();
@@ -335,7 +326,7 @@ void PanelGameplay::NextLevel() {
 }
 
 void PanelGameplay::Btn_Setting() {
-    ClickSound();
+    PlayClickSound();
     SetShown(panelSetting, true);
 }
 

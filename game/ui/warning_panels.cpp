@@ -1,9 +1,10 @@
-#include "game/ui/panel_limit_human.h"
+#include "game/ui/warning_panels.h"
 
 #include "engine/core/component_registry.h"
 
 namespace game {
 
 RB_COMPONENT(PanelLimitHuman) {}
+RB_COMPONENT(PanelNotInternet) {}
 
 }  // namespace game

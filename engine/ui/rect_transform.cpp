@@ -33,12 +33,17 @@ Vec2 RectTransform::AnchorReference(Vec2 parentSize, Vec2 parentPivot) const {
 void RectTransform::Layout(Vec2 parentSize, Vec2 parentPivot) {
     Transform& t = transform();
     const Vec2 reference = AnchorReference(parentSize, parentPivot);
-    if (laidOut_ && t.stamp() != writtenStamp_) anchoredPosition = t.localPosition().xy() - reference;
+    // Only a moved position is read back, against the layout it was moved from: a turned or
+    // scaled element keeps its anchored position when the parent's size changes.
+    if (laidOut_ && t.stamp() != writtenStamp_ && t.localPosition().xy() != writtenLocal_)
+        anchoredPosition = t.localPosition().xy() - writtenReference_;
     size_ = Mul(parentSize, anchorMax - anchorMin) + sizeDelta;
     const Vec2 local = reference + anchoredPosition;
     const Vec3 old = t.localPosition();
     if (old.x != local.x || old.y != local.y) t.SetLocalPosition({local, old.z});
     writtenStamp_ = t.stamp();
+    writtenLocal_ = local;
+    writtenReference_ = reference;
     laidOut_ = true;
 }
 

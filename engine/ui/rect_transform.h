@@ -43,6 +43,7 @@ private:
     Vec2 AnchorReference(Vec2 parentSize, Vec2 parentPivot) const;
     Vec2 size_{100, 100};
     uint64_t writtenStamp_ = 0;
+    Vec2 writtenLocal_, writtenReference_;
     bool laidOut_ = false;
 };
 

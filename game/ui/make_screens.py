@@ -215,9 +215,9 @@ def home_panel(maps, background):
         button("Back", rect((0.5, 0), (0, 24), (220, 60), pivot=(0.5, 0)), BLUE, "Back", [("Home", "BtnCloseNotReady")]),
     ])])
     children = [
-        node("Gear", [rect((0.5, 1), (-370, -52), (70, 70)), image(WHITE, GEAR, raycast=False, kind="simple"),
+        node("Gear", [rect((0.5, 1), (-300, -50), (64, 64), pivot=(0.5, 0.5)), image(WHITE, GEAR, raycast=False, kind="simple"),
                       {"type": "RotationWheel"}]),
-        node("GearRight", [rect((0.5, 1), (370, -52), (70, 70)), image(WHITE, GEAR, raycast=False, kind="simple"),
+        node("GearRight", [rect((0.5, 1), (300, -50), (64, 64), pivot=(0.5, 0.5)), image(WHITE, GEAR, raycast=False, kind="simple"),
                            {"type": "WheelDucati", "speed": 200}]),
         text("Title", "Ragdoll Battle", rect((0.5, 1), (0, -18), (640, 70), pivot=(0.5, 1)), 54, GOLD, True),
     ] + [button(n, rect((0.5, 1), (x, -112), (230, 58), pivot=(0.5, 1)), WHITE, caption, [("Home", call)], 26,

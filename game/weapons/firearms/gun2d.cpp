@@ -34,7 +34,7 @@ RB_COMPONENT(Gun2D) {
     f.Field("audio", &Gun2D::audio);
 }
 
-const char* Gun2D::HeldLayerName(bool left) { return left ? "HeldL" : "HeldR"; }
+const char* Gun2D::HeldLayerName(bool left) { return left ? "WeaponL" : "WeaponR"; }
 const char* Gun2D::TargetTag(bool left) { return CharacterController::FighterTag(!left); }
 
 void Gun2D::Awake() { numBullet = 0; }

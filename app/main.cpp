@@ -18,7 +18,9 @@
 #include "engine/render/screen_layer.h"
 #include "engine/storage/preferences.h"
 #include "game/fighter/scripted_battle.h"
+#include "game/core/scene_names.h"
 #include "game/game_setup.h"
+#include "game/spawning/play_script.h"
 #include "game/services/service_setup.h"
 
 namespace {
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
         const bool battle = options->headless && options->inputScript.empty() && options->screenshot.empty() &&
                             !options->demo;
         if (battle) return RunBattle(world, *options);
+        // Until the home screen leads there, every other run opens on free play.
+        if (!options->demo) world.LoadSceneNow(game::kGameplayScene);
 
         std::unique_ptr<engine::SdlWindow> window;
         if (!options->headless) {
@@ -94,12 +98,12 @@ int main(int argc, char** argv) {
             world.LoadSceneNow(app::kDemoSceneName);
         }
 
-        engine::ScriptedInput script(world);
+        game::PlayScript script(world);
         engine::RunSettings run;
         run.seconds = options->seconds;
         run.screenshot = options->screenshot;
         if (!options->inputScript.empty()) {
-            script.LoadFile(options->inputScript);
+            script.LoadPlayFile(options->inputScript);
             run.systems.push_back(&script);
         }
         bool ok;

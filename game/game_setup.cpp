@@ -17,6 +17,7 @@
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
 #include "game/services/service_setup.h"
+#include "game/spawning/free_play_scene.h"
 
 namespace game {
 
@@ -66,6 +67,7 @@ void SetUpGame(engine::World& world, const std::string& dataDir) {
     WoundTable::SetCurrent(WoundTable::Load(dataDir + "/bodyparts/wounds.json"));
 
     SetUpServices(dataDir);
+    RegisterFreePlayScene(world, dataDir);
     std::string start = RegisterScenes(world, dataDir + "/scenes.json");
     world.LoadSceneNow(start);
 }

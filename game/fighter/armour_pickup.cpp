@@ -50,8 +50,7 @@ bool CharacterController::Pick_Armor(GameObject* item) {
             Rigidbody2D* part = (this->*p.part).get();
             const engine::TemplateRef* piece = pickup::Piece(table, p.field);
             if (!part || !piece) continue;
-            const engine::Vec2 off = p.offset.At(isFaceR, isPlayer_Left);
-            Spawn_BodyArmor(*piece, part->transform().position() + Vec3{off, 0}, *part);
+            Spawn_BodyArmor(*piece, pickup::OnPart(part->transform(), p.offset.At(isFaceR, isPlayer_Left)), *part);
         }
         if (suit->walk) speedAnim = suit->walk->For(*this, speedAnim);
     }

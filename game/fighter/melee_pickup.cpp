@@ -111,12 +111,13 @@ bool CharacterController::Pick_Stabbing(GameObject* item) {
             // blades go on the arms.
             item->SetActive(false);
             item->transform().SetParent(&transform(), true);
-            const Vec3 euler = isFaceR ? Vec3{0, 0, -90} : Vec3{180, 0, 90};
             const Armor* table = ArmorPieces();
             const float drop = PickupTables::Current().pieceDrop;
             auto place = [&](const std::string& field, const Ref<Rigidbody2D>& arm) {
                 const engine::TemplateRef* piece = pickup::Piece(table, field);
-                if (piece && arm) Spawn_Stabb(*piece, arm->transform().position() + Vec3{0, -drop, 0}, *arm, euler);
+                if (!piece || !arm) return;
+                const pickup::ArmPlace at = pickup::AlongArm(arm->transform(), drop, isFaceR);
+                Spawn_Stabb(*piece, at.position, *arm, at.euler);
             };
             place(row.rightPiece, LowerHandRight);
             place(row.leftPiece, LowerHandLeft);

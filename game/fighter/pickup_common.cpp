@@ -1,6 +1,7 @@
 // The common ending of the melee, shield, armour, vest and head-item pick-ups, and the steps
 // they share.
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "game/core/audio_manager.h"
@@ -39,6 +40,15 @@ void PlayItemSound() {
 }
 
 engine::Rigidbody2D* BodyOf(engine::GameObject& item) { return item.GetComponent<engine::Rigidbody2D>(); }
+
+engine::Vec3 OnPart(const engine::Transform& part, engine::Vec2 offset) {
+    return part.position() + engine::Vec3{part.TransformDirection(offset), 0};
+}
+
+ArmPlace AlongArm(const engine::Transform& arm, float drop, bool faceRight) {
+    const float a = arm.angle();
+    return {OnPart(arm, {0, -drop}), faceRight ? engine::Vec3{0, 0, a - 90} : engine::Vec3{180, 0, 90 - a}};
+}
 
 }  // namespace pickup
 

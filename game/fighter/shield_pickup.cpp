@@ -38,7 +38,8 @@ bool CharacterController::Pick_Shield(GameObject* item) {
     SetTarget(LowerHandLeft, isFaceR ? 90.0f : -90.0f);
     if (LowerHandLeft)
         if (const engine::TemplateRef* piece = pickup::Piece(ArmorPieces(), row.piece))
-            Spawn_Shield(*piece, LowerHandLeft->transform().position() + Vec3{0, -tables.shieldDrop, 0}, *LowerHandLeft);
+            Spawn_Shield(*piece, pickup::AlongArm(LowerHandLeft->transform(), tables.shieldDrop, isFaceR).position,
+                         *LowerHandLeft);
     if (row.walk) speedAnim = row.walk->For(*this, speedAnim);
 
     m->isPicked = true;
@@ -50,7 +51,7 @@ bool CharacterController::Pick_Shield(GameObject* item) {
 GameObject* CharacterController::Spawn_Shield(const engine::TemplateRef& piece, Vec3 at, engine::Rigidbody2D& arm) {
     SetPartMass(LowerHandLeft, PickupTables::Current().shieldArmMass);
     if (!piece) return nullptr;
-    GameObject& copy = world().Instantiate(*piece.get(), at, isFaceR ? Vec3{0, 0, -90} : Vec3{180, 0, 90});
+    GameObject& copy = world().Instantiate(*piece.get(), at, pickup::AlongArm(arm.transform(), 0, isFaceR).euler);
     copy.transform().SetParent(&arm.transform(), true);
     const int layer = pickup::PutOnHeldLayer(copy, isPlayer_Left);
     if (layer >= 0) LayerIgnoreRaycast = layer;

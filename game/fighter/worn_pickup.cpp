@@ -21,8 +21,7 @@ void Wear(CharacterController& c, GameObject& item, const WornRow& row, const en
     if (engine::Rigidbody2D* rb = pickup::BodyOf(item)) rb->SetGravityScale(0.5f);
     if (!part) return;
     if (const engine::TemplateRef* piece = pickup::Piece(table, c.isPlayer_Left ? row.left : row.right)) {
-        const engine::Vec2 off = row.offset.At(c.isFaceR, c.isPlayer_Left);
-        c.Spawn_BodyArmor(*piece, part->transform().position() + engine::Vec3{off, 0}, *part);
+        c.Spawn_BodyArmor(*piece, pickup::OnPart(part->transform(), row.offset.At(c.isFaceR, c.isPlayer_Left)), *part);
     }
 }
 }  // namespace

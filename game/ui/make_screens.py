@@ -346,7 +346,7 @@ def endless_coin_popup():
 
 
 def reward_lock():
-    return node("RewardLock", [full(), image("#000000a0", None, raycast=False)], [
+    return node("RewardLock", [full(), image("#00000070", raycast=False)], [
         node("Icon", [rect((1, 1), (-2, -2), (26, 26), pivot=(1, 1)), image(WHITE, PADLOCK, raycast=False, kind="simple")]),
         text("Ad", "VIDEO", rect((0, 1), (3, -3), (50, 14), pivot=(0, 1)), 11, GOLD, True, "upperLeft"),
     ])

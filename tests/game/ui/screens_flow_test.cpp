@@ -8,6 +8,8 @@
 #include "game/spawning/spawn_manager.h"
 #include "game/ui/bg_loop.h"
 #include "game/ui/bg_manager.h"
+#include "game/ui/panel_gameplay.h"
+#include "game/ui/panel_reward.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -107,6 +109,41 @@ TEST_F(ScreensTest, TheHomeScreenFitsTallAndWideWindows) {
         }
         engine::Screen::SetSize(1280, 720);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The eleven rewarded items wear a lock in the drawer; pressing one opens the unlock popup.
+TEST_F(ScreensTest, LockedItemsWearALockAndOpenTheUnlockPopup) {
+    game::PlayerData::SetTutorialDone(1);
+    world().LoadSceneNow(game::kGameplayScene);
+    Run(0.2f);
+    auto* bar = world().FindObjectOfType<game::PanelGameplay>();
+    auto* popup = Obj("GameplayScreen/MatchPopups/RewardPopup")->GetComponent<game::PanelReward>();
+    ASSERT_NE(popup, nullptr);
+    int locks = 0;
+    for (const game::PanelGameplay::ItemButton& b : bar->itemButtons) {
+        if (!b.row->reward) continue;
+        ++locks;
+        EXPECT_EQ(popup->LockIcon(*b.row->reward)->transform().parent(), &b.object->transform()) << b.row->handler;
+    }
+    EXPECT_EQ(locks, 11);
+
+    bar->PressTab(5);
+    Run(0.1f);
+    Shot("drawer_pets");
+    Tap("GameplayScreen/Drawer/Lists/List5/Pet_Dragon");
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    Shot("unlock_popup");
+    Tap("GameplayScreen/MatchPopups/RewardPopup/Box/Close");
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+
+    bar->Coin_Reward();
+    Run(0.1f);
+    EXPECT_TRUE(Shown("GameplayScreen/MatchPopups/CoinRewardPopup"));
+    Shot("coin_popup");
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "game/weapons/firearm_fixture.h"
+
+namespace weapons_test {
+
+RB_COMPONENT(TestShot) {}
+
+}  // namespace weapons_test

@@ -19,6 +19,8 @@ import importlib.util
 import json
 import os
 
+from ui_kit import full, label, node, rect
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 BLUE, BLUE_DARK = "#3b6fd6", "#1d3a7a"
@@ -67,35 +69,12 @@ PADLOCK = {"size": [32, 32], "pixelsPerUnit": 100,
                       {"shape": "circle", "center": [16, 10], "radius": 2.5, "fill": "#5a4210"}]}
 
 
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, anchor_max=None):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-            "pivot": list(pivot or anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def full(inset=0):
-    return rect((0, 0), (0, 0), (-2 * inset, -2 * inset), pivot=(0.5, 0.5), anchor_max=(1, 1))
-
-
 def image(color=WHITE, sprite=ROUND, raycast=True, kind="sliced"):
     c = {"type": "Image", "color": color, "raycastTarget": raycast}
     if sprite is not None:
         c["sprite"] = sprite
         c["imageType"] = kind
     return c
-
-
-def label(text, size=22, color=WHITE, bold=False, align="middleCenter"):
-    return {"type": "Label", "text": text, "fontSize": size, "color": color, "bold": bold, "alignment": align,
-            "raycastTarget": False}
-
-
-def node(name, components, children=None, active=True):
-    n = {"name": name, "components": components}
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
 
 
 def text(name, value, box, size=22, color=WHITE, bold=False, align="middleCenter"):

@@ -6,11 +6,11 @@
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
-#include "game/core/audio_manager.h"
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
 #include "game/core/scene_names.h"
 #include "game/core/ui_bridge.h"
+#include "game/ui/panel_steps.h"
 
 namespace game {
 
@@ -41,13 +41,6 @@ namespace {
 
 using RefObj = engine::Ref<engine::GameObject>;
 
-void SetShown(const RefObj& o, bool on) {
-    if (o) o->SetActive(on);
-}
-void ClickSound() {
-    AudioManager& audio = AudioManager::Instance();
-    audio.PlaySoundFX(audio.keyButton);
-}
 void SetLook(const engine::Ref<engine::ui::Button>& button, const engine::SpriteRef& sprite) {
     if (!button) return;
     if (auto* image = button->GetComponent<engine::ui::Image>()) image->sprite = sprite;
@@ -126,31 +119,31 @@ void PanelHome::ShowNotices() {
 }
 
 void PanelHome::BtnSandbox() {
-    ClickSound();
+    PlayClickSound();
     ShowTab(Mode::FreePlay);
 }
 
 void PanelHome::BtnCampains() {
-    ClickSound();
+    PlayClickSound();
     ShowTab(Mode::Campaign);
 }
 
 void PanelHome::BtnEndless() {
     SetShown(selectEndless, true);
-    ClickSound();
+    PlayClickSound();
     ShowTab(Mode::Endless);
 }
 
 void PanelHome::SelectMap(int i) {
     if (i < 0 || i >= static_cast<int>(select.size())) return;
-    ClickSound();
+    PlayClickSound();
     for (const RefObj& s : select) SetShown(s, false);
     SetShown(select[static_cast<size_t>(i)], true);
     PlayerData::SetSelectedMap(i);
 }
 
 void PanelHome::BtnPlay() {
-    ClickSound();
+    PlayClickSound();
     const Mode m = mode();
     if (!ModeReady(m)) {
         SetText(txtNotReady.get(), std::string(ModeTitle(m)) + " is not available yet.");
@@ -162,7 +155,7 @@ void PanelHome::BtnPlay() {
 }
 
 void PanelHome::BtnCloseNotReady() {
-    ClickSound();
+    PlayClickSound();
     SetShown(panelNotReady, false);
 }
 

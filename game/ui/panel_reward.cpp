@@ -3,6 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "game/core/game_controller.h"
+#include "game/ui/panel_steps.h"
 #include "game/ui/rewarded_offer.h"
 
 namespace game {
@@ -52,7 +53,7 @@ void PanelReward::UnlockPressed() {
     if (!board) return;
     for (const RewardItemInfo& info : kRewardItems) {
         if (!board->pressed(info.item)) continue;
-        if (engine::Ref<engine::GameObject>& icon = LockIcon(info.item)) icon->SetActive(false);
+        SetShown(LockIcon(info.item), false);
         board->lock(info.item) = false;
     }
     board->pressMarks.fill(false);

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "game/core/player_data.h"
 #include "game/ui/panel_gameplay.h"
+#include "game/ui/panel_steps.h"
 
 namespace game {
 
@@ -24,8 +25,8 @@ void PanelSettings::Awake() {
 void PanelSettings::OnEnable() { ShowSound(PlayerData::SoundOn()); }
 
 void PanelSettings::ShowSound(bool on) {
-    if (btnSoundOn) btnSoundOn->SetActive(on);
-    if (btnSoundOff) btnSoundOff->SetActive(!on);
+    SetShown(btnSoundOn, on);
+    SetShown(btnSoundOff, !on);
 }
 
 void PanelSettings::Btn_SoundOn() {
@@ -41,7 +42,7 @@ void PanelSettings::Btn_SoundOff() {
 void PanelSettings::Btn_Exit() {
     if (panelGame) panelGame->Btn_Exit();
     gameObject().SetActive(false);
-    if (panelLoadHome) panelLoadHome->SetActive(true);
+    SetShown(panelLoadHome, true);
 }
 
 void PanelSettings::Btn_ExitPoup() { gameObject().SetActive(false); }

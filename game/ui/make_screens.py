@@ -202,7 +202,7 @@ def home_panel(maps, background):
     ] + [button(n, rect((0.5, 1), (x, -112), (230, 58), pivot=(0.5, 1)), WHITE, caption, [("Home", call)], 26,
                 sprite=TAB_OFF) for n, caption, call, x in tabs] + [
         content,
-        button("Play", rect((0.5, 0), (0, 22), (300, 78), pivot=(0.5, 0)), GREEN, "PLAY", [("Home", "BtnPlay")], 38),
+        button("PlayButton", rect((0.5, 0), (0, 22), (300, 78), pivot=(0.5, 0)), GREEN, "PLAY", [("Home", "BtnPlay")], 38),
         not_ready,
     ]
     home = {"type": "PanelHome",
@@ -259,7 +259,7 @@ def settings_popup():
         button("SoundOn", rect((0.5, 0.5), (0, 30), (300, 66)), GREEN, "Sound: ON", [("SettingsPopup", "Btn_SoundOn")], 28),
         button("SoundOff", rect((0.5, 0.5), (0, 30), (300, 66)), GREY, "Sound: OFF", [("SettingsPopup", "Btn_SoundOff")],
                28, active=False),
-        button("Home", rect((0.5, 0.5), (0, -70), (300, 66)), RED_DARK, "Back to home", [("SettingsPopup", "Btn_Exit")], 26),
+        button("HomeButton", rect((0.5, 0.5), (0, -70), (300, 66)), RED_DARK, "Back to home", [("SettingsPopup", "Btn_Exit")], 26),
         button("Resume", rect((0.5, 0), (0, 18), (200, 44), pivot=(0.5, 0)), PANEL_LIGHT, "Resume",
                [("SettingsPopup", "Btn_ExitPoup")], 20),
         close_button("Btn_ExitPoup", "SettingsPopup"),

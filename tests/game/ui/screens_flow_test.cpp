@@ -35,7 +35,7 @@ TEST_F(ScreensTest, StartUpHomeMatchSettingsAndHomeAgain) {
     Tap("HomeScreen/Home/TabCampaign");
     EXPECT_TRUE(game::RootManager::Instance->isCampaigns);
     EXPECT_TRUE(Shown("HomeScreen/Home/Content/Campaign/Notice"));
-    Tap("HomeScreen/Home/Play");
+    Tap("HomeScreen/Home/PlayButton");
     EXPECT_TRUE(Shown("HomeScreen/Home/NotReady"));
     Shot("home_not_ready");
     Tap("HomeScreen/Home/NotReady/Box/Back");
@@ -45,7 +45,7 @@ TEST_F(ScreensTest, StartUpHomeMatchSettingsAndHomeAgain) {
     Tap("HomeScreen/Home/TabSandbox");
     EXPECT_FALSE(game::RootManager::Instance->isCampaigns);
     EXPECT_EQ(game::PlayerData::SelectedMap(), 4) << "a tab leaves the map choice";
-    Tap("HomeScreen/Home/Play");
+    Tap("HomeScreen/Home/PlayButton");
     EXPECT_TRUE(Shown("HomeScreen/MatchLoading"));
     EXPECT_FALSE(Shown("HomeScreen/Home"));
     Run(0.5f);
@@ -71,7 +71,7 @@ TEST_F(ScreensTest, StartUpHomeMatchSettingsAndHomeAgain) {
     Tap("GameplayScreen/MatchPopups/SettingsPopup/Box/SoundOn");
     EXPECT_FALSE(game::PlayerData::SoundOn());
     EXPECT_TRUE(Shown("GameplayScreen/MatchPopups/SettingsPopup/Box/SoundOff"));
-    Tap("GameplayScreen/MatchPopups/SettingsPopup/Box/Home");
+    Tap("GameplayScreen/MatchPopups/SettingsPopup/Box/HomeButton");
     EXPECT_FALSE(Shown("GameplayScreen/MatchPopups/SettingsPopup"));
     EXPECT_TRUE(Shown("GameplayScreen/MatchPopups/HomeLoading"));
     Run(0.4f);
@@ -96,7 +96,7 @@ TEST_F(ScreensTest, TheHomeScreenFitsTallAndWideWindows) {
         engine::Screen::SetSize(s.w, s.h);
         Run(2 * kDt);
         for (engine::ui::Canvas* c : engine::ui::Canvas::All()) c->Layout();
-        for (const char* path : {"HomeScreen/Home/Play", "HomeScreen/Home/TabSandbox", "HomeScreen/Home/TabEndless",
+        for (const char* path : {"HomeScreen/Home/PlayButton", "HomeScreen/Home/TabSandbox", "HomeScreen/Home/TabEndless",
                                  "HomeScreen/Home/Content/Sandbox/Map0", "HomeScreen/Home/Content/Sandbox/Map3"}) {
             engine::Vec2 corners[4];
             Obj(path)->GetComponent<engine::ui::RectTransform>()->ScreenCorners(corners);

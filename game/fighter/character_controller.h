@@ -286,6 +286,8 @@ private:
     void DisarmHeldMelee();
     void GripHeldItem();
     void GripHeldRanged();
+    // A paired gun of the armour table, or none when the table lacks it.
+    const engine::TemplateRef* PairedGunPiece(const char* field) const;
     bool BookHasTargets() const;
 
     // Pick-ups of melee items, shields, armour, vests and head items (their own files).

@@ -33,13 +33,6 @@ void BoxColliderOff(engine::GameObject& item) {
     if (auto* box = item.GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
 }
 
-// A piece of the armour table, or none when the tables are not loaded or lack it.
-const engine::TemplateRef* ArmorPiece(const char* field) {
-    if (!DataTables::Loaded()) return nullptr;
-    const engine::TemplateRef& ref = DataTables::Current().dataArmor.data[field];
-    return ref ? &ref : nullptr;
-}
-
 }  // namespace
 
 // --- the pick-up ---
@@ -124,14 +117,21 @@ void CharacterController::GrapRanged_Point(int mode, engine::GameObject* item) {
 
 // --- the paired guns, the book and the prism sword ---
 
+const engine::TemplateRef* CharacterController::PairedGunPiece(const char* field) const {
+    const Armor* pieces = ArmorPieces();
+    if (!pieces) return nullptr;
+    const engine::TemplateRef& ref = (*pieces)[field];
+    return ref ? &ref : nullptr;
+}
+
 void CharacterController::Rang_M1991(engine::GameObject* item) {
     item->SetActive(false);
     item->transform().SetParent(&transform(), true);
     limitX2 = 70;
     isDouble = true;
-    if (const engine::TemplateRef* t = ArmorPiece(isPlayer_Left ? "m1911_R" : "m1911_R1"))
+    if (const engine::TemplateRef* t = PairedGunPiece(isPlayer_Left ? "m1911_R" : "m1911_R1"))
         if (LowerHandLeft) Spawn_DoubleGun(*t, *LowerHandLeft);
-    if (const engine::TemplateRef* t = ArmorPiece(isPlayer_Left ? "m1911_L" : "m1911_R2"))
+    if (const engine::TemplateRef* t = PairedGunPiece(isPlayer_Left ? "m1911_L" : "m1911_R2"))
         if (LowerHandRight) Spawn_DoubleGun(*t, *LowerHandRight);
 }
 
@@ -140,9 +140,9 @@ void CharacterController::Rang_M249(engine::GameObject* item) {
     item->transform().SetParent(&transform(), true);
     limitX2 = 70;
     isDouble = true;
-    if (const engine::TemplateRef* t = ArmorPiece(isPlayer_Left ? "m249_L1" : "m249_R1"))
+    if (const engine::TemplateRef* t = PairedGunPiece(isPlayer_Left ? "m249_L1" : "m249_R1"))
         if (LowerHandLeft) Spawn_DoubleGun(*t, *LowerHandLeft);
-    if (const engine::TemplateRef* t = ArmorPiece(isPlayer_Left ? "m249_L2" : "m249_R2"))
+    if (const engine::TemplateRef* t = PairedGunPiece(isPlayer_Left ? "m249_L2" : "m249_R2"))
         if (LowerHandRight) Spawn_DoubleGun(*t, *LowerHandRight);
 }
 

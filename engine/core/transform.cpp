@@ -107,6 +107,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 pos = position();
     Vec3 euler = eulerAngles();
     Vec3 scale = lossyScale();
+    const Affine2 drawn = localToWorld();
     bool wasActive = owner_.activeInHierarchy();
     DetachFromParent();
     parent_ = parent;
@@ -120,9 +121,31 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             scale = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
         }
         SetLocalScale(scale);
+        if (parent_) KeepDrawnMap(drawn);
     }
     touch();
     owner_.OnHierarchyChanged(wasActive);
+}
+
+// Under a mirrored parent, rotation and scale taken apart no longer give the same picture (the
+// mirror turns the child's angle the other way): then the local placement is worked out from the
+// whole map, as a turn and a scale whose x may be negative.
+void Transform::KeepDrawnMap(const Affine2& drawn) {
+    const Affine2 now = localToWorld();
+    const float err = std::fabs(now.a - drawn.a) + std::fabs(now.b - drawn.b) + std::fabs(now.c - drawn.c) +
+                      std::fabs(now.d - drawn.d);
+    const float size = std::fabs(drawn.a) + std::fabs(drawn.b) + std::fabs(drawn.c) + std::fabs(drawn.d);
+    if (err <= 1e-4f * std::max(size, 1e-6f)) return;
+    Affine2 p = parent_->localToWorld();
+    p.tx = p.ty = 0;
+    Affine2 lin = drawn;
+    lin.tx = lin.ty = 0;
+    const Affine2 local = p.inverse() * lin;
+    const float sy = std::sqrt(local.b * local.b + local.d * local.d);
+    const float turn = std::atan2(-local.b, local.d);
+    const float sx = local.a * std::cos(turn) + local.c * std::sin(turn);
+    localEuler_ = {0, 0, turn * kRad2Deg};
+    localScale_ = {sx, sy, localScale_.z};
 }
 
 Transform* Transform::GetChild(int index) const {

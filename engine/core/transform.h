@@ -71,6 +71,7 @@ private:
     friend class World;
     void touch();
     void DetachFromParent();
+    void KeepDrawnMap(const Affine2& drawn);
 
     GameObject& owner_;
     Transform* parent_ = nullptr;

@@ -61,6 +61,36 @@ TEST(Transform, ReparentKeepsOrDropsWorldPlacement) {
     EXPECT_EQ(a.transform().parent(), nullptr);
 }
 
+// A turned or flipped object attached to a mirrored parent keeps the picture it had: each axis
+// of its drawn map points where it pointed before.
+TEST(Transform, ReparentUnderMirroredParentKeepsTheDrawnPicture) {
+    const Vec3 eulers[] = {{0, 0, -90}, {180, 0, 90}, {0, 0, 30}, {0, 180, 10}};
+    for (Vec3 e : eulers) {
+        SCOPED_TRACE(testing::Message() << "euler " << e.x << " " << e.y << " " << e.z);
+        World world;
+        auto& arm = world.CreateObject("arm");
+        arm.transform().SetLocalScale({-10, 10, 10});
+        arm.transform().SetRotation(20);
+        auto& piece = world.CreateObject("piece");
+        piece.transform().SetPosition(Vec3{2, 3, 0});
+        piece.transform().SetEulerAngles(e);
+        piece.transform().SetLocalScale({-1, 1, 1});
+        const engine::Affine2 before = piece.transform().localToWorld();
+        piece.transform().SetParent(&arm.transform(), true);
+        const engine::Affine2 after = piece.transform().localToWorld();
+        EXPECT_NEAR(after.a, before.a, 1e-4);
+        EXPECT_NEAR(after.b, before.b, 1e-4);
+        EXPECT_NEAR(after.c, before.c, 1e-4);
+        EXPECT_NEAR(after.d, before.d, 1e-4);
+        ExpectNear(piece.transform().position(), {2, 3, 0});
+        // It turns with the arm from then on.
+        arm.transform().SetRotation(50);
+        const Vec2 x = piece.transform().localToWorld().applyLinear({1, 0});
+        const Vec2 was = before.applyLinear({1, 0});
+        EXPECT_NEAR(engine::Cross(was, x) / (x.length() * was.length()), std::sin(30 * engine::kDeg2Rad), 1e-3);
+    }
+}
+
 TEST(Transform, ActiveInHierarchyFollowsReparenting) {
     World world;
     auto& off = world.CreateObject("off");

@@ -24,7 +24,8 @@ GOLD = {"gold": "#e8b931", "goldDark": "#8a6412"}
 class Art:
     """A sprite drawn in world units; (0, 0) is the pivot."""
 
-    def __init__(self, palette=None):
+    def __init__(self, palette=None, scale=1.0):
+        self.scale = scale  # drawn units to world units
         self.shapes = []
         self.palette = dict(palette or {})
         self.lo = [1e9, 1e9]
@@ -66,37 +67,41 @@ class Art:
         return self._style({"shape": "polygon", "points": [list(p) for p in pts]}, fill, outline, ow, extra)
 
     def bounds(self):
-        return self.lo, self.hi
+        k = self.scale
+        return [self.lo[0] * k, self.lo[1] * k], [self.hi[0] * k, self.hi[1] * k]
 
     def describe(self, origin=(0.0, 0.0), margin=0.1):
         """The art description, pivoting on `origin` (units, in the drawing's space)."""
+        ppu = PPU * self.scale  # a scaled drawing keeps its pixels per drawn unit
+        margin /= self.scale
         x0, y0 = self.lo[0] - margin, self.lo[1] - margin
         x1, y1 = self.hi[0] + margin, self.hi[1] + margin
-        w = max(2, int(round((x1 - x0) * PPU)))
-        h = max(2, int(round((y1 - y0) * PPU)))
-        px = lambda v, o: round((v - o) * PPU, 2)
+        w = max(2, int(round((x1 - x0) * ppu)))
+        h = max(2, int(round((y1 - y0) * ppu)))
+        PPU_ = ppu
+        px = lambda v, o: round((v - o) * PPU_, 2)
 
         def conv(s):
             s = dict(s)
             if s["shape"] == "roundRect":
                 x, y, rw, rh = s["rect"]
-                s["rect"] = [px(x, x0), px(y, y0), round(rw * PPU, 2), round(rh * PPU, 2)]
-                s["radius"] = round(s["radius"] * PPU, 2)
+                s["rect"] = [px(x, x0), px(y, y0), round(rw * PPU_, 2), round(rh * PPU_, 2)]
+                s["radius"] = round(s["radius"] * PPU_, 2)
             elif s["shape"] in ("circle",):
                 s["center"] = [px(s["center"][0], x0), px(s["center"][1], y0)]
-                s["radius"] = round(s["radius"] * PPU, 2)
+                s["radius"] = round(s["radius"] * PPU_, 2)
             elif s["shape"] == "ellipse":
                 s["center"] = [px(s["center"][0], x0), px(s["center"][1], y0)]
-                s["radii"] = [round(s["radii"][0] * PPU, 2), round(s["radii"][1] * PPU, 2)]
+                s["radii"] = [round(s["radii"][0] * PPU_, 2), round(s["radii"][1] * PPU_, 2)]
             elif s["shape"] == "capsule":
                 s["from"] = [px(s["from"][0], x0), px(s["from"][1], y0)]
                 s["to"] = [px(s["to"][0], x0), px(s["to"][1], y0)]
-                s["radius"] = round(s["radius"] * PPU, 2)
+                s["radius"] = round(s["radius"] * PPU_, 2)
             elif s["shape"] == "polygon":
                 s["points"] = [[px(p[0], x0), px(p[1], y0)] for p in s["points"]]
             return s
 
-        d = {"size": [w, h], "pivot": [round((origin[0] - x0) / (w / PPU), 4), round((origin[1] - y0) / (h / PPU), 4)],
+        d = {"size": [w, h], "pivot": [round((origin[0] - x0) / (w / ppu), 4), round((origin[1] - y0) / (h / ppu), 4)],
              "pixelsPerUnit": PPU, "shapes": [conv(s) for s in self.shapes]}
         if self.palette:
             d["palette"] = self.palette
@@ -459,9 +464,14 @@ def sprite(a, order, origin=(0, 0), team=None):
     return {"type": "SpriteRenderer", "sortingOrder": order, "sprite": d}
 
 
+WEAPON_SCALE = 1.3  # weapons are drawn a little under life size for the fighters
+PIECE_SCALE = 1.2
+
+
 def melee_item(kind, name, side):
     names, draw, lo, hi, force, mass, sound = MELEE[kind]
     a = draw()
+    a.scale = WEAPON_SCALE
     left = side == "L"
     comps = [
         {"type": "Rigidbody2D", "mass": mass, "gravityScale": 1, "angularDrag": 0.5, "linearDrag": 0.1},
@@ -476,8 +486,10 @@ def melee_item(kind, name, side):
     node = {"name": name, "tag": "StabL" if left else "StabR", "layer": "Default", "components": comps}
     if kind == "Cerberus":
         node["children"] = [
-            {"name": "Edge%d" % (k + 1), "layer": "Default", "position": [c[0], c[1], 0],
-             "components": [{"type": "BoxCollider2D", "size": list(s), "friction": 0.5},
+            {"name": "Edge%d" % (k + 1), "layer": "Default",
+             "position": [round(c[0] * WEAPON_SCALE, 3), round(c[1] * WEAPON_SCALE, 3), 0],
+             "components": [{"type": "BoxCollider2D", "size": [round(v * WEAPON_SCALE, 3) for v in s],
+                             "friction": 0.5},
                             {"type": "Cerberus_Col", "Damage": CERBERUS_EDGE_DAMAGE, "isLeft": left}]}
             for k, (c, s) in enumerate(CERBERUS_EDGES)]
     return node
@@ -489,6 +501,7 @@ NEUTRAL = {"team": "#c8c8c8", "teamDark": "#6e6e6e"}
 
 def arm_piece(name, draw, lo, hi, force, spin=None, origin=(0, 0)):
     a = draw()
+    a.scale = PIECE_SCALE
     a.palette.update(NEUTRAL)
     comps = [collider_box(a, 0.05), sprite(a, 5, origin)]
     comps[0]["isTrigger"] = True
@@ -515,6 +528,7 @@ def effects():
 def flying_sword(side):
     left = side == "L"
     a = art_flying_sword()
+    a.scale = WEAPON_SCALE
     s = 1 if left else -1
     sword = {"name": "Sword", "layer": "WeaponL" if left else "WeaponR", "position": [-1.2 * s, 8.8, 0], "rotation": 90,
              "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic"},

@@ -18,6 +18,8 @@
 #include "game/core/root_manager.h"
 #include "game/services/service_setup.h"
 #include "game/spawning/free_play_scene.h"
+#include "game/weapons/firearms/fire_table.h"
+#include "game/weapons/firearms/ranged_kinds.h"
 
 namespace game {
 
@@ -65,6 +67,8 @@ void SetUpGame(engine::World& world, const std::string& dataDir) {
     DataTables::SetCurrent(tables.get());
     g_tables = std::move(tables);
     WoundTable::SetCurrent(WoundTable::Load(dataDir + "/bodyparts/wounds.json"));
+    FireTable::SetCurrent(FireTable::Load(dataDir + "/weapons/fire_slots.json"));
+    RangedKinds::SetCurrent(RangedKinds::Load(dataDir + "/weapons/ranged_kinds.json"));
 
     SetUpServices(dataDir);
     RegisterFreePlayScene(world, dataDir);

@@ -246,11 +246,18 @@ GUNS = {
     "Milkor": {"shot": "GrenadeShell", "speed": 26, "time": 2.0, "limit": 7, "force": -20},
     "Stone": {"shot": "ThrownStone", "speed": 22, "time": 1.2, "stone": True},
     "Javalin": {"shot": "ThrownJavelin", "speed": 30, "time": 1.5, "stone": True},
-    "hatche": {"shot": "ThrownHatchet", "speed": 26, "time": 1.5, "stone": True},
+    "hatche": {"shot": "ThrownHatchet", "speed": 30, "time": 1.5, "stone": True},
     "grenade": {"shot": "ThrownGrenade", "speed": 19, "time": 2.0, "stone": True},
     "molotov": {"shot": "ThrownMolotov", "speed": 18, "time": 2.2, "stone": True},
     "Ninja": {"shot": "ThrownStar", "speed": 36, "time": 0.6, "inHand": True},
 }
+# The firing sound of each gun (data/sounds.json); magazine guns loop theirs until the reload.
+SOUND = {"Piston": "shotLight", "revoler": "shotHeavy", "Rifle": "shotBurst", "Machine": "shotBurst",
+         "Sniper": "shotHeavy", "Shotgun": "shotHeavy", "ShotgunAuto": "shotHeavy", "Cross": "shotBow", "Bow": "shotBow",
+         "Flame": "shotFlame", "Magic": "shotEnergy", "Sonic": "shotEnergy", "Tesla": "shotEnergy", "Rocket": "shotRocket",
+         "bzk": "shotRocket", "XM25": "shotRocket", "Milkor": "shotRocket", "Stone": "shotThrow", "Javalin": "shotThrow",
+         "hatche": "shotThrow", "grenade": "shotThrow", "molotov": "shotThrow", "Ninja": "shotThrow"}
+LOOPED = {"Rifle", "Machine", "Flame"}
 THROWN_IN_HAND = {"Stone", "Javalin", "hatche", "grenade", "molotov", "Ninja"}
 MASS = {"Piston": 0.3, "revoler": 0.35, "Stone": 0.4, "grenade": 0.3, "molotov": 0.3, "Ninja": 0.1, "Bow": 0.3,
         "Javalin": 0.5, "hatche": 0.4, "bookMagic": 0.3}
@@ -305,7 +312,7 @@ SHOTS = {
     "Pellet": {"bullet": {"damage_Min": 20, "damage_Max": 32, "force": 600, "isSungLuc": True}, "radius": 0.1},
     "Bolt": {"bullet": {"damage_Min": 80, "damage_Max": 120, "force": 900, "isMachine": True}, "box": (1.5, 0.2),
              "gravity": 0.3, "arrow": True},
-    "Arrow": {"bullet": {"damage_Min": 55, "damage_Max": 85, "force": 600, "isMachine": True}, "box": (1.8, 0.2),
+    "Arrow": {"heading": 6, "bullet": {"damage_Min": 55, "damage_Max": 85, "force": 600, "isMachine": True}, "box": (1.8, 0.2),
               "gravity": 0.5, "arrow": True},
     "FlameShot": {"bullet": {"damage_Min": 6, "damage_Max": 12, "force": 0, "isFlame": True, "flameLifetime": 0.7},
               "radius": 0.22, "gravity": -0.15},
@@ -320,15 +327,15 @@ SHOTS = {
                       "radius": 0.15},
     "GrenadeShell": {"bullet": {"damage_Min": 40, "damage_Max": 70, "force": 1500, "isRocket": True, "isToilet": True,
                                 "effectRock": "SmallBlast"}, "radius": 0.15, "gravity": 1},
-    "ThrownGrenade": {"bullet": {"damage_Min": 80, "damage_Max": 120, "force": 2500, "isToilet": True, "effectRock": "ShotBlast"},
+    "ThrownGrenade": {"heading": 40, "bullet": {"damage_Min": 80, "damage_Max": 120, "force": 2500, "isToilet": True, "effectRock": "ShotBlast"},
                 "radius": 0.3, "gravity": 2},
-    "ThrownMolotov": {"bullet": {"damage_Min": 30, "damage_Max": 50, "force": 300, "isMolotov": True, "isToilet": True,
+    "ThrownMolotov": {"heading": 40, "bullet": {"damage_Min": 30, "damage_Max": 50, "force": 300, "isMolotov": True, "isToilet": True,
                            "effectRock": "FireSplash", "effectMolotov": "FireBurn"}, "radius": 0.3, "gravity": 2},
     "ThrownStar": {"bullet": {"damage_Min": 22, "damage_Max": 36, "force": 300}, "radius": 0.2, "spin": 1080},
-    "ThrownStone": {"stone": {"damage_Min": 35, "damage_Max": 60, "force": 500}, "radius": 0.3, "gravity": 2},
-    "ThrownJavelin": {"stone": {"damage_Min": 90, "damage_Max": 140, "force": 800, "isJava": True}, "box": (4.0, 0.2),
+    "ThrownStone": {"heading": 30, "stone": {"damage_Min": 35, "damage_Max": 60, "force": 500}, "radius": 0.3, "gravity": 2},
+    "ThrownJavelin": {"heading": 25, "stone": {"damage_Min": 90, "damage_Max": 140, "force": 800, "isJava": True}, "box": (4.0, 0.2),
                 "gravity": 2.5, "javelin": True},
-    "ThrownHatchet": {"stone": {"damage_Min": 70, "damage_Max": 100, "force": 700}, "box": (1.0, 1.0), "gravity": 2,
+    "ThrownHatchet": {"heading": 20, "stone": {"damage_Min": 70, "damage_Max": 100, "force": 700}, "box": (1.0, 1.0), "gravity": 2,
                 "hatchet": True},
 }
 
@@ -366,7 +373,10 @@ def shot_template(name, side):
         comps.append({"type": "BzkBullet", "speed": 6, "speed2": 24, "isLeft": left, "targetTag": ENEMY_TAG[side]})
     if "spin" in d:
         comps.append({"type": "LazeBullet", "speed": d["spin"]})
-    return {"name": f"{name}_{side}", "layer": SHOT_LAYER[side], "components": comps}
+    t = {"name": f"{name}_{side}", "layer": SHOT_LAYER[side], "components": comps}
+    if "heading" in d:  # thrown along this heading, mirrored by the thrower's facing
+        t["rotation"] = d["heading"]
+    return t
 
 
 def effect(name, size, shapes, order=8):
@@ -411,6 +421,8 @@ def item_template(kind, side):
                "limit": g.get("limit", 1), "isStone": g.get("stone", False), "isBow": g.get("bow", False)}
         for k in range(1, len(it["muzzle"])):
             gun[f"bulletSpawnPoint{k}"] = f"Muzzle{k}"
+        comps.append({"type": "AudioSource", "clip": SOUND[kind], "loop": kind in LOOPED})
+        gun["audio"] = "."
         if kind in THROWN_IN_HAND:
             gun["ninja"] = "."
         else:
@@ -432,10 +444,11 @@ def paired_gun(name, kind, side):
     gun = {"type": "DoubleGun", "item": kind, "bulletPrefab_L": ("PistolShot" if pistol else "MachineShot") + "_L",
            "bulletPrefab_R": ("PistolShot" if pistol else "MachineShot") + "_R", "bulletSpawnPoint": "Muzzle",
            "bulletSpeed": 45 if pistol else 50, "time": 0.8 if pistol else 1.4, "limit": 1 if pistol else 9,
-           "str": ENEMY_TAG[side], "effect": "Flash"}
+           "str": ENEMY_TAG[side], "effect": "Flash", "audio": "."}
+    sound = {"type": "AudioSource", "clip": "shotLight" if pistol else "shotBurst", "loop": not pistol}
     return {"name": name, "layer": WEAPON_LAYER[side],
             "components": [{"type": "SpriteRenderer", "sortingOrder": 5, "sprite": art(w, h, (gx, gy), it["shapes"], TEAM[side])},
-                           gun],
+                           sound, gun],
             "children": [{"name": "Muzzle", "position": [units(mx - gx), units(my - gy), 0]},
                          {"name": "Flash", "active": False, "position": [units(mx - gx) + 0.25, units(my - gy), 0],
                           "template": "MuzzleFlash"}]}

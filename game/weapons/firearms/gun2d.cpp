@@ -210,6 +210,8 @@ void Gun2D::ThrowAtEnemy() {
     if (javelin) StartWait(WaitNinjaOn(0));
 }
 
+// The heading comes from the projectile's template, mirrored by the holder's facing and side:
+// an upward arc stays upward whichever way the throw goes.
 void Gun2D::ThrowAlongTemplate() {
     if (Stopped()) return;
     HideNinja();
@@ -217,13 +219,13 @@ void Gun2D::ThrowAlongTemplate() {
     if (side == 0 || !world().FindWithTag(TargetTag(side > 0))) return;
     const engine::TemplateRef& prefab = side > 0 ? bulletPrefab_L : bulletPrefab_R;
     if (bulletSpawnPoint && prefab) {
-        const engine::Vec3 heading = prefab.get()->root().euler;
-        engine::GameObject& copy =
-            world().Instantiate(*prefab.get(), bulletSpawnPoint->transform().position(), heading);
-        const float a = heading.z * engine::kDeg2Rad;
-        const int dir = RangGun ? RangGun->direction : 1;
+        const float heading = prefab.get()->root().euler.z;
+        const float sign = static_cast<float>((RangGun ? RangGun->direction : 1) * side);
+        const engine::Vec3 turn{0, 0, sign > 0 ? heading : 180 - heading};
+        engine::GameObject& copy = world().Instantiate(*prefab.get(), bulletSpawnPoint->transform().position(), turn);
+        const float a = heading * engine::kDeg2Rad;
         if (auto* body = copy.GetComponent<engine::Rigidbody2D>())
-            body->SetVelocity(engine::Vec2{std::cos(a), std::sin(a)} * (bulletSpeed * static_cast<float>(dir * side)));
+            body->SetVelocity(engine::Vec2{std::cos(a) * sign, std::sin(a)} * bulletSpeed);
         RangedAudioAtk();
     }
     StartWait(WaitNinjaOn(0));

@@ -223,6 +223,28 @@ TEST_F(GunTest, LaunchSignFollowsSideAndFacing) {
     }
 }
 
+TEST_F(GunTest, ThrowsAlongTheTemplateKeepTheirArcUpwardForEverySideAndFacing) {
+    Place(0, true, -30);
+    Place(0, false, 30);
+    const LaunchCase cases[] = {{true, 1, 1}, {true, -1, -1}, {false, 1, -1}, {false, -1, 1}};
+    for (const LaunchCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.left ? "left" : "right") << " direction " << c.direction);
+        Gun g = MakeGun(R::Stone, c.left);
+        for (auto* ref : {&g.gun->bulletPrefab_L, &g.gun->bulletPrefab_R}) {
+            ref->name = ref == &g.gun->bulletPrefab_L ? "TestLob_L" : "TestLob_R";
+            ref->target = &world().templates().Get(ref->name);
+        }
+        g.item->direction = c.direction;
+        g.gun->ThrowAlongTemplate();
+        ASSERT_FALSE(Shots().empty());
+        const engine::Vec2 v = Shots().back()->GetComponent<engine::Rigidbody2D>()->velocity();
+        EXPECT_NEAR(v.x, 10 * std::cos(30 * engine::kDeg2Rad) * c.vx, 1e-3);
+        EXPECT_NEAR(v.y, 10 * std::sin(30 * engine::kDeg2Rad), 1e-3);
+        for (TestShot* s : Shots()) world().Destroy(&s->gameObject());
+        world().Frame(kFrame);
+    }
+}
+
 TEST_F(GunTest, ThrowsWaitForATargetAndFlashHidesAfterAShot) {
     Gun g = MakeGun(R::Stone);
     g.gun->ThrowAtEnemy();

@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
         const bool battle = options->headless && options->inputScript.empty() && options->screenshot.empty() &&
                             !options->demo;
         if (battle) return RunBattle(world, *options);
-        // Until the home screen leads there, every other run opens on free play.
-        if (!options->demo) world.LoadSceneNow(game::kGameplayScene);
+        // A play script describes a match, so it starts on the free-play field; everything else
+        // opens on the start-up panel, which leads to the home screen.
+        if (!options->demo && !options->inputScript.empty()) world.LoadSceneNow(game::kGameplayScene);
 
         std::unique_ptr<engine::SdlWindow> window;
         if (!options->headless) {

@@ -18,6 +18,7 @@
 #include "game/core/root_manager.h"
 #include "game/services/service_setup.h"
 #include "game/spawning/free_play_scene.h"
+#include "game/ui/screen_scenes.h"
 #include "game/weapons/firearms/fire_table.h"
 #include "game/weapons/firearms/ranged_kinds.h"
 
@@ -72,6 +73,7 @@ void SetUpGame(engine::World& world, const std::string& dataDir) {
 
     SetUpServices(dataDir);
     RegisterFreePlayScene(world, dataDir);
+    SetUpScreens(world, dataDir);
     std::string start = RegisterScenes(world, dataDir + "/scenes.json");
     world.LoadSceneNow(start);
 }

@@ -359,7 +359,7 @@ def main(path):
             templates[t["name"]] = t
     templates.update(effects())
     doc = {"comment": "The eight fighters (four skins, two sides) and their small effects. Written by "
-                      "game/fighter/make_fighter_templates.py; hand edits are fine but keep the eight in step.",
+                      "scripts/make_fighter_templates.py; hand edits are fine but keep the eight in step.",
            "templates": templates}
     with open(path, "w") as f:
         f.write(dumps(doc) + "\n")

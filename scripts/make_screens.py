@@ -111,7 +111,7 @@ def backdrop():
 
 
 def load_maps():
-    path = os.path.join(HERE, "..", "spawning", "make_map_templates.py")
+    path = os.path.join(HERE, "make_map_templates.py")
     spec = importlib.util.spec_from_file_location("make_map_templates", path)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
@@ -333,7 +333,7 @@ def reward_lock():
 
 def main():
     maps, background = load_maps()
-    doc = {"comment": "The screens around a match, written by game/ui/make_screens.py.",
+    doc = {"comment": "The screens around a match, written by scripts/make_screens.py.",
            "templates": {
                "StartupScreen": startup_screen(),
                "HomeScreen": home_screen(maps, background),
@@ -344,7 +344,7 @@ def main():
                "MatchBackground": {"name": "MatchBackground",
                                    "components": [{"type": "BGManager", "color": "#a7b4ff", "scrollSpeed": 0.5}]},
            }}
-    with open(os.path.join(HERE, "..", "..", "data", "templates", "screens.json"), "w") as f:
+    with open(os.path.join(HERE, "..", "data", "templates", "screens.json"), "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")
 

@@ -146,12 +146,12 @@ def map_template(m):
 
 
 def main():
-    doc = {"comment": "The seven free-play maps, written by game/spawning/make_map_templates.py: a ground whose "
+    doc = {"comment": "The seven free-play maps, written by scripts/make_map_templates.py: a ground whose "
                       "top is y = 0, kill zones below and beside the field, the camera bounds, a background "
                       "and a few static shapes, each map in its own palette.",
            "templates": {m["name"]: map_template(m) for m in MAPS}}
     here = os.path.dirname(os.path.abspath(__file__))
-    out = os.path.join(here, "..", "..", "data", "templates", "maps.json")
+    out = os.path.join(here, "..", "data", "templates", "maps.json")
     with open(out, "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")

@@ -210,7 +210,7 @@ def item_button():
 
 def main():
     doc = {"comment": "The in-match screen of the gameplay scene and its label and item-button templates, written "
-                      "by game/ui/make_gameplay_screen.py.",
+                      "by scripts/make_gameplay_screen.py.",
            "templates": {
                "GameplayScreen": screen(),
                "EventSystem": {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
@@ -219,7 +219,7 @@ def main():
                "ItemButton": item_button(),
            }}
     here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, "..", "..", "data", "templates", "gameplay_screen.json"), "w") as f:
+    with open(os.path.join(here, "..", "data", "templates", "gameplay_screen.json"), "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")
 

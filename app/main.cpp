@@ -91,7 +91,11 @@ int main(int argc, char** argv) {
             window = engine::SdlWindow::Open({.title = "Ragdoll Battle"}, error);
             if (!window) std::fprintf(stderr, "game: no window (%s); running headless\n", error.c_str());
         }
-        if (window) game::ShowAdvertsOnScreen(world);
+        if (window) {
+            game::ShowAdvertsOnScreen(world);
+            window->onPause = [&world](bool paused) { world.ApplicationPaused(paused); };
+            window->onFocus = [&world](bool focused) { world.ApplicationFocused(focused); };
+        }
         // Something to look at while the game's own start scene draws nothing.
         const bool shows = window || !options->screenshot.empty();
         if (options->demo || (shows && NothingToDraw())) {

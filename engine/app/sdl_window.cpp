@@ -96,6 +96,15 @@ void SdlWindow::Translate(const SDL_Event& e) {
     auto& fingers = fingers_;
     switch (e.type) {
         case SDL_QUIT: open_ = false; break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED: if (onPause) onPause(true); break;
+                case SDL_WINDOWEVENT_RESTORED: if (onPause) onPause(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: if (onFocus) onFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: if (onFocus) onFocus(false); break;
+                default: break;
+            }
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat)
                 if (KeyCode k = FromSdl(e.key.keysym.sym); k != KeyCode::None) feed.KeyDown(k);

@@ -3,6 +3,7 @@
 // input (the left mouse button also acts as one touch, the wheel as the zoom wheel, real
 // touches as touches, keys as keys).
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ public:
     void Present();
     // Writes what was last drawn as a PNG.
     bool SaveScreenshot(const std::string& path);
+
+    // Called from PumpEvents when the window is minimised or restored, and loses or gains focus.
+    std::function<void(bool paused)> onPause;
+    std::function<void(bool focused)> onFocus;
 
 private:
     SdlWindow() = default;

@@ -7,6 +7,7 @@
 //   OnDisable / OnDestroy  when disabled, deactivated or destroyed (end of frame)
 //   contact and trigger steps, dispatched by the physics system after each step; they reach
 //   disabled components too
+//   OnApplicationPause / OnApplicationFocus when the window is minimised or loses focus
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerStay2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
+    // The application was sent to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
 
     const LifeToken& lifeToken() const { return life_; }
     // Type name it was registered under, or empty for unregistered types.

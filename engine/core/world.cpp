@@ -123,6 +123,26 @@ void World::UnloadScene() {
     Sweep();
 }
 
+template <class Fn>
+static void ForEachAwake(const std::vector<Component*>& all, Fn&& step) {
+    for (size_t i = 0, n = all.size(); i < n; ++i)
+        if (all[i]->gameObject().activeInHierarchy()) step(*all[i]);
+}
+
+void World::ApplicationPaused(bool paused) {
+    World* outer = g_current;
+    g_current = this;
+    ForEachAwake(components_, [paused](Component& c) { c.OnApplicationPause(paused); });
+    g_current = outer;
+}
+
+void World::ApplicationFocused(bool focused) {
+    World* outer = g_current;
+    g_current = this;
+    ForEachAwake(components_, [focused](Component& c) { c.OnApplicationFocus(focused); });
+    g_current = outer;
+}
+
 void World::AddSystem(WorldSystem* system) { systems_.push_back(system); }
 void World::RemoveSystem(WorldSystem* system) { std::erase(systems_, system); }
 

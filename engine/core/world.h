@@ -98,6 +98,10 @@ public:
     const Layers& layers() const { return layers_; }
     TemplateLibrary& templates() { return *templates_; }
 
+    // Tells every component of an active object that the application paused or lost focus.
+    void ApplicationPaused(bool paused);
+    void ApplicationFocused(bool focused);
+
     void AddSystem(WorldSystem* system);
     void RemoveSystem(WorldSystem* system);
     // Plugs in a system the world owns; owned systems outlive every object of the world.

@@ -54,7 +54,7 @@ public:
     void showBanner();
     void HideBanner();
     // The application gained or lost focus (called by the application layer).
-    void OnApplicationFocus(bool hasFocus);
+    void OnApplicationFocus(bool hasFocus) override;
 
     // Interstitial.
     void showIntertital();

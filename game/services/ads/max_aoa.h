@@ -26,7 +26,7 @@ public:
     void GameActive();
     void ShowAdIfReady();
     // The application was paused (true) or resumed (false); called by the application layer.
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
 
 private:
     void OnAppOpenSdkInitialized();

@@ -189,3 +189,24 @@ TEST(Lifecycle, SceneLoadKeepsSurvivorsAndReplacesTheRest) {
     EXPECT_EQ(world.sceneName(), "two");
     EXPECT_EQ(builds, 3) << "one load per request";
 }
+
+TEST(Lifecycle, ApplicationPauseReachesComponentsOfActiveObjects) {
+    struct Listener : engine::Component {
+        std::vector<std::string> heard;
+        void OnApplicationPause(bool p) override { heard.push_back(p ? "pause" : "resume"); }
+        void OnApplicationFocus(bool f) override { heard.push_back(f ? "focus" : "blur"); }
+    };
+    World world;
+    auto* awake = world.CreateObject("awake").AddComponent<Listener>();
+    auto* disabled = world.CreateObject("disabled").AddComponent<Listener>();
+    disabled->SetEnabled(false);
+    GameObject& off = world.CreateObject("off");
+    auto* asleep = off.AddComponent<Listener>();
+    off.SetActive(false);
+    world.ApplicationPaused(true);
+    world.ApplicationFocused(false);
+    world.ApplicationPaused(false);
+    EXPECT_EQ(awake->heard, (std::vector<std::string>{"pause", "blur", "resume"}));
+    EXPECT_EQ(disabled->heard.size(), 3u) << "a disabled component still hears it, as its object is active";
+    EXPECT_TRUE(asleep->heard.empty());
+}

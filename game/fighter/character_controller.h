@@ -288,6 +288,7 @@ private:
     void GripHeldRanged();
     // A paired gun of the armour table, or none when the table lacks it.
     const engine::TemplateRef* PairedGunPiece(const char* field) const;
+    void TakePairedGuns(engine::GameObject* item, const char* leftArmPiece, const char* rightArmPiece);
     bool BookHasTargets() const;
 
     // Pick-ups of melee items, shields, armour, vests and head items (their own files).

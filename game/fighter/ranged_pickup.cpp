@@ -8,7 +8,6 @@
 #include "engine/physics/fixed_joint.h"
 #include "game/core/audio_manager.h"
 #include "game/core/data_tables.h"
-#include "game/core/game_manager.h"
 #include "game/fighter/character_controller.h"
 #include "game/fighter/ranged_grip.h"
 #include "game/weapons/firearms/gun2d.h"
@@ -73,20 +72,7 @@ bool CharacterController::Pick_Ranged(engine::GameObject* item) {
     }
 
     d->isPicked = true;
-    GameManager* gm = GameManager::Instance.get();
-    if (gm && gm->isBattle) {
-        if (isPlayer_Left) Battle_L();
-        else Battle_R();
-    } else {
-        EnterStanding();
-        if (!isPetMounts)
-            for (const auto* leg : {&UpLegLeft, &UpLegRight, &LowerLegLeft, &LowerLegRight}) SetTarget(*leg, 0);
-        StopCoroutine(Move_L);
-        StopCoroutine(Move_R);
-        Move_L = Move_R = 0;
-    }
-    RestartItemSearches();
-    OffActionSound();
+    FinishPickUp(false);
     isWeapon = true;
     return true;
 }
@@ -124,25 +110,23 @@ const engine::TemplateRef* CharacterController::PairedGunPiece(const char* field
     return ref ? &ref : nullptr;
 }
 
+// The paired guns: the armour-table pieces for the left and the right lower arm, by side.
 void CharacterController::Rang_M1991(engine::GameObject* item) {
-    item->SetActive(false);
-    item->transform().SetParent(&transform(), true);
-    limitX2 = 70;
-    isDouble = true;
-    if (const engine::TemplateRef* t = PairedGunPiece(isPlayer_Left ? "m1911_R" : "m1911_R1"))
-        if (LowerHandLeft) Spawn_DoubleGun(*t, *LowerHandLeft);
-    if (const engine::TemplateRef* t = PairedGunPiece(isPlayer_Left ? "m1911_L" : "m1911_R2"))
-        if (LowerHandRight) Spawn_DoubleGun(*t, *LowerHandRight);
+    TakePairedGuns(item, isPlayer_Left ? "m1911_R" : "m1911_R1", isPlayer_Left ? "m1911_L" : "m1911_R2");
 }
 
 void CharacterController::Rang_M249(engine::GameObject* item) {
+    TakePairedGuns(item, isPlayer_Left ? "m249_L1" : "m249_R1", isPlayer_Left ? "m249_L2" : "m249_R2");
+}
+
+void CharacterController::TakePairedGuns(engine::GameObject* item, const char* leftArmPiece, const char* rightArmPiece) {
     item->SetActive(false);
     item->transform().SetParent(&transform(), true);
     limitX2 = 70;
     isDouble = true;
-    if (const engine::TemplateRef* t = PairedGunPiece(isPlayer_Left ? "m249_L1" : "m249_R1"))
+    if (const engine::TemplateRef* t = PairedGunPiece(leftArmPiece))
         if (LowerHandLeft) Spawn_DoubleGun(*t, *LowerHandLeft);
-    if (const engine::TemplateRef* t = PairedGunPiece(isPlayer_Left ? "m249_L2" : "m249_R2"))
+    if (const engine::TemplateRef* t = PairedGunPiece(rightArmPiece))
         if (LowerHandRight) Spawn_DoubleGun(*t, *LowerHandRight);
 }
 

@@ -1,8 +1,7 @@
 #include "game/weapons/firearms/fire_table.h"
 
-#include <cstdlib>
-
 #include "game/core/data_file.h"
+#include "game/weapons/firearms/weapon_data_file.h"
 
 namespace game {
 
@@ -82,11 +81,7 @@ FireTable FireTable::Load(const std::string& path) {
 }
 
 const FireTable& FireTable::Current() {
-    if (!Slot()) {
-        const char* env = std::getenv("RB_DATA_DIR");
-        const std::string dir = env && *env ? env : RB_DATA_DIR;
-        Slot() = Load(dir + "/weapons/fire_slots.json");
-    }
+    if (!Slot()) Slot() = Load(WeaponDataFile("fire_slots.json"));
     return *Slot();
 }
 

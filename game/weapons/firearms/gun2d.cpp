@@ -184,21 +184,7 @@ void Gun2D::ShootSingle() {
     if (ninja) StartWait(WaitNinjaOnShort(0));
 }
 
-void Gun2D::ShootMagazine(FireSlot ownSlot) {
-    if (Stopped(true)) return;
-    if (numBullet++ == 0) RangedAudioAtk();
-    if (numBullet >= limit) {
-        RangedAudioAtkOff();
-        CancelInvoke();
-        Arm(ownSlot, MagazineRearm(FireShape::ShootMagazine));
-        numBullet = 0;
-        return;
-    }
-    Recoil();
-    ShowFlash();
-    Launch(bulletSpawnPoint.get(), Side());
-    StartWait(WaitEffectOff(0));
-}
+void Gun2D::ShootMagazine(FireSlot ownSlot) { Magazine(ownSlot, FireShape::ShootMagazine); }
 
 void Gun2D::ThrowAtEnemy() {
     if (Stopped()) return;
@@ -266,19 +252,25 @@ void Gun2D::ShootVolley() {
     if (ninja) StartWait(WaitNinjaOnShort(0));
 }
 
-void Gun2D::ShootVolleyMagazine(FireSlot ownSlot) {
+void Gun2D::ShootVolleyMagazine(FireSlot ownSlot) { Magazine(ownSlot, FireShape::ShootVolleyMagazine); }
+
+// One counted call of a magazine: the first call starts the sound, the call that reaches `limit`
+// reloads (re-arming this slot after `time`) and fires nothing. The volley magazine fires all five
+// muzzles, with a sound at every volley.
+void Gun2D::Magazine(FireSlot ownSlot, FireShape shape) {
     if (Stopped(true)) return;
     if (numBullet++ == 0) RangedAudioAtk();
     if (numBullet >= limit) {
         RangedAudioAtkOff();
         CancelInvoke();
-        Arm(ownSlot, MagazineRearm(FireShape::ShootVolleyMagazine));
+        Arm(ownSlot, MagazineRearm(shape));
         numBullet = 0;
         return;
     }
     Recoil();
     ShowFlash();
-    Volley(Side());
+    if (shape == FireShape::ShootVolleyMagazine) Volley(Side());
+    else Launch(bulletSpawnPoint.get(), Side());
     StartWait(WaitEffectOff(0));
 }
 

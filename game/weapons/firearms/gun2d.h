@@ -86,6 +86,7 @@ private:
     // A copy of the side's template at the muzzle, launched along the muzzle; null off side.
     engine::GameObject* Launch(const engine::GameObject* muzzle, int side, bool withVelocity = true);
     void Volley(int side);
+    void Magazine(FireSlot ownSlot, FireShape shape);
     std::vector<const engine::GameObject*> Muzzles() const;
     engine::Routine ShowAfter(float vaTimer, float step, float limitCount, bool flash);
 };

@@ -1,8 +1,7 @@
 #include "game/weapons/firearms/ranged_kinds.h"
 
-#include <cstdlib>
-
 #include "game/core/data_file.h"
+#include "game/weapons/firearms/weapon_data_file.h"
 
 namespace game {
 
@@ -71,11 +70,7 @@ RangedKinds RangedKinds::Load(const std::string& path) {
 }
 
 const RangedKinds& RangedKinds::Current() {
-    if (!Slot()) {
-        const char* env = std::getenv("RB_DATA_DIR");
-        const std::string dir = env && *env ? env : RB_DATA_DIR;
-        Slot() = Load(dir + "/weapons/ranged_kinds.json");
-    }
+    if (!Slot()) Slot() = Load(WeaponDataFile("ranged_kinds.json"));
     return *Slot();
 }
 

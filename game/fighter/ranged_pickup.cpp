@@ -32,6 +32,17 @@ void BoxColliderOff(engine::GameObject& item) {
     if (auto* box = item.GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
 }
 
+// Hides the taken item on the torso; an unarmed fighter shows its own piece and is armed.
+bool ShowOwnPiece(CharacterController& c, engine::GameObject& item, const engine::Ref<engine::GameObject>& piece) {
+    item.SetActive(false);
+    if (c.Body2) item.transform().SetParent(&c.Body2->transform(), true);
+    if (c.isWeapon) return false;
+    if (piece) piece->SetActive(true);
+    c.isWeapon = true;
+    c.isRanger = true;
+    return true;
+}
+
 }  // namespace
 
 // --- the pick-up ---
@@ -143,24 +154,12 @@ engine::GameObject* CharacterController::Spawn_DoubleGun(const engine::TemplateR
     return &copy;
 }
 
+// The book and the prism sword are the fighter's own pieces: the item only switches one on.
 void CharacterController::Rang_BookMagic(engine::GameObject* item) {
-    item->SetActive(false);
-    if (Body2) item->transform().SetParent(&Body2->transform(), true);
-    if (isWeapon) return;
-    if (bookMagic) bookMagic->SetActive(true);
-    isBookMagic = true;
-    isWeapon = true;
-    isRanger = true;
+    if (ShowOwnPiece(*this, *item, bookMagic)) isBookMagic = true;
 }
 
-void CharacterController::Rang_Prisma(engine::GameObject* item) {
-    item->SetActive(false);
-    if (Body2) item->transform().SetParent(&Body2->transform(), true);
-    if (isWeapon) return;
-    if (swordPrisma) swordPrisma->SetActive(true);
-    isWeapon = true;
-    isRanger = true;
-}
+void CharacterController::Rang_Prisma(engine::GameObject* item) { ShowOwnPiece(*this, *item, swordPrisma); }
 
 // --- after a turn ---
 

@@ -164,6 +164,26 @@ TEST_F(PickupTest, PairedPistolsHangOnBothLowerArmsAndTheItemHidesUnderTheFighte
     EXPECT_EQ(c.LowerHandLeft->gameObject().GetComponentsInChildren<game::DoubleGun>().size(), 1u);
 }
 
+TEST_F(PickupTest, TheBookAndThePrismSwordSwitchOnTheFightersOwnPieces) {
+    CharacterController& c = Fighter();
+    engine::GameObject& book = world().CreateObject("book", &c.transform());
+    book.SetActive(false);
+    c.bookMagic = &book;
+    engine::GameObject& item = Item("bookMagic_L");
+    ASSERT_TRUE(c.Pick_Ranged(&item));
+    EXPECT_TRUE(c.isBookMagic && c.isWeapon && c.isRanger);
+    EXPECT_TRUE(book.activeSelf());
+    EXPECT_FALSE(item.activeSelf());
+    EXPECT_EQ(item.transform().parent(), &c.Body2->transform());
+    EXPECT_FLOAT_EQ(c.limitX2, 10);
+
+    CharacterController& d = Place(0, true, 10);
+    Run(0.1f);
+    ASSERT_TRUE(d.Pick_Ranged(&Item("prisma_L", {5, 30})));  // no sword on this template: armed all the same
+    EXPECT_TRUE(d.isWeapon);
+    EXPECT_FALSE(d.isBookMagic);
+}
+
 TEST_F(PickupTest, UnclaimedItemGoesAfterTenSecondsAndATakenOneStays) {
     CharacterController& c = Fighter();
     engine::Ref<engine::GameObject> free = &Item("Rifle_L", {-30, 30});

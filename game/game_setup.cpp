@@ -16,6 +16,7 @@
 #include "game/core/layer_setup.h"
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
+#include "game/fighter/pickup_tables.h"
 #include "game/services/service_setup.h"
 #include "game/spawning/free_play_scene.h"
 #include "game/ui/screen_scenes.h"
@@ -70,6 +71,7 @@ void SetUpGame(engine::World& world, const std::string& dataDir) {
     WoundTable::SetCurrent(WoundTable::Load(dataDir + "/bodyparts/wounds.json"));
     FireTable::SetCurrent(FireTable::Load(dataDir + "/weapons/fire_slots.json"));
     RangedKinds::SetCurrent(RangedKinds::Load(dataDir + "/weapons/ranged_kinds.json"));
+    PickupTables::SetCurrent(PickupTables::Load(dataDir));
 
     SetUpServices(dataDir);
     RegisterFreePlayScene(world, dataDir);

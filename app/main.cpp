@@ -45,6 +45,9 @@ void PrintSummary(const engine::World& world, const AppOptions& o) {
 
 // The headless battle: fighters of mixed skins from the battle button to the win panel.
 int RunBattle(engine::World& world, const AppOptions& o) {
+    // A field of its own: the start scene's panel would move on to the home screen mid-fight.
+    world.RegisterScene("Battle", [](engine::World&) {});
+    world.LoadSceneNow("Battle");
     float limit = o.secondsGiven ? o.seconds : 240.0f;
     game::ScriptedBattleResult r = game::RunScriptedBattle(world, o.seed, o.fighters, limit);
     std::printf("battle: %d against %d, seed %llu\n", o.fighters, o.fighters,

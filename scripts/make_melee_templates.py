@@ -12,7 +12,11 @@ the point where the suit table places them, so each sits over its part wherever 
 its origin.
 """
 import json
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_fighter_templates import dumps  # noqa: E402  (the same layout as the fighters' file)
 
 PPU = 20
 TEAM = {"L": {"team": "#3b6fd6", "teamDark": "#1d3a7a"}, "R": {"team": "#d64545", "teamDark": "#7a1d1d"}}
@@ -940,28 +944,6 @@ def armour_templates(offsets):
     for kind in SUITS:
         t.update(suit_pieces(kind, offsets))
     return t
-
-
-def dumps(v, depth=0):
-    """JSON with one object field per line and short lists kept on one line."""
-    pad = " " * depth
-    flat = lambda x: not isinstance(x, (dict, list)) or (isinstance(x, list) and all(flat(y) for y in x))
-    if isinstance(v, dict):
-        if not v:
-            return "{}"
-        line = json.dumps(v, separators=(", ", ": "))
-        if all(flat(x) for x in v.values()) and len(line) + depth < 150:
-            return line
-        inner = ",\n".join(pad + " " + json.dumps(k) + ": " + dumps(x, depth + 1) for k, x in v.items())
-        return "{\n" + inner + "\n" + pad + "}"
-    if isinstance(v, list):
-        if not v:
-            return "[]"
-        if all(flat(x) for x in v):
-            return json.dumps(v, separators=(", ", ": "))
-        inner = ",\n".join(pad + " " + dumps(x, depth + 1) for x in v)
-        return "[\n" + inner + "\n" + pad + "]"
-    return json.dumps(v)
 
 
 def write(path, comment, templates):

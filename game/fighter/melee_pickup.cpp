@@ -1,6 +1,8 @@
 // Taking up a melee weapon: arm weights, reach, pace, grip and walk speed by kind (the designer's
 // table), the one- and two-hand grips that join the weapon to the lower arms, the blades held on
 // the arms in place of four kinds, and what the fighter asks of the weapon it holds.
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/clip_player.h"
@@ -77,7 +79,7 @@ void CharacterController::PlayHeldMeleeSwing() {
 // and falls silent for good.
 void CharacterController::DisarmHeldMelee() {
     if (!stabbing) return;
-    for (engine::Collider2D* c : stabbing->GetComponents<engine::Collider2D>()) c->SetTrigger(false);
+    SetTriggers(*stabbing, false);
     if (StabbingManager* m = MeleeOf(stabbing)) m->StabbAudioOff();
 }
 
@@ -195,53 +197,62 @@ void CharacterController::GrapStabbing_Point(bool oneHand, GameObject* item) {
     meleeGrip_ = runner.StartCoroutine(MeleeGripTwoHands(0, true, item));
 }
 
-engine::Routine CharacterController::MeleeGripOneHand(float count, bool attach, Ref<GameObject> item) {
+namespace {
+
+void ZeroTargets(std::initializer_list<const Ref<Rigidbody2D>*> parts) {
+    for (const Ref<Rigidbody2D>* p : parts) CharacterController::SetTarget(*p, 0);
+}
+
+// Joined to the right hand: the pose is freed for the swing, the weapon turned with its holder.
+void AttachOneHand(CharacterController& c, GameObject& item) {
+    c.joint1 = Weld(item, *c.LowerHandRight);
+    if (!c.isShield) ZeroTargets({&c.UpHandLeft, &c.UpHandRight, &c.LowerHandLeft, &c.LowerHandRight});
+    if (!c.isPetMounts) ZeroTargets({&c.UpLegLeft, &c.UpLegRight, &c.LowerLegLeft, &c.LowerLegRight});
+    const StabbingManager* m = item.GetComponent<StabbingManager>();
+    const StabbingItemType kind = m ? m->itemTypeStabbing : StabbingItemType::Point_2;
+    // Every one-hand weapon turns with its holder, so none is held pointing backward.
+    item.transform().SetLocalScale({c.isFaceR ? 1.0f : -1.0f, 1, 1});
+    if (kind == StabbingItemType::Arbiter || kind == StabbingItemType::Stormbreaker)
+        item.transform().SetLocalEulerAngles({180, 0, item.transform().localEulerAngles().z});
+    if (kind != StabbingItemType::ChainSword && kind != StabbingItemType::Cerberus) SetTriggers(item, true);
+}
+
+void AttachTwoHands(CharacterController& c, GameObject& item) {
+    item.SetActive(true);
+    item.transform().SetLocalScale({c.isFaceR ? 1.0f : -1.0f, 1, 1});
+    c.joint1 = Weld(item, *c.LowerHandRight);
+    c.joint2 = Weld(item, *c.LowerHandLeft);
+    SetTriggers(item, true);
+}
+
+// Both grips: snapped at once, snapped again one period later and joined then.
+engine::Routine Grip(CharacterController& c, float count, bool attach, Ref<GameObject> item, bool twoHands) {
+    const float period = twoHands ? kTwoHandPeriod : kOneHandPeriod;
+    auto point = [&] { return twoHands ? TorsoPoint(c) : HandPoint(c); };
     if (!item) co_return;
-    Snap(*item, HandPoint(*this));
+    Snap(*item, point());
     while (count < 2) {
         if (!item) co_return;
-        Snap(*item, HandPoint(*this));
+        Snap(*item, point());
         count += 1;
-        if (count >= 2 && attach && LowerHandRight) {
-            joint1 = Weld(*item, *LowerHandRight);
-            if (!isShield) {
-                for (const Ref<Rigidbody2D>* arm : {&UpHandLeft, &UpHandRight, &LowerHandLeft, &LowerHandRight})
-                    SetTarget(*arm, 0);
-            }
-            if (!isPetMounts) {
-                for (const Ref<Rigidbody2D>* leg : {&UpLegLeft, &UpLegRight, &LowerLegLeft, &LowerLegRight})
-                    SetTarget(*leg, 0);
-            }
-            const StabbingManager* m = item->GetComponent<StabbingManager>();
-            const StabbingItemType kind = m ? m->itemTypeStabbing : StabbingItemType::Point_2;
-            // Every one-hand weapon turns with its holder, so none is held pointing backward.
-            item->transform().SetLocalScale({isFaceR ? 1.0f : -1.0f, 1, 1});
-            if (kind == StabbingItemType::Arbiter || kind == StabbingItemType::Stormbreaker)
-                item->transform().SetLocalEulerAngles({180, 0, item->transform().localEulerAngles().z});
-            if (kind != StabbingItemType::ChainSword && kind != StabbingItemType::Cerberus) SetTriggers(*item, true);
+        const bool arms = c.LowerHandRight && (!twoHands || c.LowerHandLeft);
+        if (count >= 2 && attach && arms) {
+            if (twoHands) AttachTwoHands(c, *item);
+            else AttachOneHand(c, *item);
         }
-        co_await engine::WaitSeconds{kOneHandPeriod};
+        co_await engine::WaitSeconds{period};
     }
     co_await engine::NextFrame{};
 }
 
+}  // namespace
+
+engine::Routine CharacterController::MeleeGripOneHand(float count, bool attach, Ref<GameObject> item) {
+    return Grip(*this, count, attach, std::move(item), false);
+}
+
 engine::Routine CharacterController::MeleeGripTwoHands(float count, bool attach, Ref<GameObject> item) {
-    if (!item) co_return;
-    Snap(*item, TorsoPoint(*this));
-    while (count < 2) {
-        if (!item) co_return;
-        Snap(*item, TorsoPoint(*this));
-        count += 1;
-        if (count >= 2 && attach && LowerHandRight && LowerHandLeft) {
-            item->SetActive(true);
-            item->transform().SetLocalScale({isFaceR ? 1.0f : -1.0f, 1, 1});
-            joint1 = Weld(*item, *LowerHandRight);
-            joint2 = Weld(*item, *LowerHandLeft);
-            SetTriggers(*item, true);
-        }
-        co_await engine::WaitSeconds{kTwoHandPeriod};
-    }
-    co_await engine::NextFrame{};
+    return Grip(*this, count, attach, std::move(item), true);
 }
 
 // After a turn: the weapon lets go of both arms and is gripped again for the new facing.

@@ -118,20 +118,8 @@ void CharacterController::init() {
 
     EnterStanding();
 
-    WaitStab_L();
-    WaitStab_R();
-    WaitGun_L();
-    WaitGun_R();
-    WaitPet_L();
-    WaitPet_R();
-    WaitArmor_L();
-    WaitArmor_R();
-    WaitXmen_L();
-    WaitXmen_R();
-    WaitBomb_L();
-    WaitBomb_R();
-    WaitShiled_L();
-    WaitShiled_R();
+    // Nothing is pending yet, so this only subscribes the fourteen item handlers.
+    RestartItemSearches();
 
     // The walk nudges are made when a turn or an approach starts them (Move_L / Move_R).
     GameManager* gm = GameManager::Instance.get();

@@ -16,6 +16,7 @@
 #include "game/core/layer_setup.h"
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
+#include "game/fighter/magic_sprites.h"
 #include "game/fighter/pickup_tables.h"
 #include "game/services/service_setup.h"
 #include "game/spawning/free_play_scene.h"
@@ -64,7 +65,9 @@ void SetUpGame(engine::World& world, const std::string& dataDir) {
         engine::SoundLibrary::Current().LoadSynthFile(dataDir + "/sounds.json");
     world.templates().LoadDirectory(dataDir + "/templates", world.layers());
 
-    auto tables = std::make_unique<DataTables>(DataTables::Load(dataDir + "/tables", world.templates()));
+    const engine::TemplateLibrary& templates = world.templates();
+    auto tables = std::make_unique<DataTables>(DataTables::Load(
+        dataDir + "/tables", templates, [&](const std::string& sprite) { return MagicSprite(templates, sprite) != nullptr; }));
     for (const std::string& w : tables->warnings) engine::LogWarning(w);
     DataTables::SetCurrent(tables.get());
     g_tables = std::move(tables);

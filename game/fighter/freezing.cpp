@@ -44,6 +44,7 @@ FreezeState& FreezeState::Of(CharacterController& fighter) {
 
 void FreezeState::Begin() {
     CancelInvoke();
+    frozen_ = true;
     Untint();
     if (CharacterController* c = fighter_.get())
         for (const engine::Ref<engine::GameObject>& part : c->body)
@@ -57,6 +58,7 @@ void FreezeState::Begin() {
 }
 
 void FreezeState::Thaw() {
+    frozen_ = false;
     CharacterController* c = fighter_.get();
     if (!c || c->isDie) return;
     Untint();

@@ -30,6 +30,8 @@ public:
     // Tints the body and starts both timers.
     void Begin();
     bool tinted() const { return !tinted_.empty(); }
+    // From the freeze until the thaw.
+    bool frozen() const { return frozen_; }
 
 private:
     void Thaw();
@@ -42,6 +44,7 @@ private:
         engine::Color color;
     };
     std::vector<Tinted> tinted_;
+    bool frozen_ = false;
 };
 
 }  // namespace game

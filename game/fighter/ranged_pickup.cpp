@@ -13,6 +13,7 @@
 #include "game/weapons/firearms/gun2d.h"
 #include "game/weapons/firearms/ranged_kinds.h"
 #include "game/weapons/firearms/ranged_manager.h"
+#include "game/weapons/magic/book_magic.h"
 
 namespace game {
 
@@ -156,7 +157,9 @@ engine::GameObject* CharacterController::Spawn_DoubleGun(const engine::TemplateR
 
 // The book and the prism sword are the fighter's own pieces: the item only switches one on.
 void CharacterController::Rang_BookMagic(engine::GameObject* item) {
-    if (ShowOwnPiece(*this, *item, bookMagic)) isBookMagic = true;
+    if (!ShowOwnPiece(*this, *item, bookMagic)) return;
+    isBookMagic = true;
+    if (bookMagic) book = bookMagic->GetComponent<BookMagic>();
 }
 
 void CharacterController::Rang_Prisma(engine::GameObject* item) { ShowOwnPiece(*this, *item, swordPrisma); }

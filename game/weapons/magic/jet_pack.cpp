@@ -1,0 +1,88 @@
+#include "game/weapons/magic/jet_pack.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
+#include "game/core/game_manager.h"
+#include "game/fighter/character_controller.h"
+#include "game/fighter/rider_seat.h"
+#include "game/weapons/magic/move_toward.h"
+
+namespace game {
+
+RB_COMPONENT(JetPack) {
+    f.Field("mk", &JetPack::mk);
+    f.Field("speedMove", &JetPack::speedMove);
+    f.Field("speedMove2", &JetPack::speedMove2);
+    f.Field("player", &JetPack::player);
+    f.Field("isLeft", &JetPack::isLeft);
+    f.Field("effect", &JetPack::effect);
+    f.Field("look", &JetPack::look);
+}
+
+void JetPack::Awake() {
+    if (!player) player = gameObject().GetComponentInParent<CharacterController>();
+    GameManager* gm = GameManager::Instance.get();
+    if (gm) (isLeft ? gm->m_StartAction_L : gm->m_StartAction_R).Add(this, [this] { Battle(); });
+    speedMove = 0;
+    if (gm && gm->isBattle) Battle();
+
+    CharacterController* rider = player.get();
+    if (!rider || rider->isDie) return;
+    // The pack sits on the torso, and the rider turns about it.
+    engine::Rigidbody2D* torso = rider->Body2.get();
+    const engine::Vec2 centre = torso ? torso->transform().position().xy() : transform().position().xy();
+    RiderSeat::On(gameObject()).Seat(*rider, RiderSeat::Pose{}, centre);
+    if (look && torso) look->transform().SetParent(&torso->transform(), true);
+}
+
+void JetPack::Battle() {
+    if (effect) effect->SetActive(true);
+    if (CharacterController* rider = player.get())
+        transform().SetLocalScale({rider->isFaceR ? 1.0f : -1.0f, 1, 1});
+    InvokeRepeating([this] { FindEnemyGame(); }, kSearchPeriod, kSearchPeriod);
+    Invoke([this] { StartFlying(); }, kTakeOffDelay);
+}
+
+void JetPack::FindEnemyGame() {
+    const CharacterController* rider = player.get();
+    const bool left = rider ? rider->isPlayer_Left : isLeft;
+    enemies.Run(world(), CharacterController::FighterTag(!left), transform().position(), true);
+}
+
+void JetPack::StartFlying() {
+    speedMove = speedMove2 = kFlightSpeed;
+    RiderSeat& seat = RiderSeat::On(gameObject());
+    if (!seat.riderAlive()) return;
+    seat.SetRiderGravity(0);
+    flying_ = true;
+}
+
+engine::Transform* JetPack::FlightAim() const {
+    const RiderSeat* seat = GetComponent<RiderSeat>();
+    if (!seat || !seat->riderAlive()) return nullptr;
+    return enemies.Aim();
+}
+
+void JetPack::Update() {
+    engine::Transform* aim = FlightAim();
+    if (!aim) return;
+    // Other steps of the fighter may give its parts weight again; a flying rider stays weightless.
+    if (flying_) RiderSeat::On(gameObject()).SetRiderGravity(0);
+    const engine::Vec2 to = MoveToward(transform().position().xy(), aim->position().xy(), speedMove2 * engine::Time::deltaTime());
+    transform().SetPosition(engine::Vec3{to, 0});
+}
+
+void JetPack::FixedUpdate() {
+    engine::Rigidbody2D* body = mk.get();
+    engine::Transform* aim = body ? FlightAim() : nullptr;
+    if (!aim) return;
+    body->MovePosition(MoveToward(body->position(), aim->position().xy(), speedMove * engine::Time::deltaTime()));
+}
+
+}  // namespace game

@@ -90,11 +90,12 @@ void RiderSeat::Release() {
 
 // What the seat changed goes back; a dead rider keeps the limp joints its death gave it.
 void RiderSeat::GiveBack(CharacterController* c) {
-    engine::Transform* home = riderRoot_ ? &riderRoot_->transform() : nullptr;
+    const bool gone = !riderRoot_ || riderRoot_->destroyMarked();
     for (const Ref<engine::GameObject>& o : carried_) {
         if (!o) continue;
         if (carry_ == Carry::WholeFighter) o->transform().SetParent(nullptr, true);
-        else if (home) o->transform().SetParent(home, true);
+        else if (gone) o->world().Destroy(o.get());  // parts of a fighter that went go with it
+        else o->transform().SetParent(&riderRoot_->transform(), true);
     }
     for (const HeldPart& h : held_)
         if (Rigidbody2D* rb = h.body.get()) {

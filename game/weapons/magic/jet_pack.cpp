@@ -34,11 +34,24 @@ void JetPack::Awake() {
 
     CharacterController* rider = player.get();
     if (!rider || rider->isDie) return;
-    // The pack sits on the torso, and the rider turns about it.
+    // The rider hangs from the pack at its feet, so it flies feet first onto its target; the
+    // pack itself is worn on the torso at its template offset.
     engine::Rigidbody2D* torso = rider->Body2.get();
-    const engine::Vec2 centre = torso ? torso->transform().position().xy() : transform().position().xy();
+    const engine::Vec2 here = transform().position().xy();
+    engine::Vec2 centre = torso ? torso->transform().position().xy() : here;
+    for (engine::Rigidbody2D* leg : {rider->LowerLegLeft.get(), rider->LowerLegRight.get()})
+        if (leg) centre.y = std::min(centre.y, leg->transform().position().y);
     RiderSeat::On(gameObject()).Seat(*rider, RiderSeat::Pose{}, centre);
-    if (look && torso) look->transform().SetParent(&torso->transform(), true);
+    if (look && torso) WearOn(*look, torso->transform());
+}
+
+void JetPack::WearOn(engine::GameObject& piece, engine::Transform& part) {
+    const engine::Vec3 offset = piece.transform().localPosition();
+    const float k = 1 / CharacterController::kBodyScale;
+    piece.transform().SetParent(&part, false);
+    piece.transform().SetLocalPosition({offset.x * k, offset.y * k, 0});
+    piece.transform().SetLocalEulerAngles({0, 0, 0});
+    piece.transform().SetLocalScale({k, k, 1});
 }
 
 void JetPack::Battle() {

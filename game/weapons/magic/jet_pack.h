@@ -14,7 +14,8 @@
 
 namespace engine {
 class Rigidbody2D;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -45,6 +46,8 @@ public:
     bool flying() const { return flying_; }
 
 private:
+    // A piece of the jetpack worn on a body part, at its template offset (world units) from it.
+    static void WearOn(engine::GameObject& piece, engine::Transform& part);
     void StartFlying();
     // The aim point when the jetpack may move its rider toward it, else null.
     engine::Transform* FlightAim() const;

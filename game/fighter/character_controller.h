@@ -118,6 +118,10 @@ public:
     // --- battle loop ---
     void Battle_L();
     void Battle_R();
+    // Its side's battle start, when the battle is on (a fighter that joins or rejoins it).
+    void BattleIfRunning();
+    // The gravity scale of every body part.
+    void SetBodyGravity(float scale);
     void FindEnemyStart();
     void FindEnemyRayCastXanh();
     void FindEnemyRayCastDo();

@@ -17,7 +17,6 @@
 #include "game/bodyparts/pixel_color.h"
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
-#include "game/core/game_manager.h"
 #include "game/fighter/character_controller.h"
 #include "game/fighter/magic_sprites.h"
 #include "game/fighter/pending_side_change.h"
@@ -105,19 +104,13 @@ void CharacterController::MagicChange(bool toLeft) {
     WithdrawFromEvents();
     if (std::optional<FighterSkin> s = skin()) speedAnim = SkinValues(*s).walkSpeed;
     isHit = false;
-    for (const auto& part : body)
-        if (part)
-            if (auto* rb = part->GetComponent<engine::Rigidbody2D>()) rb->SetGravityScale(kGravityStanding);
+    SetBodyGravity(kGravityStanding);
     SubscribeSideEvents();
     isBattle = true;
 
     EnterStanding();
     RestartItemSearches();
-    GameManager* gm = GameManager::Instance.get();
-    if (gm && gm->isBattle) {
-        if (toLeft) Battle_L();
-        else Battle_R();
-    }
+    BattleIfRunning();
     SetTarget(LowerHandLeft, isFaceR ? 90.0f : -90.0f);
     if (GameController* board = GameController::Instance.get()) MoveOnBoard(*board, gameObject(), toLeft);
 }

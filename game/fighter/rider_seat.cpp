@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/physics/hinge_joint.h"
-#include "game/core/game_manager.h"
 #include "game/fighter/character_controller.h"
 
 namespace game {
@@ -78,13 +78,7 @@ void RiderSeat::Release() {
     CharacterController* c = rider_.get();
     GiveBack(c);
     rider_.reset();
-    if (c && !c->isDie) {
-        GameManager* gm = GameManager::Instance.get();
-        if (gm && gm->isBattle) {
-            if (c->isPlayer_Left) c->Battle_L();
-            else c->Battle_R();
-        }
-    }
+    if (c && !c->isDie) c->BattleIfRunning();
     if (onRelease) onRelease();
 }
 

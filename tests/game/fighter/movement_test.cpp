@@ -153,25 +153,34 @@ TEST_F(RigTest, AxeGripPlacesTheAxeThenWeldsItToTheRightHandOnce) {
     EXPECT_EQ(WeldsOf(rig.riu), 0);
 }
 
-TEST_F(RigTest, TwoAxeGripsBeforeTheWeldMakeOneWeld) {
-    Movement& rig = OpenScene();
-    rig.Riu();
-    Run(0.05f);
-    rig.Riu();
-    Run(0.5f);
-    EXPECT_EQ(WeldsOf(rig.riu), 1);
-}
-
-TEST_F(RigTest, ReleasingTheAxeBeforeItsWeldLeavesTheLaterWeldInPlace) {
-    Movement& rig = OpenScene();
-    rig.Riu();
-    Run(0.05f);
-    rig.Riu2();
-    Run(0.3f);
-    EXPECT_EQ(WeldsOf(rig.riu), 1) << "the release found nothing to let go yet";
-    rig.Riu2();
-    Run(0.05f);
-    EXPECT_EQ(WeldsOf(rig.riu), 0);
+// Grips and releases close together: each step is a call, then the time run after it.
+TEST_F(RigTest, AxeCallsCloseTogetherLeaveAsManyWeldsAsTheyShould) {
+    using Call = void (Movement::*)();
+    struct Step {
+        Call call;
+        float then;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        int welds;
+    };
+    const Case cases[] = {
+        {"two grips before the weld make one", {{&Movement::Riu, 0.05f}, {&Movement::Riu, 0.5f}}, 1},
+        {"a release before the weld finds nothing; the weld comes after",
+         {{&Movement::Riu, 0.05f}, {&Movement::Riu2, 0.3f}}, 1},
+        {"the next release lets go", {{&Movement::Riu, 0.05f}, {&Movement::Riu2, 0.3f}, {&Movement::Riu2, 0.05f}}, 0},
+    };
+    for (const Case& c : cases) {
+        Movement& rig = OpenScene();
+        for (const Step& s : c.steps) {
+            (rig.*s.call)();
+            Run(s.then);
+        }
+        EXPECT_EQ(WeldsOf(rig.riu), c.welds) << c.what;
+        world().Destroy(&rig.transform().root()->gameObject());
+        world().Frame(kFrame);
+    }
 }
 
 TEST_F(RigTest, TheRifleReleaseLooksAtTheRifleNotAtTheNewestJoint) {

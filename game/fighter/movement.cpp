@@ -80,9 +80,8 @@ void Movement::Walk() {
     if (right) {
         PlayHeld(walkClip);
         Invoke([this] { ResumeWalk(); }, kClipHold);
-    } else if (engine::ClipPlayer* clips = animTest.get()) {
-        clips->SetSpeed(LeftWalkClip(), kWalkSpeed);
-        clips->Play(LeftWalkClip());
+    } else {
+        PlayWalk(LeftWalkClip());
     }
     StartStep(right);
 }
@@ -131,10 +130,13 @@ void Movement::PlayHeld(const std::string& clip) {
 }
 
 void Movement::ResumeWalk() {
-    if (engine::Input::GetAxisRaw(kAxis) == 0) return;  // let go meanwhile: the ragdoll stays
+    if (engine::Input::GetAxisRaw(kAxis) != 0) PlayWalk(walkClip);  // let go meanwhile: it stays
+}
+
+void Movement::PlayWalk(const std::string& clip) {
     if (engine::ClipPlayer* clips = animTest.get()) {
-        clips->SetSpeed(walkClip, kWalkSpeed);
-        clips->Play(walkClip);
+        clips->SetSpeed(clip, kWalkSpeed);
+        clips->Play(clip);
     }
 }
 

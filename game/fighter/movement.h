@@ -92,6 +92,7 @@ private:
     void UnmirrorBody() { Mirror(1); }
     void Mirror(float x);
     void ResumeWalk();
+    void PlayWalk(const std::string& clip);
     void ShowGun();
     void Push(engine::Rigidbody2D* leg, float direction) const;
     void PlayHeld(const std::string& clip);

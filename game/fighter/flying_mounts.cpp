@@ -42,7 +42,14 @@ bool CharacterController::Armor_Broom(engine::GameObject* item) {
     Broom->transform().SetParent(&transform(), true);
     Broom->transform().SetLocalScale({isPlayer_Left ? 1.0f : -1.0f, 1, 1});
     const engine::Vec2 hips = Body3 ? Body3->transform().position().xy() : transform().position().xy();
-    RiderSeat::On(*Broom).Seat(*this, kBroomPose, hips);
+    RiderSeat& seat = RiderSeat::On(*Broom);
+    seat.Seat(*this, kBroomPose, hips);
+    // A rider let go (dead) falls off, and the broom it no longer rides goes away.
+    seat.onRelease = [broom = engine::Ref<engine::GameObject>(Broom.get()), &seat] {
+        seat.Invoke([broom] {
+            if (broom) broom->SetActive(false);
+        }, 0);
+    };
     isBroom = true;
     isPetMounts = true;
     return true;

@@ -41,7 +41,13 @@ void JetPack::Awake() {
     engine::Vec2 centre = torso ? torso->transform().position().xy() : here;
     for (engine::Rigidbody2D* leg : {rider->LowerLegLeft.get(), rider->LowerLegRight.get()})
         if (leg) centre.y = std::min(centre.y, leg->transform().position().y);
-    RiderSeat::On(gameObject()).Seat(*rider, RiderSeat::Pose{}, centre);
+    RiderSeat& seat = RiderSeat::On(gameObject());
+    seat.Seat(*rider, RiderSeat::Pose{}, centre);
+    // A rider let go (dead) falls with the pack on its back; the flames go out.
+    seat.onRelease = [this] {
+        flying_ = false;
+        if (effect) effect->SetActive(false);
+    };
     if (look && torso) WearOn(*look, torso->transform());
 }
 

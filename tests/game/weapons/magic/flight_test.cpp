@@ -67,6 +67,7 @@ TEST_F(FlightTest, ARiderThatDiesMidFlightIsLetGoAndTheJetpackFliesNoMore) {
     const engine::Vec2 at = Pos(jet);
     Run(1);
     EXPECT_EQ(Pos(jet), at);
+    EXPECT_FALSE(jet.effect->activeSelf());
 }
 
 TEST_F(FlightTest, TheBroomFliesSidewaysToTheEnemyAndHaltsNearIt) {
@@ -112,6 +113,7 @@ TEST_F(FlightTest, ABroomRiderThatDiesFallsOffAndTheBroomStops) {
     const float x = Pos(broom).x;
     Run(1.5f);
     EXPECT_EQ(Pos(broom).x, x);
+    EXPECT_FALSE(broom.gameObject().activeSelf());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ void CharacterController::ICE_Attack() {
     }
     CancelInvoke();
     StopAllCoroutines();
+    EndKick();
     CancelItemSearches();
     OffActionSound();
     isAttack = false;

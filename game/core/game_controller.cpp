@@ -137,11 +137,13 @@ void GameController::NotifiReset() {
     }
 }
 
-void GameController::BattleStarted() { matchRecord = {true, world().clock().time, MatchWinner::None, 0}; }
+void GameController::BattleStarted() { matchRecord = {true, world().clock().time}; }
 
 void GameController::Decide(MatchWinner w) {
     matchRecord.winner = w;
     matchRecord.decidedAt = world().clock().time;
+    matchRecord.leftAtEnd = value_Left;
+    matchRecord.rightAtEnd = value_Right;
 }
 
 // --- animation pause: the listed animations rest while the player picks items and come back

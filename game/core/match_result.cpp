@@ -24,8 +24,9 @@ MatchResult ReadMatchResult(const GameController* board, double now) {
     r.winner = m.battlePressed ? m.winner : MatchWinner::None;
     if (m.battlePressed)
         r.matchSeconds = static_cast<float>((m.winner != MatchWinner::None ? m.decidedAt : now) - m.startedAt);
-    r.left = board->value_Left;
-    r.right = board->value_Right;
+    const bool decided = m.battlePressed && m.winner != MatchWinner::None;
+    r.left = decided ? m.leftAtEnd : board->value_Left;
+    r.right = decided ? m.rightAtEnd : board->value_Right;
     return r;
 }
 

@@ -2,7 +2,8 @@
 // How a battle ended, as the match board saw it, and the words a headless run reports it in:
 //   winner=left|right|draw|none match_seconds=S left=N right=N [battle=never]
 // "draw": both sides lost their last units together; "none": no result yet (time ran out, or
-// no battle). The seconds run from the battle button to the result, or to now without one.
+// no battle). The seconds run from the battle button to the result, or to now without one; the
+// units are those left at the result (winners may still bleed out after it), or now.
 #include <string>
 
 namespace game {
@@ -19,6 +20,7 @@ struct MatchRecord {
     double startedAt = 0;        // game time of that press
     MatchWinner winner = MatchWinner::None;
     double decidedAt = 0;  // game time of the result
+    int leftAtEnd = 0, rightAtEnd = 0;  // units left per side at the result
 };
 
 struct MatchResult {

@@ -79,7 +79,7 @@ TEST_F(BoardTest, TheResultRecordsTheWinnerAndItsTimeOnce) {
     OpenMatch("free");
     EXPECT_EQ(game::FormatMatchResult(game::ReadMatchResult(board, world().clock().time)),
               "winner=none match_seconds=0.00 left=0 right=0 battle=never");
-    AddUnit(true);
+    auto& blue = AddUnit(true);
     AddUnit(true);
     auto& red = AddUnit(false);
     gm->Btn_Battle();
@@ -90,8 +90,10 @@ TEST_F(BoardTest, TheResultRecordsTheWinnerAndItsTimeOnce) {
     world().Frame(0.02f);
     ASSERT_TRUE(Shown(board->panelGreenWin));
     Frames(150);
+    engine::Destroy(&blue);  // a winner bleeding out after the result
+    world().Frame(0.02f);
     EXPECT_EQ(game::FormatMatchResult(game::ReadMatchResult(board, world().clock().time)),
-              "winner=left match_seconds=2.02 left=2 right=0");
+              "winner=left match_seconds=2.02 left=2 right=0") << "the counts of the moment of the result";
     EXPECT_EQ(game::FormatMatchResult(game::ReadMatchResult(nullptr, 0)),
               "winner=none match_seconds=0.00 left=0 right=0 battle=never") << "no board at all";
 }

@@ -30,8 +30,9 @@ public:
     // Tints the body and starts both timers.
     void Begin();
     bool tinted() const { return !tinted_.empty(); }
-    // From the freeze until the thaw.
+    // From the freeze to the thaw (not during the immunity after it).
     bool frozen() const { return frozen_; }
+    static bool IsFrozen(const CharacterController& fighter);
 
 private:
     void Thaw();

@@ -29,7 +29,7 @@ bool PendingSideChange::Withdraw(const engine::Component* book) {
 bool PendingSideChange::MayRun(const Change& c) const {
     const CharacterController* f = fighter_.get();
     if (!f || f->isDie) return false;
-    if (const FreezeState* ice = f->GetComponent<FreezeState>(); ice && ice->frozen()) return false;
+    if (FreezeState::IsFrozen(*f)) return false;
     return !c.fromBook || (c.book && c.book->isActiveAndEnabled());
 }
 

@@ -129,9 +129,11 @@ TEST_F(SideChangeTest, TheBoardCountsAndListsFollowTheFighterAndItsSideMayLoseOn
     EXPECT_EQ(board->numCharacter, lefties - 1);
     EXPECT_EQ(board->listObject_Right.size(), 2u);
     EXPECT_TRUE(board->listObject_Left.empty());
+    Run(0.05f);  // the board decides after the frame's removals
     EXPECT_TRUE(board->panelRedWin->activeSelf());
     // And back: the count returns, the result stays the one already shown.
     only.MagicChange_Right();
+    Run(0.05f);
     EXPECT_EQ(board->value_Left, 1);
     EXPECT_FALSE(board->panelGreenWin->activeSelf());
     // Clearing the left side removes the fighter that now fights for it.

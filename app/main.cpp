@@ -83,11 +83,12 @@ int main(int argc, char** argv) {
         game::SetUpGame(world, DataDir(*options));
 
         const bool battle = options->headless && options->inputScript.empty() && options->screenshot.empty() &&
-                            !options->demo;
+                            !options->demo && !options->rig;
         if (battle) return RunBattle(world, *options);
         // A play script describes a match, so it starts on the free-play field; everything else
         // opens on the start-up panel, which leads to the home screen.
-        if (!options->demo && !options->inputScript.empty()) world.LoadSceneNow(game::kGameplayScene);
+        if (options->rig) world.LoadSceneNow(game::kRigScene);
+        else if (!options->demo && !options->inputScript.empty()) world.LoadSceneNow(game::kGameplayScene);
 
         std::unique_ptr<engine::SdlWindow> window;
         if (!options->headless) {

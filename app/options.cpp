@@ -35,7 +35,7 @@ const ValueOption kValueOptions[] = {
 
 const char* UsageText() {
     return "usage: game [--headless] [--seconds N] [--seed N] [--fighters N] [--data DIR]\n"
-           "            [--screenshot FILE.png] [--script SCRIPT.json] [--demo] [--notifications]\n"
+           "            [--screenshot FILE.png] [--script SCRIPT.json] [--demo] [--rig] [--notifications]\n"
            "  --headless        run with no display: a bare-hand battle to its end, or the start\n"
            "                    scene driven by --script; prints what happened, then a result line\n"
            "  --seconds N       simulated seconds to run (a battle's time limit; default 10 for a\n"
@@ -46,6 +46,8 @@ const char* UsageText() {
            "  --screenshot F    save the frame at --seconds as a PNG and exit\n"
            "  --script F        play the input events of a script (taps, drags, keys); --input too\n"
            "  --demo            show the drawing test scene\n"
+           "  --rig             open the keyboard rig: a dummy that walks, mirrors, grips a rifle or an\n"
+           "                    axe and attacks from the keys (see the README)\n"
            "  --notifications   list the planned local notifications and exit\n";
 }
 
@@ -59,6 +61,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
             o.help = true;
         } else if (arg == "--demo") {
             o.demo = true;
+        } else if (arg == "--rig") {
+            o.rig = true;
         } else if (arg == "--notifications") {
             o.notifications = true;
         } else {

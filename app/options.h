@@ -14,6 +14,7 @@ struct AppOptions {
     std::string screenshot;   // write the frame at --seconds to this PNG and exit
     std::string inputScript;  // feed the input events of this script file
     bool demo = false;        // open the demo scene instead of the game's start scene
+    bool rig = false;         // open the keyboard rig's sandbox instead of the game's start scene
     bool notifications = false;
     bool help = false;
 };

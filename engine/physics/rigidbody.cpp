@@ -169,7 +169,8 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
-    if (!AcceptFinite(*this, "Rigidbody2D.AddForceAtPosition", {force.x, force.y, worldPoint.x, worldPoint.y})) return;
+    if (!AcceptFinite(*this, "Rigidbody2D.AddForceAtPosition", {force.x, force.y, worldPoint.x, worldPoint.y}))
+        return;
     if (body_) {
         if (mode == ForceMode2D::Force) body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
         else body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);

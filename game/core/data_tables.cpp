@@ -246,7 +246,8 @@ DataTables DataTables::Load(const std::string& dir, const engine::TemplateLibrar
                 CheckFieldSet(obj, m.fields, path, where);
                 for (const auto& f : m.fields) {
                     const json& v = obj[f];
-                    if (!v.is_string() || v.get<std::string>().empty()) FailData(path, where + f, "expected a sprite name");
+                    if (!v.is_string() || v.get<std::string>().empty())
+                        FailData(path, where + f, "expected a sprite name");
                     if (spriteExists && !spriteExists(v.get<std::string>()))
                         FailData(path, where + f, "no sprite named \"" + v.get<std::string>() + "\"");
                     m.sprites[f] = v.get<std::string>();

@@ -38,7 +38,8 @@ ItemTable ItemTable::Load(const std::string& path, const TextManager& text) {
             std::string flag = Text(r, "flag", path, where);
             auto item = ItemFromFlag(flag);
             if (!item) FailData(path, where + ".flag", "no selection flag named \"" + flag + "\"");
-            if (table.byFlag_[Index(*item)] != SIZE_MAX) FailData(path, where + ".flag", flag + " is used by two rows");
+            if (table.byFlag_[Index(*item)] != SIZE_MAX)
+                FailData(path, where + ".flag", flag + " is used by two rows");
             row.flag = *item;
 
             row.nameField = Text(r, "name", path, where);

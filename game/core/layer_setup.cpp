@@ -18,14 +18,16 @@ void LoadLayers(engine::Layers& layers, const std::string& path) {
         if (!doc.is_object()) Fail(path, "expected an object");
 
         const json& names = doc.value("layers", json::array());
-        if (!names.is_array() || names.size() > engine::Layers::kCount) Fail(path, "layers: expected a list of at most 32 names");
+        if (!names.is_array() || names.size() > engine::Layers::kCount)
+            Fail(path, "layers: expected a list of at most 32 names");
         for (size_t i = 0; i < names.size(); ++i) {
             if (!names[i].is_string()) Fail(path, "layers[" + std::to_string(i) + "]: expected a text");
             layers.SetName(static_cast<int>(i), names[i].get<std::string>());
         }
         // The game's code finds these by name: without them it would get no layer at run time.
         for (const char* name : kGameLayers)
-            if (layers.NameToLayer(name) < 0) Fail(path, std::string("layers: the game needs a layer named \"") + name + "\"");
+            if (layers.NameToLayer(name) < 0)
+                Fail(path, std::string("layers: the game needs a layer named \"") + name + "\"");
 
         // "ignore": pairs of layer names that never touch.
         const json& ignore = doc.value("ignore", json::array());

@@ -90,7 +90,8 @@ struct Reader {
         const json& w = parent["walk"];
         const std::string f = field + ".walk";
         if (!w.is_array() || w.size() != 3) Fail(f, "expected [robot, bamboo, human], got " + w.dump());
-        return WalkSpeeds{Number(w[0], f + "[0]", kWalkSpeed), Number(w[1], f + "[1]", kWalkSpeed), Number(w[2], f + "[2]", kWalkSpeed)};
+        return WalkSpeeds{Number(w[0], f + "[0]", kWalkSpeed), Number(w[1], f + "[1]", kWalkSpeed),
+                          Number(w[2], f + "[2]", kWalkSpeed)};
     }
     PieceOffset Offset(const json& j, const std::string& field) const {
         PieceOffset o;
@@ -209,7 +210,8 @@ void ReadSuits(PickupTables& t, const std::string& path, const json& doc) {
                 std::end(kGroups))
                 r.Fail(f + ".parts." + it.key(), "not a body part");
         const json& suffix = MemberOrNull(j, "suffix");
-        if (!suffix.is_null() && !suffix.is_object()) r.Fail(f + ".suffix", "expected an object of part names, got " + suffix.dump());
+        if (!suffix.is_null() && !suffix.is_object())
+            r.Fail(f + ".suffix", "expected an object of part names, got " + suffix.dump());
         for (auto it = suffix.begin(); it != suffix.end(); ++it)
             if (std::find_if(std::begin(kSlots), std::end(kSlots), [&](const PartSlot& s) { return it.key() == s.name; }) ==
                 std::end(kSlots))

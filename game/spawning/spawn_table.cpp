@@ -93,11 +93,13 @@ SpawnTable SpawnTable::Load(const std::string& path) {
             for (bool isLeft : {true, false}) {
                 const char* key = isLeft ? "left" : "right";
                 std::string field = Text(r, key, path, where);
-                if (!known.count(field)) FailData(path, where + "." + key, "the Equids table has no field \"" + field + "\"");
+                if (!known.count(field))
+                    FailData(path, where + "." + key, "the Equids table has no field \"" + field + "\"");
                 const char* suffix = isLeft ? "_L" : "_R";
                 if (field.size() < 2 || field.compare(field.size() - 2, 2, suffix) != 0)
                     FailData(path, where + "." + key, "\"" + field + "\" is a field of the other side");
-                if (!used.insert(field).second) FailData(path, where + "." + key, "\"" + field + "\" is used by two rows");
+                if (!used.insert(field).second)
+                    FailData(path, where + "." + key, "\"" + field + "\" is used by two rows");
                 (isLeft ? row.left : row.right) = field;
             }
 

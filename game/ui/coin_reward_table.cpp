@@ -22,7 +22,8 @@ CoinRewardTable CoinRewardTable::Load(const std::string& path) {
         CoinRewardTable t;
 
         const nlohmann::json& levels = MemberOrNull(doc, "levels");
-        if (!levels.is_array()) FailData(path, "levels", "expected a list of rows of " + std::to_string(kTiers) + " amounts");
+        if (!levels.is_array())
+            FailData(path, "levels", "expected a list of rows of " + std::to_string(kTiers) + " amounts");
         for (size_t i = 0; i < levels.size(); ++i) {
             const std::string field = "levels[" + std::to_string(i) + "]";
             if (!levels[i].is_array() || levels[i].size() != kTiers)

@@ -17,7 +17,8 @@ AnalyticsSettings LoadAnalyticsSettings(const std::string& path, const std::stri
         AnalyticsSettings s;
         auto text = [&](const char* field, std::string& out) {
             if (!j.contains(field)) return;
-            if (!j[field].is_string() || j[field].get<std::string>().empty()) FailData(path, field, "must be a non-empty text");
+            if (!j[field].is_string() || j[field].get<std::string>().empty())
+                FailData(path, field, "must be a non-empty text");
             out = j[field].get<std::string>();
         };
         text("signUpMethod", s.signUpMethod);

@@ -47,13 +47,15 @@ RangedKinds RangedKinds::Load(const std::string& path) {
                     FailData(path, field + ".walk", "expected [robot, bamboo, human] walk speeds");
                 std::array<float, 3> speeds{};
                 for (size_t i = 0; i < speeds.size(); ++i)
-                    speeds[i] = ReadDataNumber<float>(w[i], ranges::kWalkSpeed, path, field + ".walk[" + std::to_string(i) + "]");
+                    speeds[i] = ReadDataNumber<float>(w[i], ranges::kWalkSpeed, path,
+                                                      field + ".walk[" + std::to_string(i) + "]");
                 r.walk = speeds;
             }
             r.gravityBeforeGrip = OptionalNumber(path, field, row, "gravityBeforeGrip", ranges::kGravityScale);
             r.gravityAfterGrip = OptionalNumber(path, field, row, "gravityAfterGrip", ranges::kGravityScale);
             r.rightArmMass = OptionalNumber(path, field, row, "rightArmMass", engine::range::kPositive);
-            for (auto [key, flag] : {std::pair{"colliderOff", &r.colliderOff}, std::pair{"regripAtOnce", &r.regripAtOnce}}) {
+            for (auto [key, flag] :
+                 {std::pair{"colliderOff", &r.colliderOff}, std::pair{"regripAtOnce", &r.regripAtOnce}}) {
                 if (!row.contains(key)) continue;
                 if (!row[key].is_boolean()) FailData(path, field + "." + key, "expected true or false");
                 *flag = row[key].get<bool>();

@@ -13,6 +13,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/layer_setup.h"
+#include "game/core/match_result.h"
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
 #include "game/fighter/movement.h"
@@ -102,6 +103,7 @@ RunSummary Summarize(const engine::World& world) {
                       " level=" + std::to_string(PlayerData::CurrentLevel()) +
                       " unlocked=" + std::to_string(PlayerData::UnlockedLevel()));
     if (const auto* rig = world.FindObjectOfType<Movement>()) s.lines.push_back(rig->Describe());
+    s.match = FormatMatchResult(ReadMatchResult(GameController::Instance.get(), world.clock().time));
     s.result = "scene=" + world.sceneName();
     return s;
 }

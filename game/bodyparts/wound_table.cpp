@@ -34,7 +34,7 @@ struct Reader {
     int Int(const json& j, const std::string& field) const {
         return ReadDataNumber<int>(j, engine::range::Between(0, 4096), path, field);
     }
-    // A health threshold.
+    // A health amount: a threshold, a drain per second.
     float Number(const json& j, const std::string& field) const {
         return ReadDataNumber<float>(j, engine::range::kNonNegative, path, field);
     }
@@ -128,6 +128,12 @@ WoundTable WoundTable::Load(const std::string& path) {
         for (int p = 0; p < 6; ++p) {
             std::string field = std::string("torsoPatterns.") + kPatternNames[p];
             t.patterns_[p] = r.Pattern(r.Member(patterns, kPatternNames[p], "torsoPatterns"), field);
+        }
+        // Health drained per second while bleeding out: never negative.
+        const json& drains = r.Member(doc, "bleedDrain", "");
+        for (int s = 0; s < kSkinCount; ++s) {
+            std::string field = std::string("bleedDrain.") + kSkinNames[s];
+            t.bleedDrain_[s] = r.Number(r.Member(drains, kSkinNames[s], "bleedDrain"), field);
         }
         return t;
     });

@@ -7,6 +7,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_file.h"
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
 
@@ -197,9 +198,12 @@ void TemplateLibrary::LoadText(const std::string& text, const std::string& fileN
     } catch (const json::parse_error& e) {
         Fail(fileName, "", std::string("not valid JSON: ") + e.what());
     }
-    Parse(doc, fileName);
-    Expand();
-    Check(layers);
+    // A JSON type error met anywhere below is named by the file and the value's path.
+    WithJsonPaths<TemplateError>(fileName, [&] {
+        Parse(doc, fileName);
+        Expand();
+        Check(layers);
+    });
 }
 
 void TemplateLibrary::LoadDirectory(const std::string& folder, const Layers& layers) {
@@ -221,10 +225,13 @@ void TemplateLibrary::LoadDirectory(const std::string& folder, const Layers& lay
         } catch (const json::parse_error& e) {
             Fail(p.string(), "", std::string("not valid JSON: ") + e.what());
         }
-        Parse(doc, p.string());
+        WithJsonPaths<TemplateError>(p.string(), [&] { Parse(doc, p.string()); });
     }
-    Expand();
-    Check(layers);
+    // Expanding meets every file's templates: a type error there names the folder and the path.
+    WithJsonPaths<TemplateError>(folder, [&] {
+        Expand();
+        Check(layers);
+    });
 }
 
 void TemplateLibrary::Check(const Layers& layers) {

@@ -1,6 +1,5 @@
 #include "game/game_setup.h"
 
-#include <filesystem>
 #include <memory>
 
 #include "engine/audio/sound_library.h"
@@ -35,36 +34,36 @@ std::unique_ptr<DataTables> g_tables;
 
 // data/scenes.json: {"start": "Name", "scenes": {"Name": ["Template", ...]}}; returns the start.
 std::string RegisterScenes(engine::World& world, const std::string& path) {
-    nlohmann::json doc = ReadJsonFile(path);
-    if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_object() || doc["scenes"].empty())
-        FailData(path, "scenes", "expected an object of scene names and template lists");
-    for (auto it = doc["scenes"].begin(); it != doc["scenes"].end(); ++it) {
-        std::vector<std::string> parts;
-        if (!it.value().is_array()) FailData(path, "scenes." + it.key(), "expected a list of template names");
-        for (size_t i = 0; i < it.value().size(); ++i) {
-            const auto& v = it.value()[i];
-            std::string field = "scenes." + it.key() + "[" + std::to_string(i) + "]";
-            if (!v.is_string()) FailData(path, field, "expected a template name");
-            if (!world.templates().Has(v.get<std::string>()))
-                FailData(path, field, "no template named \"" + v.get<std::string>() + "\"");
-            parts.push_back(v.get<std::string>());
+    return ReadDataFile(path, [&](const nlohmann::json& doc) {
+        if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_object() || doc["scenes"].empty())
+            FailData(path, "scenes", "expected an object of scene names and template lists");
+        for (auto it = doc["scenes"].begin(); it != doc["scenes"].end(); ++it) {
+            std::vector<std::string> parts;
+            if (!it.value().is_array()) FailData(path, "scenes." + it.key(), "expected a list of template names");
+            for (size_t i = 0; i < it.value().size(); ++i) {
+                const auto& v = it.value()[i];
+                std::string field = "scenes." + it.key() + "[" + std::to_string(i) + "]";
+                if (!v.is_string()) FailData(path, field, "expected a template name");
+                if (!world.templates().Has(v.get<std::string>()))
+                    FailData(path, field, "no template named \"" + v.get<std::string>() + "\"");
+                parts.push_back(v.get<std::string>());
+            }
+            world.RegisterScene(it.key(), [parts](engine::World& w) {
+                for (const auto& t : parts) w.Instantiate(t, engine::Vec3{});
+            });
         }
-        world.RegisterScene(it.key(), [parts](engine::World& w) {
-            for (const auto& t : parts) w.Instantiate(t, engine::Vec3{});
-        });
-    }
-    const nlohmann::json& start = doc.value("start", nlohmann::json());
-    if (!start.is_string() || !world.HasScene(start.get<std::string>()))
-        FailData(path, "start", "expected the name of one of the scenes");
-    return start.get<std::string>();
+        const nlohmann::json& start = doc.value("start", nlohmann::json());
+        if (!start.is_string() || !world.HasScene(start.get<std::string>()))
+            FailData(path, "start", "expected the name of one of the scenes");
+        return start.get<std::string>();
+    });
 }
 
 }  // namespace
 
 void SetUpGame(engine::World& world, const std::string& dataDir) {
     LoadLayers(world.layers(), dataDir + "/layers.json");
-    if (std::filesystem::exists(dataDir + "/sounds.json"))
-        engine::SoundLibrary::Current().LoadSynthFile(dataDir + "/sounds.json");
+    engine::SoundLibrary::Current().LoadSynthFile(dataDir + "/sounds.json");
     world.templates().LoadDirectory(dataDir + "/templates", world.layers());
 
     const engine::TemplateLibrary& templates = world.templates();

@@ -87,7 +87,11 @@ void ReadAnimationClip(const nlohmann::json& j, AnimationClip& clip) {
             for (const auto& kj : cj["keys"]) {
                 if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number() || !kj[1].is_number())
                     throw FieldError(cw + "a key must be [time, value], got " + kj.dump());
-                c.keys.push_back({kj[0].get<float>(), kj[1].get<float>()});
+                try {
+                    c.keys.push_back({ReadNumber<float>(kj[0]), ReadNumber<float>(kj[1])});
+                } catch (const FieldError& e) {
+                    throw FieldError(cw + "key " + kj.dump() + ": " + e.what());
+                }
             }
             clip.curves.push_back(std::move(c));
         }

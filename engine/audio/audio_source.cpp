@@ -11,7 +11,7 @@ namespace engine {
 
 RB_COMPONENT(AudioSource) {
     f.Field("clip", &AudioSource::clip);
-    f.Field("volume", &AudioSource::volume);
+    f.Field("volume", &AudioSource::volume, range::kProbability);
     f.Field("loop", &AudioSource::loop);
     f.Field("mute", &AudioSource::mute);
     f.Field("playOnAwake", &AudioSource::playOnAwake);

@@ -37,16 +37,19 @@ std::vector<std::string> SoundLibrary::names() const {
 }
 
 void SoundLibrary::LoadSynthFile(const std::string& path) {
-    const nlohmann::json doc = ReadJsonFile(path, "sound file");
-    if (!doc.is_object() || !doc.contains("sounds") || !doc["sounds"].is_object())
-        throw std::runtime_error(path + ": expected an object with a \"sounds\" object");
-    for (const auto& [name, description] : doc["sounds"].items()) {
-        try {
-            Add(std::make_shared<AudioClip>(Synthesize(name, ParseSynthDescription(description))));
-        } catch (const std::exception& e) {
-            throw std::runtime_error(path + ": sound \"" + name + "\": " + e.what());
+    ReadJsonFile(path, "sound file", [&](const nlohmann::json& doc) {
+        if (!doc.is_object() || !doc.contains("sounds") || !doc["sounds"].is_object())
+            throw std::runtime_error(path + ": expected an object with a \"sounds\" object");
+        for (const auto& [name, description] : doc["sounds"].items()) {
+            try {
+                Add(std::make_shared<AudioClip>(Synthesize(name, ParseSynthDescription(description))));
+            } catch (const nlohmann::json::exception&) {
+                throw;  // named by its path in the file
+            } catch (const std::exception& e) {
+                throw std::runtime_error(path + ": sound \"" + name + "\": " + e.what());
+            }
         }
-    }
+    });
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/number_range.h"
+
 namespace engine {
 
 namespace {
@@ -61,15 +63,13 @@ void Render(const SynthDescription& d, int rate, std::vector<float>& out) {
     for (const SynthDescription& layer : d.layers) Render(layer, rate, out);
 }
 
-float Number(const nlohmann::json& j, const char* field, float fallback, float lo, float hi) {
+float Number(const nlohmann::json& j, const char* field, float fallback, double lo, double hi) {
     if (!j.contains(field)) return fallback;
-    const auto& v = j[field];
-    if (!v.is_number()) throw std::runtime_error(std::string("field \"") + field + "\": expected a number, got " + v.dump());
-    float x = v.get<float>();
-    if (!(x >= lo && x <= hi))
-        throw std::runtime_error(std::string("field \"") + field + "\": " + v.dump() + " is outside " +
-                                 std::to_string(lo) + ".." + std::to_string(hi));
-    return x;
+    try {
+        return ReadNumber<float>(j[field], range::Between(lo, hi));
+    } catch (const FieldError& e) {
+        throw FieldError(std::string("field \"") + field + "\": " + e.what());
+    }
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ SynthDescription ParseSynthDescription(const nlohmann::json& j) {
     d.decay = Number(j, "decay", d.decay, 0, 1000);
     d.vibrato = Number(j, "vibrato", d.vibrato, 0, 1000);
     d.vibratoDepth = Number(j, "vibratoDepth", d.vibratoDepth, 0, 1);
-    d.seed = static_cast<uint32_t>(Number(j, "seed", 1, 0, 1e9f));
+    d.seed = static_cast<uint32_t>(Number(j, "seed", 1, 0, 1e9));
     if (j.contains("layers")) {
         if (!j["layers"].is_array()) throw std::runtime_error("field \"layers\": expected a list");
         for (const auto& layer : j["layers"]) d.layers.push_back(ParseSynthDescription(layer));

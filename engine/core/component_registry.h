@@ -1,8 +1,9 @@
 #pragma once
 // Component types by name, with the designer-set fields a template may give them.
-// Register a type once, in its own .cpp:
+// Register a type once, in its own .cpp; a number field may declare its range (the default
+// is range::kAny), and a value outside it fails the template's load naming the field:
 //   RB_COMPONENT(Rigidbody2D) {
-//       f.Field("mass", &Rigidbody2D::mass);
+//       f.Field("mass", &Rigidbody2D::mass, range::kPositive);
 //       f.Field("gravityScale", &Rigidbody2D::gravityScale);
 //   }
 #include <functional>
@@ -44,6 +45,15 @@ public:
     template <class F>
     ComponentFields& Field(const std::string& name, F C::*member) {
         type_.fields[name] = [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+            FieldCodec<F>::Read(j, static_cast<C&>(c).*member, ctx);
+        };
+        return *this;
+    }
+    // A field whose every number (each axis, each element) lies within `range`.
+    template <class F>
+    ComponentFields& Field(const std::string& name, F C::*member, NumberRange range) {
+        type_.fields[name] = [member, range](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+            ScopedRange scoped(ctx, range);
             FieldCodec<F>::Read(j, static_cast<C&>(c).*member, ctx);
         };
         return *this;

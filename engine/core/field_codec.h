@@ -3,7 +3,9 @@
 // float, double, std::string, Vec2, Vec3, Color, enums (by name through EnumNames, or by number),
 // std::vector of these, Ref<GameObject> and Ref<component> (a path inside the template, "." for
 // its root) and TemplateRef (another template by name).
-// A bad value throws FieldError with what was expected; the loader adds file, template and field.
+// Every number is held to a range (engine/core/number_range.h): kAny unless the field declares
+// one. A bad value throws FieldError with what was expected; the loader adds file, template and
+// field.
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +19,7 @@
 #include "engine/core/color.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/number_range.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -25,10 +28,6 @@ class GameObject;
 class Layers;
 class Template;
 class TemplateLibrary;
-
-struct FieldError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // Reference to another template, resolved when the templates load.
 struct TemplateRef {
@@ -50,6 +49,18 @@ struct FieldContext {
     // Work done once the whole instance exists (reference fields).
     std::vector<std::function<void()>>* deferred = nullptr;
     std::string where;  // for run-time messages
+    // What every number of the field being read may be (each axis, each element of a list).
+    NumberRange range = range::kAny;
+};
+
+// Holds a field's range on the context while the field is read.
+struct ScopedRange {
+    ScopedRange(FieldContext& context, NumberRange r) : ctx(context), outer(context.range) { ctx.range = r; }
+    ~ScopedRange() { ctx.range = outer; }
+    ScopedRange(const ScopedRange&) = delete;
+    ScopedRange& operator=(const ScopedRange&) = delete;
+    FieldContext& ctx;
+    NumberRange outer;
 };
 
 // Specialise with `static constexpr std::pair<std::string_view, E> values[] = {...};`
@@ -79,18 +90,8 @@ struct FieldCodec<bool> {
     }
 };
 template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static void Read(const nlohmann::json& j, T& v, FieldContext&) {
-        if (!j.is_number_integer()) detail::Expected("a whole number", j);
-        v = j.get<T>();
-    }
-};
-template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static void Read(const nlohmann::json& j, T& v, FieldContext&) {
-        if (!j.is_number()) detail::Expected("a number", j);
-        v = j.get<T>();
-    }
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
+    static void Read(const nlohmann::json& j, T& v, FieldContext& ctx) { v = ReadNumber<T>(j, ctx.range); }
 };
 template <>
 struct FieldCodec<std::string> {
@@ -101,19 +102,20 @@ struct FieldCodec<std::string> {
 };
 template <>
 struct FieldCodec<Vec2> {
-    static void Read(const nlohmann::json& j, Vec2& v, FieldContext&) {
+    static void Read(const nlohmann::json& j, Vec2& v, FieldContext& ctx) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
             detail::Expected("[x, y]", j);
-        v = {j[0].get<float>(), j[1].get<float>()};
+        v = {ReadNumber<float>(j[0], ctx.range), ReadNumber<float>(j[1], ctx.range)};
     }
 };
 template <>
 struct FieldCodec<Vec3> {
-    static void Read(const nlohmann::json& j, Vec3& v, FieldContext&) {
+    static void Read(const nlohmann::json& j, Vec3& v, FieldContext& ctx) {
         if (!j.is_array() || j.size() < 2 || j.size() > 3) detail::Expected("[x, y] or [x, y, z]", j);
         for (const auto& e : j)
             if (!e.is_number()) detail::Expected("[x, y] or [x, y, z]", j);
-        v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+        v = {ReadNumber<float>(j[0], ctx.range), ReadNumber<float>(j[1], ctx.range),
+             j.size() == 3 ? ReadNumber<float>(j[2], ctx.range) : 0.0f};
     }
 };
 template <>
@@ -129,7 +131,7 @@ struct FieldCodec<Color> {
             float ch[4] = {1, 1, 1, 1};
             for (size_t i = 0; i < j.size(); ++i) {
                 if (!j[i].is_number()) detail::Expected("[r, g, b(, a)]", j);
-                ch[i] = j[i].get<float>();
+                ch[i] = ReadNumber<float>(j[i]);
             }
             v = {ch[0], ch[1], ch[2], ch[3]};
             return;
@@ -152,8 +154,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             for (const auto& [name, value] : EnumNames<E>::values) names += (names.empty() ? "" : ", ") + std::string(name);
             detail::Expected(("one of " + names).c_str(), j);
         } else {
-            if (!j.is_number_integer()) detail::Expected("a whole number", j);
-            v = static_cast<E>(j.get<int>());
+            v = static_cast<E>(ReadNumber<int>(j));
         }
     }
 };
@@ -163,7 +164,13 @@ struct FieldCodec<std::vector<T>> {
         if (!j.is_array()) detail::Expected("a list", j);
         v.clear();
         v.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(j[i], v[i], ctx);
+        for (size_t i = 0; i < j.size(); ++i) {
+            try {
+                FieldCodec<T>::Read(j[i], v[i], ctx);
+            } catch (const FieldError& e) {
+                throw FieldError("[" + std::to_string(i) + "]: " + e.what());
+            }
+        }
     }
 };
 template <>

@@ -46,6 +46,9 @@ struct Vec3 {
     float length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
+inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 // Wraps an angle in degrees into (-180, 180].
 inline float WrapAngle(float deg) {
     float a = std::fmod(deg, 360.0f);

@@ -7,6 +7,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_file.h"
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
 
@@ -22,16 +23,25 @@ namespace {
     throw TemplateError(msg + ": " + what);
 }
 
+// A placement number (position, angle or scale): finite and within the world's bound.
+float ReadPlacement(const json& j, const char* key) {
+    try {
+        return ReadNumber<float>(j, range::kPosition);
+    } catch (const FieldError& e) {
+        throw FieldError(std::string(key) + ": " + e.what());
+    }
+}
+
 Vec3 ReadVec3(const json& j, const char* key, bool uniformAllowed, float defaultZ) {
     if (uniformAllowed && j.is_number()) {
-        float s = j.get<float>();
+        float s = ReadPlacement(j, key);
         return {s, s, s};
     }
     if (!j.is_array() || j.size() < 2 || j.size() > 3)
         throw FieldError(std::string(key) + ": expected [x, y] or [x, y, z], got " + j.dump());
     for (const auto& e : j)
         if (!e.is_number()) throw FieldError(std::string(key) + ": expected numbers, got " + j.dump());
-    return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : defaultZ};
+    return {ReadPlacement(j[0], key), ReadPlacement(j[1], key), j.size() == 3 ? ReadPlacement(j[2], key) : defaultZ};
 }
 
 void ParseNode(const json& j, TemplateNode& node, bool isChild) {
@@ -62,7 +72,7 @@ void ParseNode(const json& j, TemplateNode& node, bool isChild) {
     }
     if (j.contains("rotation")) {
         const json& r = j["rotation"];
-        node.euler = r.is_number() ? Vec3{0, 0, r.get<float>()} : ReadVec3(r, "rotation", false, 0);
+        node.euler = r.is_number() ? Vec3{0, 0, ReadPlacement(r, "rotation")} : ReadVec3(r, "rotation", false, 0);
         node.hasRotation = true;
     }
     if (j.contains("scale")) {
@@ -188,9 +198,12 @@ void TemplateLibrary::LoadText(const std::string& text, const std::string& fileN
     } catch (const json::parse_error& e) {
         Fail(fileName, "", std::string("not valid JSON: ") + e.what());
     }
-    Parse(doc, fileName);
-    Expand();
-    Check(layers);
+    // A JSON type error met anywhere below is named by the file and the value's path.
+    WithJsonPaths<TemplateError>(fileName, [&] {
+        Parse(doc, fileName);
+        Expand();
+        Check(layers);
+    });
 }
 
 void TemplateLibrary::LoadDirectory(const std::string& folder, const Layers& layers) {
@@ -212,10 +225,13 @@ void TemplateLibrary::LoadDirectory(const std::string& folder, const Layers& lay
         } catch (const json::parse_error& e) {
             Fail(p.string(), "", std::string("not valid JSON: ") + e.what());
         }
-        Parse(doc, p.string());
+        WithJsonPaths<TemplateError>(p.string(), [&] { Parse(doc, p.string()); });
     }
-    Expand();
-    Check(layers);
+    // Expanding meets every file's templates: a type error there names the folder and the path.
+    WithJsonPaths<TemplateError>(folder, [&] {
+        Expand();
+        Check(layers);
+    });
 }
 
 void TemplateLibrary::Check(const Layers& layers) {

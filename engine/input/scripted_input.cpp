@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_file.h"
+#include "engine/core/number_range.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ ScriptedInput& ScriptedInput::Tap(double time, Vec2 p, double hold) {
 }
 
 ScriptedInput& ScriptedInput::Drag(double time, Vec2 from, Vec2 to, double seconds, int steps) {
-    steps = std::max(1, steps);
+    steps = std::clamp(steps, 1, kMaxDragSteps);
     At(time, [from](InputFeed& f) { f.PointerDown(from); });
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / steps;
@@ -56,51 +57,73 @@ void ScriptedInput::Render() {
 }
 
 void ScriptedInput::LoadFile(const std::string& path) {
-    Load(ReadJsonFile(path, "input script"), path);
+    ReadJsonFile(path, "input script", [&](const nlohmann::json& script) { Load(script, path); });
+}
+
+namespace {
+// A number of an event within its range; throws std::runtime_error naming the event and key.
+template <class T>
+T EventNumber(const nlohmann::json& v, const NumberRange& r, const std::string& at, const char* key) {
+    try {
+        return ReadNumber<T>(v, r);
+    } catch (const FieldError& e) {
+        throw std::runtime_error(at + "\"" + key + "\": " + e.what());
+    }
+}
+}  // namespace
+
+double ScriptedInput::ReadSeconds(const nlohmann::json& e, const char* key, double fallback, const std::string& at) {
+    return e.contains(key) ? EventNumber<double>(e[key], range::Duration(kMaxSeconds), at, key) : fallback;
+}
+
+Vec2 ScriptedInput::ReadPoint(const nlohmann::json& v, double bound, const std::string& at, const char* key) {
+    if (!v.is_array() || v.size() != 2)
+        throw std::runtime_error(at + "\"" + key + "\": expected [x, y], got " + v.dump());
+    const NumberRange r = range::Between(-bound, bound);
+    return {EventNumber<float>(v[0], r, at, key), EventNumber<float>(v[1], r, at, key)};
 }
 
 void ScriptedInput::Load(const nlohmann::json& script, const std::string& where) {
-    if (!script.is_object() || !script.contains("events") || !script["events"].is_array())
-        throw std::runtime_error(where + ": expected {\"events\": [...]}");
-    auto point = [&](const nlohmann::json& v, const std::string& at) -> Vec2 {
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-            throw std::runtime_error(at + "expected [x, y], got " + v.dump());
-        return {v[0].get<float>(), v[1].get<float>()};
-    };
-    int index = 0;
-    for (const auto& e : script["events"]) {
-        const std::string at = where + ": event " + std::to_string(index++) + ": ";
-        if (!e.is_object() || !e.contains("at") || !e["at"].is_number() || e["at"].get<double>() < 0)
-            throw std::runtime_error(at + "needs \"at\": seconds");
-        const double t = e["at"].get<double>();
-        const double hold = e.value("hold", 0.05);
-        if (e.contains("tap")) {
-            Tap(t, point(e["tap"], at + "\"tap\": "), hold);
-        } else if (e.contains("drag")) {
-            const auto& d = e["drag"];
-            if (!d.is_object() || !d.contains("from") || !d.contains("to"))
-                throw std::runtime_error(at + "\"drag\": needs \"from\" and \"to\"");
-            Drag(t, point(d["from"], at + "\"from\": "), point(d["to"], at + "\"to\": "), d.value("seconds", 0.2),
-                 d.value("steps", 10));
-        } else if (e.contains("key")) {
-            auto key = e["key"].is_string() ? KeyFromName(e["key"].get<std::string>()) : std::nullopt;
-            if (!key) throw std::runtime_error(at + "\"key\": unknown key " + e["key"].dump());
-            Key(t, *key, hold);
-        } else if (e.contains("wheel")) {
-            if (!e["wheel"].is_number()) throw std::runtime_error(at + "\"wheel\": expected a number");
-            Wheel(t, e["wheel"].get<float>());
-        } else if (e.contains("down")) {
-            Vec2 p = point(e["down"], at + "\"down\": ");
-            At(t, [p](InputFeed& f) { f.PointerDown(p); });
-        } else if (e.contains("move")) {
-            Vec2 p = point(e["move"], at + "\"move\": ");
-            At(t, [p](InputFeed& f) { f.PointerMove(p); });
-        } else if (e.contains("up")) {
-            Vec2 p = point(e["up"], at + "\"up\": ");
-            At(t, [p](InputFeed& f) { f.PointerUp(p); });
-        } else {
-            throw std::runtime_error(at + "expected one of tap, drag, key, wheel, down, move, up");
+    WithJsonPaths(where, [&] {
+        if (!script.is_object() || !script.contains("events") || !script["events"].is_array())
+            throw std::runtime_error(where + ": expected {\"events\": [...]}");
+        int index = 0;
+        for (const auto& e : script["events"]) {
+            const std::string at = where + ": event " + std::to_string(index++) + ": ";
+            if (!e.is_object() || !e.contains("at")) throw std::runtime_error(at + "needs \"at\": seconds");
+            ReadEvent(e, ReadSeconds(e, "at", 0, at), ReadSeconds(e, "hold", 0.05, at), at);
         }
+    });
+}
+
+void ScriptedInput::ReadEvent(const nlohmann::json& e, double t, double hold, const std::string& at) {
+    auto point = [&](const nlohmann::json& v, const char* key) { return ReadPoint(v, kScreenBound, at, key); };
+    if (e.contains("tap")) {
+        Tap(t, point(e["tap"], "tap"), hold);
+    } else if (e.contains("drag")) {
+        const auto& d = e["drag"];
+        if (!d.is_object() || !d.contains("from") || !d.contains("to"))
+            throw std::runtime_error(at + "\"drag\": needs \"from\" and \"to\"");
+        const int steps =
+            d.contains("steps") ? EventNumber<int>(d["steps"], range::Between(1, kMaxDragSteps), at, "steps") : 10;
+        Drag(t, point(d["from"], "from"), point(d["to"], "to"), ReadSeconds(d, "seconds", 0.2, at), steps);
+    } else if (e.contains("key")) {
+        auto key = e["key"].is_string() ? KeyFromName(e["key"].get<std::string>()) : std::nullopt;
+        if (!key) throw std::runtime_error(at + "\"key\": unknown key " + e["key"].dump());
+        Key(t, *key, hold);
+    } else if (e.contains("wheel")) {
+        Wheel(t, EventNumber<float>(e["wheel"], range::Between(-1000, 1000), at, "wheel"));
+    } else if (e.contains("down")) {
+        Vec2 p = point(e["down"], "down");
+        At(t, [p](InputFeed& f) { f.PointerDown(p); });
+    } else if (e.contains("move")) {
+        Vec2 p = point(e["move"], "move");
+        At(t, [p](InputFeed& f) { f.PointerMove(p); });
+    } else if (e.contains("up")) {
+        Vec2 p = point(e["up"], "up");
+        At(t, [p](InputFeed& f) { f.PointerUp(p); });
+    } else {
+        throw std::runtime_error(at + "expected one of tap, drag, key, wheel, down, move, up");
     }
 }
 

@@ -8,6 +8,9 @@
 //                 { "at": 2.0, "key": "right", "hold": 0.5 },
 //                 { "at": 2.5, "wheel": 1 },
 //                 { "at": 3.0, "down": [10, 10] }, { "at": 3.2, "move": [20, 10] }, { "at": 3.4, "up": [20, 10] } ] }
+// Every number is checked when the script is read (times, holds and drag seconds within a day,
+// steps up to kMaxDragSteps, points finite and within kScreenBound pixels): a bad one is an
+// error naming the file and the event.
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +28,11 @@ class ScriptedInput : public WorldSystem {
 public:
     ScriptedInput() = default;
     explicit ScriptedInput(World& world) : world_(&world) {}
+
+    // The bounds of a script's numbers.
+    static constexpr double kMaxSeconds = 86400;  // event times, holds and drag lengths
+    static constexpr int kMaxDragSteps = 1000;
+    static constexpr double kScreenBound = 1e5;  // pixels either way from the screen's corner
 
     using Action = std::function<void(InputFeed&)>;
     ScriptedInput& At(double time, Action action);
@@ -44,6 +52,15 @@ public:
     // Reads a script; throws std::runtime_error naming the file and the event at fault.
     void LoadFile(const std::string& path);
     void Load(const nlohmann::json& script, const std::string& where = "script");
+
+    // Readers for an event's values; they throw std::runtime_error starting with `at`.
+    static double ReadSeconds(const nlohmann::json& e, const char* key, double fallback, const std::string& at);
+    static Vec2 ReadPoint(const nlohmann::json& v, double bound, const std::string& at, const char* key);
+
+protected:
+    // Adds one event of the script; `at` names it in messages ("file: event 3: "). A script of
+    // more kinds of event overrides this and hands the others on.
+    virtual void ReadEvent(const nlohmann::json& e, double time, double hold, const std::string& at);
 
 private:
     struct Timed {

@@ -5,7 +5,7 @@
 namespace engine {
 
 RB_COMPONENT(CircleCollider2D) {
-    f.Field("radius", &CircleCollider2D::radius);
+    f.Field("radius", &CircleCollider2D::radius, range::kNonNegative);
     ColliderFields(f);
 }
 

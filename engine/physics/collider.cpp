@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/physics_guard.h"
 #include "engine/physics/physics_impl.h"
 #include "engine/physics/rigidbody.h"
 
@@ -53,6 +54,7 @@ Rigidbody2D* Collider2D::FindRigidbody() const {
 int Collider2D::layer() const { return gameObject().layer(); }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
+    if (!AcceptFinite(*this, "Collider2D.OverlapPoint", {worldPoint.x, worldPoint.y})) return false;
     for (b2Fixture* f : fixtures_)
         if (f->TestPoint(ToB2(worldPoint))) return true;
     return false;

@@ -5,7 +5,7 @@
 namespace engine {
 
 RB_COMPONENT(EdgeCollider2D) {
-    f.Field("points", &EdgeCollider2D::points);
+    f.Field("points", &EdgeCollider2D::points, range::kPosition);
     ColliderFields(f);
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 RB_COMPONENT(FixedJoint2D) {
     AnchoredJointFields(f);
     f.Field("frequency", &FixedJoint2D::frequency);
-    f.Field("dampingRatio", &FixedJoint2D::dampingRatio);
+    f.Field("dampingRatio", &FixedJoint2D::dampingRatio, range::kNonNegative);
 }
 
 void FixedJoint2D::OnEnable() {

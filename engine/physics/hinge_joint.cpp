@@ -10,11 +10,11 @@ namespace engine {
 RB_COMPONENT(HingeJoint2D) {
     AnchoredJointFields(f);
     f.Field("useLimits", &HingeJoint2D::useLimits);
-    f.Field("lowerAngle", &HingeJoint2D::lowerAngle);
-    f.Field("upperAngle", &HingeJoint2D::upperAngle);
+    f.Field("lowerAngle", &HingeJoint2D::lowerAngle, range::kAngle);
+    f.Field("upperAngle", &HingeJoint2D::upperAngle, range::kAngle);
     f.Field("useMotor", &HingeJoint2D::useMotor);
     f.Field("motorSpeed", &HingeJoint2D::motorSpeed);
-    f.Field("maxMotorTorque", &HingeJoint2D::maxMotorTorque);
+    f.Field("maxMotorTorque", &HingeJoint2D::maxMotorTorque, range::kNonNegative);
 }
 
 namespace {

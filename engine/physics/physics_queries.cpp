@@ -5,6 +5,7 @@
 #include <box2d/b2_distance.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_guard.h"
 #include "engine/physics/physics_impl.h"
 #include "engine/physics/rigidbody.h"
 
@@ -116,11 +117,30 @@ std::vector<b2Fixture*> Containing(b2World& world, Vec2 p, Filter filter) {
     return q.found;
 }
 
-bool Normalise(Vec2& direction, float& distance) {
-    float len = direction.length();
-    if (len < 1e-9f || !(distance > 0)) return false;
-    direction = direction / len;
-    if (!std::isfinite(distance) || distance > kMaxCastDistance) distance = kMaxCastDistance;
+// The ray's direction as a unit vector and its length cut to what Box2D can cast. False for a
+// ray of no length; false with a log line for one Box2D cannot cast at all (a non-finite origin,
+// direction or length, a zero direction).
+bool Normalise(const char* call, Vec2 origin, Vec2& direction, float& distance) {
+    if (!AcceptFiniteQuery(call, {origin.x, origin.y, direction.x, direction.y})) return false;
+    if (std::isnan(distance)) {
+        LogQueryRefusal(call, "the length is not a number");
+        return false;
+    }
+    // Scaled to its largest axis first, so the length of a huge direction cannot overflow.
+    const float largest = std::max(std::fabs(direction.x), std::fabs(direction.y));
+    if (!(largest > 0)) {
+        LogQueryRefusal(call, "the direction is zero");
+        return false;
+    }
+    direction = direction / largest;
+    direction = direction / direction.length();
+    if (!(distance > 0)) return false;
+    if (distance > kMaxCastDistance) distance = kMaxCastDistance;
+    // So far out that a step along the ray is lost in the origin's rounding: no segment to cast.
+    if ((origin + direction * distance - origin).sqrLength() <= 0) {
+        LogQueryRefusal(call, "the origin is too far out");
+        return false;
+    }
     return true;
 }
 }  // namespace
@@ -128,7 +148,7 @@ bool Normalise(Vec2& direction, float& distance) {
 std::vector<RaycastHit2D> PhysicsSystem2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
     Flush();
     std::vector<RaycastHit2D> out;
-    if (!Normalise(direction, distance)) return out;
+    if (!Normalise("Physics2D.RaycastAll", origin, direction, distance)) return out;
     Filter filter{mask.value, queriesHitTriggers};
     if (queriesStartInColliders)
         for (b2Fixture* f : Containing(impl_->world, origin, filter))
@@ -142,7 +162,7 @@ std::vector<RaycastHit2D> PhysicsSystem2D::RaycastAll(Vec2 origin, Vec2 directio
 
 RaycastHit2D PhysicsSystem2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
     Flush();
-    if (!Normalise(direction, distance)) return {};
+    if (!Normalise("Physics2D.Raycast", origin, direction, distance)) return {};
     Filter filter{mask.value, queriesHitTriggers};
     std::vector<RaycastHit2D> hits;
     if (queriesStartInColliders)
@@ -163,7 +183,8 @@ std::vector<RaycastHit2D> PhysicsSystem2D::CircleCastAll(Vec2 origin, float radi
                                                          LayerMask mask) {
     Flush();
     std::vector<RaycastHit2D> out;
-    if (!Normalise(direction, distance)) return out;
+    if (!Normalise("Physics2D.CircleCast", origin, direction, distance)) return out;
+    if (!AcceptFiniteQuery("Physics2D.CircleCast (radius)", {radius})) return out;
     Filter filter{mask.value, queriesHitTriggers};
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
@@ -209,6 +230,7 @@ RaycastHit2D PhysicsSystem2D::CircleCast(Vec2 origin, float radius, Vec2 directi
 }
 
 std::vector<Collider2D*> PhysicsSystem2D::OverlapCircleAll(Vec2 center, float radius, LayerMask mask) {
+    if (!AcceptFiniteQuery("Physics2D.OverlapCircle", {center.x, center.y, radius})) return {};
     Flush();
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
@@ -216,6 +238,7 @@ std::vector<Collider2D*> PhysicsSystem2D::OverlapCircleAll(Vec2 center, float ra
 }
 
 std::vector<Collider2D*> PhysicsSystem2D::OverlapBoxAll(Vec2 center, Vec2 size, float angle, LayerMask mask) {
+    if (!AcceptFiniteQuery("Physics2D.OverlapBox", {center.x, center.y, size.x, size.y, angle})) return {};
     Flush();
     b2PolygonShape box;
     box.SetAsBox(std::max(size.x * 0.5f, kMinShapeSize * 0.5f), std::max(size.y * 0.5f, kMinShapeSize * 0.5f));
@@ -224,6 +247,7 @@ std::vector<Collider2D*> PhysicsSystem2D::OverlapBoxAll(Vec2 center, Vec2 size, 
 }
 
 std::vector<Collider2D*> PhysicsSystem2D::OverlapPointAll(Vec2 point, LayerMask mask) {
+    if (!AcceptFiniteQuery("Physics2D.OverlapPoint", {point.x, point.y})) return {};
     Flush();
     return Colliders(Containing(impl_->world, point, {mask.value, queriesHitTriggers}));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/physics_guard.h"
 #include "engine/physics/physics_impl.h"
 #include "engine/physics/rigidbody.h"
 
@@ -306,6 +307,7 @@ void PhysicsSystem2D::Impl::BuildBody(Rigidbody2D& rb) {
     if (rb.body_) return;
     Transform& t = rb.transform();
     BodyPose pose = PoseOf(t);
+    if (!AcceptPose(rb, "building a body at (x, y, angle, scale)", pose)) return;
     b2BodyDef def;
     def.type = BodyTypeOf(rb.bodyType);
     def.position = ToB2(pose.position);
@@ -422,6 +424,10 @@ void PhysicsSystem2D::Impl::UpdateLock(Rigidbody2D& rb) {
 void PhysicsSystem2D::Impl::TakePlacement(Rigidbody2D& rb) {
     Transform& t = rb.transform();
     BodyPose pose = PoseOf(t);
+    if (!AcceptPose(rb, "moving a body to (x, y, angle, scale)", pose)) {
+        rb.syncedStamp_ = t.worldStamp();  // the body's next pose puts the transform right
+        return;
+    }
     if (!NearlyEqual(pose.shape, rb.shape_, 1e-5f) || pose.flipped != rb.flipped_) {
         rb.shape_ = pose.shape;
         rb.flipped_ = pose.flipped;
@@ -525,8 +531,18 @@ void PhysicsSystem2D::Impl::BuildFixtures(Collider2D& c) {
     DestroyFixtures(c);
     if (!c.isActiveAndEnabled()) return;
     Transform& t = c.transform();
+    // Nothing is built where Box2D cannot place it; tried again once the object moves.
+    const BodyPose pose = PoseOf(t);
+    if (!AcceptPose(c, "building a collider at (x, y, angle, scale)", pose)) {
+        c.syncedStamp_ = t.worldStamp();
+        return;
+    }
     Rigidbody2D* rb = BodyFor(c);
     if (rb && !rb->body_) BuildBody(*rb);
+    if (rb && !rb->body_) {
+        c.syncedStamp_ = t.worldStamp();
+        return;
+    }
     b2Body* body;
     Affine2 rel;
     if (rb) {
@@ -547,7 +563,6 @@ void PhysicsSystem2D::Impl::BuildFixtures(Collider2D& c) {
             pendingMass.push_back(rb);
         }
     } else {
-        BodyPose pose = PoseOf(t);
         if (!c.ownBody_) {
             b2BodyDef def;
             def.position = ToB2(pose.position);
@@ -634,8 +649,9 @@ void PhysicsSystem2D::Impl::SyncCollider(Collider2D& c) {
             c.attachedEpoch_ = rb->shapeEpoch_;
         } else if (c.ownBody_) {
             BodyPose pose = PoseOf(t);
-            if (!NearlyEqual(pose.shape, c.relative_)) BuildFixtures(c);
-            else c.ownBody_->SetTransform(ToB2(pose.position), pose.angle);
+            const bool placeable = AcceptPose(c, "moving a collider to (x, y, angle, scale)", pose);
+            if (placeable && !NearlyEqual(pose.shape, c.relative_)) BuildFixtures(c);
+            else if (placeable) c.ownBody_->SetTransform(ToB2(pose.position), pose.angle);
             c.syncedStamp_ = stamp;
         } else {
             BuildFixtures(c);

@@ -8,7 +8,7 @@
 namespace engine {
 
 RB_COMPONENT(PolygonCollider2D) {
-    f.Field("points", &PolygonCollider2D::points);
+    f.Field("points", &PolygonCollider2D::points, range::kPosition);
     ColliderFields(f);
 }
 

@@ -5,21 +5,32 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_guard.h"
 #include "engine/physics/physics_impl.h"
 
 namespace engine {
 
 RB_COMPONENT(Rigidbody2D) {
     f.Field("bodyType", &Rigidbody2D::bodyType);
-    f.Field("mass", &Rigidbody2D::mass);
-    f.Field("gravityScale", &Rigidbody2D::gravityScale);
-    f.Field("linearDrag", &Rigidbody2D::linearDrag);
-    f.Field("angularDrag", &Rigidbody2D::angularDrag);
+    f.Field("mass", &Rigidbody2D::mass, range::kPositive);
+    f.Field("gravityScale", &Rigidbody2D::gravityScale, range::Between(-100, 100));
+    f.Field("linearDrag", &Rigidbody2D::linearDrag, range::kNonNegative);
+    f.Field("angularDrag", &Rigidbody2D::angularDrag, range::kNonNegative);
     f.Field("constraints", &Rigidbody2D::constraints);
     f.Field("simulated", &Rigidbody2D::simulated);
     f.Field("continuous", &Rigidbody2D::continuous);
     f.Field("canSleep", &Rigidbody2D::canSleep);
 }
+
+namespace {
+// Box2D takes no negative damping.
+bool AcceptDrag(const Rigidbody2D& rb, const char* call, float drag) {
+    if (!AcceptFinite(rb, call, {drag})) return false;
+    if (drag >= 0) return true;
+    LogRefusal(rb, call, "a drag must be 0 or more");
+    return false;
+}
+}  // namespace
 
 Rigidbody2D::Rigidbody2D() : serial_(NextPhysicsSerial()) {}
 Rigidbody2D::~Rigidbody2D() = default;
@@ -54,11 +65,14 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 }
 
 void Rigidbody2D::SetMass(float kg) {
+    if (!AcceptFinite(*this, "Rigidbody2D.SetMass", {kg})) return;
+    if (!(kg > 0)) return LogRefusal(*this, "Rigidbody2D.SetMass", "a mass must be above 0");
     mass = kg;
     if (body_) physics().impl().ApplyMass(*this);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    if (!AcceptFinite(*this, "Rigidbody2D.SetGravityScale", {scale})) return;
     gravityScale = scale;
     if (body_) {
         body_->SetGravityScale(scale);
@@ -67,11 +81,13 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 void Rigidbody2D::SetLinearDrag(float drag) {
+    if (!AcceptDrag(*this, "Rigidbody2D.SetLinearDrag", drag)) return;
     linearDrag = drag;
     if (body_) body_->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
+    if (!AcceptDrag(*this, "Rigidbody2D.SetAngularDrag", drag)) return;
     angularDrag = drag;
     if (body_) body_->SetAngularDamping(drag);
 }
@@ -108,6 +124,7 @@ float Rigidbody2D::rotation() const {
 Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
+    if (!AcceptFinite(*this, "Rigidbody2D.SetVelocity", {v.x, v.y})) return;
     if (body_) body_->SetLinearVelocity(ToB2(v));
     else velocity_ = v;
 }
@@ -117,6 +134,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!AcceptFinite(*this, "Rigidbody2D.SetAngularVelocity", {degreesPerSecond})) return;
     if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
     else angularVelocity_ = degreesPerSecond;
 }
@@ -129,16 +147,19 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {
+    if (!AcceptFinite(*this, "Rigidbody2D.MovePosition", {target.x, target.y})) return;
     hasMovePosition_ = true;
     movePosition_ = target;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+    if (!AcceptFinite(*this, "Rigidbody2D.MoveRotation", {degrees})) return;
     hasMoveRotation_ = true;
     moveRotation_ = degrees;
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
+    if (!AcceptFinite(*this, "Rigidbody2D.AddForce", {force.x, force.y})) return;
     if (body_) {
         if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(ToB2(force), true);
         else body_->ApplyLinearImpulseToCenter(ToB2(force), true);
@@ -148,6 +169,8 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
+    if (!AcceptFinite(*this, "Rigidbody2D.AddForceAtPosition", {force.x, force.y, worldPoint.x, worldPoint.y}))
+        return;
     if (body_) {
         if (mode == ForceMode2D::Force) body_->ApplyForce(ToB2(force), ToB2(worldPoint), true);
         else body_->ApplyLinearImpulse(ToB2(force), ToB2(worldPoint), true);
@@ -157,6 +180,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+    if (!AcceptFinite(*this, "Rigidbody2D.AddTorque", {torque})) return;
     if (body_) {
         if (mode == ForceMode2D::Force) body_->ApplyTorque(torque, true);
         else body_->ApplyAngularImpulse(torque, true);

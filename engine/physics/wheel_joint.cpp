@@ -9,12 +9,12 @@ namespace engine {
 
 RB_COMPONENT(WheelJoint2D) {
     AnchoredJointFields(f);
-    f.Field("suspensionAngle", &WheelJoint2D::suspensionAngle);
+    f.Field("suspensionAngle", &WheelJoint2D::suspensionAngle, range::kAngle);
     f.Field("suspensionFrequency", &WheelJoint2D::suspensionFrequency);
-    f.Field("suspensionDampingRatio", &WheelJoint2D::suspensionDampingRatio);
+    f.Field("suspensionDampingRatio", &WheelJoint2D::suspensionDampingRatio, range::kNonNegative);
     f.Field("useMotor", &WheelJoint2D::useMotor);
     f.Field("motorSpeed", &WheelJoint2D::motorSpeed);
-    f.Field("maxMotorTorque", &WheelJoint2D::maxMotorTorque);
+    f.Field("maxMotorTorque", &WheelJoint2D::maxMotorTorque, range::kNonNegative);
 }
 
 namespace {

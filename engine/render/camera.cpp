@@ -13,8 +13,8 @@ namespace engine {
 
 RB_COMPONENT(Camera) {
     f.Field("orthographic", &Camera::orthographic);
-    f.Field("orthographicSize", &Camera::orthographicSize);
-    f.Field("fieldOfView", &Camera::fieldOfView);
+    f.Field("orthographicSize", &Camera::orthographicSize, range::kPositive);
+    f.Field("fieldOfView", &Camera::fieldOfView, range::Above(0, 180));
     f.Field("backgroundColor", &Camera::backgroundColor);
     f.Field("depth", &Camera::depth);
 }

@@ -10,10 +10,10 @@
 namespace engine {
 
 RB_COMPONENT(LineRenderer) {
-    f.Field("positions", &LineRenderer::positions);
+    f.Field("positions", &LineRenderer::positions, range::kPosition);
     f.Field("useWorldSpace", &LineRenderer::useWorldSpace);
-    f.Field("startWidth", &LineRenderer::startWidth);
-    f.Field("endWidth", &LineRenderer::endWidth);
+    f.Field("startWidth", &LineRenderer::startWidth, range::kNonNegative);
+    f.Field("endWidth", &LineRenderer::endWidth, range::kNonNegative);
     f.Field("startColor", &LineRenderer::startColor);
     f.Field("endColor", &LineRenderer::endColor);
     DescribeRendererFields(f);

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/core/number_range.h"
+
 namespace engine {
 
 namespace {
@@ -16,18 +18,27 @@ float Length(Vec2 v) { return v.length(); }
 
 [[noreturn]] void Bad(const std::string& where, const std::string& what) { throw std::runtime_error(where + what); }
 
+// Any number of a shape, held to the designer bound so no infinity reaches the rasteriser.
+float Coordinate(const nlohmann::json& v, const char* field, const std::string& where) {
+    try {
+        return engine::ReadNumber<float>(v);
+    } catch (const FieldError& e) {
+        Bad(where, std::string("\"") + field + "\": " + e.what());
+    }
+}
+
 Vec2 ReadVec2(const nlohmann::json& j, const char* field, const std::string& where) {
     if (!j.contains(field)) Bad(where, std::string("missing \"") + field + "\"");
     const auto& v = j[field];
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         Bad(where, std::string("\"") + field + "\": expected [x, y], got " + v.dump());
-    return {v[0].get<float>(), v[1].get<float>()};
+    return {Coordinate(v[0], field, where), Coordinate(v[1], field, where)};
 }
 
 float ReadNumber(const nlohmann::json& j, const char* field, float fallback, const std::string& where) {
     if (!j.contains(field)) return fallback;
     if (!j[field].is_number()) Bad(where, std::string("\"") + field + "\": expected a number, got " + j[field].dump());
-    return j[field].get<float>();
+    return Coordinate(j[field], field, where);
 }
 
 Color ReadColor(const nlohmann::json& v, const Palette& palette, const std::string& where, const char* field) {
@@ -51,8 +62,8 @@ Sdf MakeSdf(const nlohmann::json& s, const std::string& where) {
         if (!r.is_array() || r.size() != 4) Bad(where, "\"rect\": expected [x, y, w, h]");
         for (const auto& e : r)
             if (!e.is_number()) Bad(where, "\"rect\": expected [x, y, w, h]");
-        const Vec2 half{r[2].get<float>() / 2, r[3].get<float>() / 2};
-        const Vec2 c{r[0].get<float>() + half.x, r[1].get<float>() + half.y};
+        const Vec2 half{Coordinate(r[2], "rect", where) / 2, Coordinate(r[3], "rect", where) / 2};
+        const Vec2 c{Coordinate(r[0], "rect", where) + half.x, Coordinate(r[1], "rect", where) + half.y};
         const float radius = std::clamp(ReadNumber(s, "radius", 0, where), 0.0f, std::min(half.x, half.y));
         return [=](Vec2 p) {
             Vec2 q{std::fabs(p.x - c.x) - half.x + radius, std::fabs(p.y - c.y) - half.y + radius};
@@ -94,7 +105,7 @@ Sdf MakeSdf(const nlohmann::json& s, const std::string& where) {
         for (const auto& pj : s["points"]) {
             if (!pj.is_array() || pj.size() != 2 || !pj[0].is_number() || !pj[1].is_number())
                 Bad(where, "\"points\": expected [x, y] pairs");
-            pts.push_back({pj[0].get<float>(), pj[1].get<float>()});
+            pts.push_back({Coordinate(pj[0], "points", where), Coordinate(pj[1], "points", where)});
         }
         return [pts](Vec2 p) {
             float d = Dot(p - pts[0], p - pts[0]);

@@ -73,7 +73,7 @@ SpritePtr SpriteLibrary::FromDescription(const nlohmann::json& description, cons
 }
 
 void SpriteLibrary::LoadArtFile(const std::string& path) {
-    LoadArt(ReadJsonFile(path, "art file"), path);
+    ReadJsonFile(path, "art file", [&](const nlohmann::json& doc) { LoadArt(doc, path); });
 }
 
 void SpriteLibrary::LoadArt(const nlohmann::json& doc, const std::string& path) {

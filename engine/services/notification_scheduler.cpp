@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/services/local_time.h"
 #include "engine/services/user_data.h"
 
@@ -101,13 +99,14 @@ void NotificationScheduler::Save() {
 }
 
 void NotificationScheduler::Load() {
-    std::error_code ec;
-    if (path_.empty() || !std::filesystem::exists(path_, ec)) return;
-    std::ifstream in(path_);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    if (path_.empty()) return;
+    // Only a plain file is read: a FIFO in its place would hold the start forever.
+    std::string text;
+    const FileRead read = ReadRegularFile(path_, text);
+    if (read == FileRead::Missing) return;
     try {
-        nlohmann::json j = nlohmann::json::parse(ss.str());
+        if (read != FileRead::Ok) throw std::runtime_error(Describe(read));
+        nlohmann::json j = nlohmann::json::parse(text);
         for (const auto& e : j.at("notifications")) {
             PendingNotification p;
             LocalNotification& n = p.notification;
@@ -124,7 +123,7 @@ void NotificationScheduler::Load() {
             n.largeIcon = e.value("large_icon", "");
             pending_.push_back(std::move(p));
         }
-    } catch (const nlohmann::json::exception&) {
+    } catch (const std::exception&) {
         pending_.clear();
         std::string aside = MoveAside(path_);
         LogWarning("notifications: ", path_, " could not be read; kept as ", aside, ", starting empty");

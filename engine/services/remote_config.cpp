@@ -1,12 +1,12 @@
 #include "engine/services/remote_config.h"
 
 #include <chrono>
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 #include "engine/services/game_thread.h"
 
 namespace engine::services {
@@ -29,11 +29,9 @@ std::optional<ConfigValue> FromJson(const nlohmann::json& j) {
 }
 
 std::optional<std::map<std::string, ConfigValue>> ReadServerFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
+    std::string text;
+    if (ReadRegularFile(path, text) != FileRead::Ok) return std::nullopt;  // as a failed fetch
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (!j.is_object()) return std::nullopt;
     std::map<std::string, ConfigValue> values;
     for (auto it = j.begin(); it != j.end(); ++it)

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/number_range.h"
+#include "engine/core/regular_file.h"
 
 namespace engine {
 
@@ -47,39 +47,46 @@ std::string Preferences::DefaultPath(const std::string& appId) {
 }
 
 void Preferences::Load() {
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    std::stringstream ss;
-    bool ok = false;
-    if (in) {
-        ss << in.rdbuf();
-        try {
-            nlohmann::json j = nlohmann::json::parse(ss.str());
-            if (j.is_object()) {
-                values_ = std::move(j);
-                ok = true;
-            }
-        } catch (const nlohmann::json::exception&) {
+    std::string text;
+    const FileRead read = ReadRegularFile(path_, text);
+    if (read == FileRead::Missing) return;
+    std::string fault = Describe(read);
+    if (read == FileRead::Ok) {
+        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        if (j.is_object()) {
+            values_ = std::move(j);
+            return;
         }
+        fault = "is not a JSON object";
     }
-    if (ok) return;
     // Keep the unreadable file for inspection under a name not yet taken.
+    std::error_code ec;
     std::string aside = path_ + ".corrupt";
-    for (int i = 1; fs::exists(aside, ec); ++i) aside = path_ + ".corrupt" + std::to_string(i);
+    for (int i = 1; fs::exists(fs::symlink_status(aside, ec)); ++i) aside = path_ + ".corrupt" + std::to_string(i);
     fs::rename(path_, aside, ec);
     keptAside_ = aside;
-    LogError("preferences file ", path_, " could not be read; kept as ", aside, ", starting with defaults");
+    LogError("preferences file ", path_, " ", fault, "; kept as ", aside, ", starting with defaults");
     values_ = nlohmann::json::object();
 }
 
-int Preferences::GetInt(const std::string& key, int fallback) const {
+template <class T>
+std::optional<T> Preferences::Stored(const std::string& key) const {
     auto it = values_.find(key);
-    return (it != values_.end() && it->is_number_integer()) ? it->get<int>() : fallback;
+    if (it == values_.end()) return std::nullopt;
+    const bool kind = std::is_integral_v<T> ? it->is_number_integer() : it->is_number_float();
+    if (!kind) return std::nullopt;
+    try {
+        return ReadNumber<T>(*it, range::Between(std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+    } catch (const FieldError& e) {
+        if (reportedUnfit_.insert(key).second)
+            LogWarning("preferences: \"", key, "\" is unreadable (", e.what(), "); using the default");
+        return std::nullopt;
+    }
 }
+
+int Preferences::GetInt(const std::string& key, int fallback) const { return Stored<int>(key).value_or(fallback); }
 float Preferences::GetFloat(const std::string& key, float fallback) const {
-    auto it = values_.find(key);
-    return (it != values_.end() && it->is_number_float()) ? it->get<float>() : fallback;
+    return Stored<float>(key).value_or(fallback);
 }
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
     auto it = values_.find(key);
@@ -90,8 +97,7 @@ bool Preferences::GetBool(const std::string& key, bool fallback) const {
     return (it != values_.end() && it->is_boolean()) ? it->get<bool>() : fallback;
 }
 double Preferences::GetDouble(const std::string& key, double fallback) const {
-    auto it = values_.find(key);
-    return (it != values_.end() && it->is_number_float()) ? it->get<double>() : fallback;
+    return Stored<double>(key).value_or(fallback);
 }
 void Preferences::SetBool(const std::string& key, bool value) {
     values_[key] = value;
@@ -129,7 +135,10 @@ bool Preferences::Save() {
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     std::string tmp = path_ + ".tmp";
     std::string data = values_.dump(2);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file of our own: whatever lay at the temporary name (a FIFO would block the open)
+    // is gone first.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         LogError("preferences: cannot write ", tmp, ": ", std::strerror(errno));
         return false;

@@ -1,8 +1,11 @@
 #pragma once
 // Typed key-value store backed by a JSON file. Every write is saved at once; a save goes to a
 // temporary file that is flushed and renamed over the old one, so a crash never leaves a torn
-// file. A file that cannot be read is moved aside (never deleted) and the store starts empty.
+// file. A file that cannot be read, or is no regular file (a FIFO, a device, a folder), is moved
+// aside (never deleted) and the store starts empty. A stored value that does not fit the type
+// asked for (a whole number beyond an int) reads as the fallback, reported once, never wrapped.
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -42,7 +45,11 @@ public:
 
 private:
     void Load();
+    // The stored number under `key` when it fits T; otherwise nothing (an unfit one reported).
+    template <class T>
+    std::optional<T> Stored(const std::string& key) const;
     nlohmann::json values_ = nlohmann::json::object();
+    mutable std::set<std::string> reportedUnfit_;
     std::string path_;
     std::optional<std::string> keptAside_;
 };

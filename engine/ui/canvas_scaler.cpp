@@ -9,9 +9,9 @@ namespace engine::ui {
 
 RB_COMPONENT(CanvasScaler) {
     f.Field("uiScaleMode", &CanvasScaler::uiScaleMode);
-    f.Field("referenceResolution", &CanvasScaler::referenceResolution);
-    f.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
-    f.Field("scaleFactor", &CanvasScaler::scaleFactor);
+    f.Field("referenceResolution", &CanvasScaler::referenceResolution, range::kPositive);
+    f.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, range::kProbability);
+    f.Field("scaleFactor", &CanvasScaler::scaleFactor, range::kPositive);
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float weight) { matchWidthOrHeight = std::clamp(weight, 0.0f, 1.0f); }

@@ -20,7 +20,7 @@ RB_COMPONENT(Image) {
     f.Field("fillMethod", &Image::fillMethod);
     f.Field("fillOrigin", &Image::fillOrigin);
     f.Field("fillClockwise", &Image::fillClockwise);
-    f.Field("fillAmount", &Image::fillAmount);
+    f.Field("fillAmount", &Image::fillAmount, range::kProbability);
     f.Field("preserveAspect", &Image::preserveAspect);
 }
 

@@ -12,7 +12,7 @@ namespace engine::ui {
 
 RB_COMPONENT(Label) {
     f.Field("text", &Label::text);
-    f.Field("fontSize", &Label::fontSize);
+    f.Field("fontSize", &Label::fontSize, range::Above(0, 1000));
     f.Field("color", static_cast<Color Label::*>(&Graphic::color));
     f.Field("raycastTarget", static_cast<bool Label::*>(&Graphic::raycastTarget));
     f.Field("alignment", &Label::alignment);

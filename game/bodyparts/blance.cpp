@@ -16,11 +16,11 @@ namespace game {
 
 RB_COMPONENT(Blance) {
     f.Field("body", &Blance::body);
-    f.Field("targetRotation", &Blance::targetRotation);
-    f.Field("force", &Blance::force);
+    f.Field("targetRotation", &Blance::targetRotation, engine::range::kAngle);
+    f.Field("force", &Blance::force, engine::range::kNonNegative);
     f.Field("player", &Blance::player);
-    f.Field("healthy", &Blance::healthy);
-    f.Field("healthyAll", &Blance::healthyAll);
+    f.Field("healthy", &Blance::healthy, engine::range::kNonNegative);
+    f.Field("healthyAll", &Blance::healthyAll, engine::range::kNonNegative);
     f.Field("isHead_Android_Head", &Blance::isHead_Android_Head);
     f.Field("isHead_Android", &Blance::isHead_Android);
     f.Field("isHead_BamBo_Head", &Blance::isHead_BamBo_Head);

@@ -8,8 +8,8 @@
 namespace game {
 
 RB_COMPONENT(EnemyToilet) {
-    f.Field("targetRotation", &EnemyToilet::targetRotation);
-    f.Field("force", &EnemyToilet::force);
+    f.Field("targetRotation", &EnemyToilet::targetRotation, engine::range::kAngle);
+    f.Field("force", &EnemyToilet::force, engine::range::kNonNegative);
 }
 
 void EnemyToilet::Start() { rb.reset(GetComponent<engine::Rigidbody2D>()); }

@@ -30,13 +30,13 @@ struct Reader {
         if (it == parent.end()) Fail(field + "." + key, "missing");
         return *it;
     }
+    // A pixel's column or row of a part's texture.
     int Int(const json& j, const std::string& field) const {
-        if (!j.is_number_integer()) Fail(field, "expected a whole number, got " + j.dump());
-        return j.get<int>();
+        return ReadDataNumber<int>(j, engine::range::Between(0, 4096), path, field);
     }
+    // A health amount: a threshold, a drain per second.
     float Number(const json& j, const std::string& field) const {
-        if (!j.is_number()) Fail(field, "expected a number, got " + j.dump());
-        return j.get<float>();
+        return ReadDataNumber<float>(j, engine::range::kNonNegative, path, field);
     }
     std::pair<int, int> Range(const json& j, const std::string& field) const {
         if (!j.is_array() || j.size() != 2) Fail(field, "expected [first, last], got " + j.dump());
@@ -106,37 +106,37 @@ std::optional<WoundTable>& Slot() {
 }  // namespace
 
 WoundTable WoundTable::Load(const std::string& path) {
-    json doc = ReadJsonFile(path);
-    Reader r{path};
-    WoundTable t;
-    const json& skins = r.Member(doc, "skins", "");
-    for (int s = 0; s < kSkinCount; ++s) {
-        const json& skin = r.Member(skins, kSkinNames[s], "skins");
-        for (int p = 0; p < kWoundPartCount; ++p) {
-            std::string field = std::string("skins.") + kSkinNames[s] + "." + kPartNames[p];
-            t.rules_[s][p] = r.Rule(r.Member(skin, kPartNames[p], field), field);
+    return ReadDataFile(path, [&](const json& doc) {
+        Reader r{path};
+        WoundTable t;
+        const json& skins = r.Member(doc, "skins", "");
+        for (int s = 0; s < kSkinCount; ++s) {
+            const json& skin = r.Member(skins, kSkinNames[s], "skins");
+            for (int p = 0; p < kWoundPartCount; ++p) {
+                std::string field = std::string("skins.") + kSkinNames[s] + "." + kPartNames[p];
+                t.rules_[s][p] = r.Rule(r.Member(skin, kPartNames[p], field), field);
+            }
         }
-    }
-    const json& bands = r.Member(doc, "legBands", "");
-    for (int b = 0; b < 3; ++b) {
-        std::string field = std::string("legBands.") + kLegBandNames[b];
-        const json& band = r.Member(bands, kLegBandNames[b], "legBands");
-        t.legBands_[b] = {r.Box(r.Member(band, "wound", field), field + ".wound"),
-                          r.Box(r.Member(band, "holed", field), field + ".holed")};
-    }
-    const json& patterns = r.Member(doc, "torsoPatterns", "");
-    for (int p = 0; p < 6; ++p) {
-        std::string field = std::string("torsoPatterns.") + kPatternNames[p];
-        t.patterns_[p] = r.Pattern(r.Member(patterns, kPatternNames[p], "torsoPatterns"), field);
-    }
-    const json& drains = r.Member(doc, "bleedDrain", "");
-    for (int s = 0; s < kSkinCount; ++s) {
-        std::string field = std::string("bleedDrain.") + kSkinNames[s];
-        float d = r.Number(r.Member(drains, kSkinNames[s], "bleedDrain"), field);
-        if (d < 0) r.Fail(field, "must not be negative");
-        t.bleedDrain_[s] = d;
-    }
-    return t;
+        const json& bands = r.Member(doc, "legBands", "");
+        for (int b = 0; b < 3; ++b) {
+            std::string field = std::string("legBands.") + kLegBandNames[b];
+            const json& band = r.Member(bands, kLegBandNames[b], "legBands");
+            t.legBands_[b] = {r.Box(r.Member(band, "wound", field), field + ".wound"),
+                              r.Box(r.Member(band, "holed", field), field + ".holed")};
+        }
+        const json& patterns = r.Member(doc, "torsoPatterns", "");
+        for (int p = 0; p < 6; ++p) {
+            std::string field = std::string("torsoPatterns.") + kPatternNames[p];
+            t.patterns_[p] = r.Pattern(r.Member(patterns, kPatternNames[p], "torsoPatterns"), field);
+        }
+        // Health drained per second while bleeding out: never negative.
+        const json& drains = r.Member(doc, "bleedDrain", "");
+        for (int s = 0; s < kSkinCount; ++s) {
+            std::string field = std::string("bleedDrain.") + kSkinNames[s];
+            t.bleedDrain_[s] = r.Number(r.Member(drains, kSkinNames[s], "bleedDrain"), field);
+        }
+        return t;
+    });
 }
 
 const WoundTable& WoundTable::Current() {

@@ -1,7 +1,6 @@
 #include "game/core/data_file.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/core/regular_file.h"
 
 namespace game {
 
@@ -10,15 +9,21 @@ void FailData(const std::string& path, const std::string& field, const std::stri
 }
 
 nlohmann::json ReadJsonFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) FailData(path, "", "cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string text;
+    if (engine::FileRead r = engine::ReadRegularFile(path, text); r != engine::FileRead::Ok)
+        FailData(path, "", std::string("this required data file ") + engine::Describe(r));
     try {
-        return nlohmann::json::parse(ss.str());
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         FailData(path, "", std::string("not valid JSON: ") + e.what());
     }
+}
+
+const nlohmann::json& MemberOrNull(const nlohmann::json& object, const std::string& key) {
+    static const nlohmann::json kNull;
+    if (!object.is_object()) return kNull;
+    auto it = object.find(key);
+    return it == object.end() ? kNull : *it;
 }
 
 }  // namespace game

@@ -80,10 +80,13 @@ bool IsPlaceholder(const engine::Template& t) {
     return std::filesystem::path(t.file()).filename() == kPlaceholderTemplateFile;
 }
 
-json ReadTable(const std::string& path) {
-    json doc = ReadJsonFile(path);
-    if (!doc.is_object()) FailData(path, "", "expected an object");
-    return doc;
+// Hands the table's document to `read`, its JSON type errors named by the file and the path.
+template <class Read>
+void ReadTable(const std::string& path, Read&& read) {
+    ReadDataFile(path, [&](const json& doc) {
+        if (!doc.is_object()) FailData(path, "", "expected an object");
+        read(doc);
+    });
 }
 
 // Every declared field must be given, and nothing else ("comment" aside).
@@ -222,78 +225,73 @@ int TextManager::Price(std::string_view field) const {
 DataTables DataTables::Load(const std::string& dir, const engine::TemplateLibrary& templates,
                             const std::function<bool(const std::string&)>& spriteExists) {
     DataTables t;
-    {
-        std::string path = dir + "/equids.json";
-        json doc = ReadTable(path);
-        LoadRecord(t.dataEquids.data, doc.value("data", json()), templates, path, "data", t.warnings);
-    }
-    {
-        std::string path = dir + "/armor.json";
-        json doc = ReadTable(path);
-        LoadRecord(t.dataArmor.data, doc.value("data", json()), templates, path, "data", t.warnings);
-    }
-    {
-        std::string path = dir + "/maps.json";
-        json doc = ReadTable(path);
-        LoadRecord(t.dataMap.data, doc.value("data", json()), templates, path, "data", t.warnings);
+    const std::pair<const char*, TemplateRecord*> records[] = {
+        {"equids.json", &t.dataEquids.data}, {"armor.json", &t.dataArmor.data}, {"maps.json", &t.dataMap.data}};
+    for (const auto& [file, record] : records) {
+        const std::string path = dir + "/" + file;
+        ReadTable(path, [&](const json& doc) {
+            LoadRecord(*record, MemberOrNull(doc, "data"), templates, path, "data", t.warnings);
+        });
     }
     {
         std::string path = dir + "/magic.json";
-        json doc = ReadTable(path);
-        const char* skins[] = {"human", "robot", "skeleton", "bamboo"};
-        CheckFieldSet(doc, {skins[0], skins[1], skins[2], skins[3]}, path, "");
-        for (size_t s = 0; s < 4; ++s) {
-            Magic& m = t.dataMagic[s].data;
-            const json& obj = doc[skins[s]];
-            std::string where = std::string(skins[s]) + ".";
-            if (!obj.is_object()) FailData(path, skins[s], "expected an object of sprite names");
-            CheckFieldSet(obj, m.fields, path, where);
-            for (const auto& f : m.fields) {
-                const json& v = obj[f];
-                if (!v.is_string() || v.get<std::string>().empty()) FailData(path, where + f, "expected a sprite name");
-                if (spriteExists && !spriteExists(v.get<std::string>()))
-                    FailData(path, where + f, "no sprite named \"" + v.get<std::string>() + "\"");
-                m.sprites[f] = v.get<std::string>();
+        ReadTable(path, [&](const json& doc) {
+            const char* skins[] = {"human", "robot", "skeleton", "bamboo"};
+            CheckFieldSet(doc, {skins[0], skins[1], skins[2], skins[3]}, path, "");
+            for (size_t s = 0; s < 4; ++s) {
+                Magic& m = t.dataMagic[s].data;
+                const json& obj = doc[skins[s]];
+                std::string where = std::string(skins[s]) + ".";
+                if (!obj.is_object()) FailData(path, skins[s], "expected an object of sprite names");
+                CheckFieldSet(obj, m.fields, path, where);
+                for (const auto& f : m.fields) {
+                    const json& v = obj[f];
+                    if (!v.is_string() || v.get<std::string>().empty())
+                        FailData(path, where + f, "expected a sprite name");
+                    if (spriteExists && !spriteExists(v.get<std::string>()))
+                        FailData(path, where + f, "no sprite named \"" + v.get<std::string>() + "\"");
+                    m.sprites[f] = v.get<std::string>();
+                }
             }
-        }
+        });
     }
     {
         std::string path = dir + "/levels.json";
-        json doc = ReadTable(path);
-        const json& list = doc.value("entitys", json());
-        if (!list.is_array()) FailData(path, "entitys", "expected a list of level template names");
-        PlaceholderNote note;
-        for (size_t i = 0; i < list.size(); ++i)
-            t.dataLevel.entitys.push_back(
-                ResolveTemplate(list[i], templates, path, "entitys[" + std::to_string(i) + "]", note));
-        note.Report(path, list.size(), t.warnings);
+        ReadTable(path, [&](const json& doc) {
+            const json& list = MemberOrNull(doc, "entitys");
+            if (!list.is_array()) FailData(path, "entitys", "expected a list of level template names");
+            PlaceholderNote note;
+            for (size_t i = 0; i < list.size(); ++i)
+                t.dataLevel.entitys.push_back(
+                    ResolveTemplate(list[i], templates, path, "entitys[" + std::to_string(i) + "]", note));
+            note.Report(path, list.size(), t.warnings);
+        });
     }
     {
         std::string path = dir + "/text.json";
-        json doc = ReadTable(path);
-        std::vector<std::string> fields;
-        for (auto c : TextManager::Captions()) fields.emplace_back(c);
-        for (const auto& n : TextManager::ItemNames()) {
-            fields.push_back(n);
-            fields.push_back(TextManager::PriceField(n));
-        }
-        CheckFieldSet(doc, fields, path, "");
-        TextManager& text = t.dataText.text;
-        for (auto c : TextManager::Captions()) {
-            const json& v = doc[std::string(c)];
-            if (!v.is_string()) FailData(path, std::string(c), "expected a text");
-            text.texts[std::string(c)] = v.get<std::string>();
-        }
-        for (const auto& n : TextManager::ItemNames()) {
-            const json& name = doc[n];
-            if (!name.is_string()) FailData(path, n, "expected a text");
-            std::string pf = TextManager::PriceField(n);
-            const json& price = doc[pf];
-            if (!price.is_number_integer() || price.get<long long>() < 0 || price.get<long long>() > 1000000000)
-                FailData(path, pf, "expected a price in whole coins, 0 or more");
-            text.texts[n] = name.get<std::string>();
-            text.prices[pf] = price.get<int>();
-        }
+        ReadTable(path, [&](const json& doc) {
+            std::vector<std::string> fields;
+            for (auto c : TextManager::Captions()) fields.emplace_back(c);
+            for (const auto& n : TextManager::ItemNames()) {
+                fields.push_back(n);
+                fields.push_back(TextManager::PriceField(n));
+            }
+            CheckFieldSet(doc, fields, path, "");
+            TextManager& text = t.dataText.text;
+            for (auto c : TextManager::Captions()) {
+                const json& v = doc[std::string(c)];
+                if (!v.is_string()) FailData(path, std::string(c), "expected a text");
+                text.texts[std::string(c)] = v.get<std::string>();
+            }
+            for (const auto& n : TextManager::ItemNames()) {
+                const json& name = doc[n];
+                if (!name.is_string()) FailData(path, n, "expected a text");
+                std::string pf = TextManager::PriceField(n);
+                const json& price = doc[pf];
+                text.texts[n] = name.get<std::string>();
+                text.prices[pf] = ReadDataNumber<int>(price, engine::range::Between(0, 1e9), path, pf);
+            }
+        });
     }
     t.items = ItemTable::Load(dir + "/items.json", t.dataText.text);
     return t;

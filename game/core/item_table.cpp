@@ -19,69 +19,71 @@ std::string Text(const json& row, const char* key, const std::string& path, cons
 }  // namespace
 
 ItemTable ItemTable::Load(const std::string& path, const TextManager& text) {
-    json doc = ReadJsonFile(path);
-    if (!doc.is_object() || !doc.contains("items") || !doc["items"].is_array())
-        FailData(path, "items", "expected a list of item rows");
-    const json& list = doc["items"];
-    ItemTable table;
-    table.byFlag_.assign(kItemCount, SIZE_MAX);
-    std::set<std::string> handlers, events;
-    for (size_t i = 0; i < list.size(); ++i) {
-        const json& r = list[i];
-        std::string where = "items[" + std::to_string(i) + "]";
-        if (!r.is_object()) FailData(path, where, "expected an object");
-        ItemRow row;
-        row.handler = Text(r, "handler", path, where);
-        where += " (" + row.handler + ")";
-        if (!handlers.insert(row.handler).second) FailData(path, where + ".handler", "appears twice");
+    return ReadDataFile(path, [&](const json& doc) {
+        if (!doc.is_object() || !doc.contains("items") || !doc["items"].is_array())
+            FailData(path, "items", "expected a list of item rows");
+        const json& list = doc["items"];
+        ItemTable table;
+        table.byFlag_.assign(kItemCount, SIZE_MAX);
+        std::set<std::string> handlers, events;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const json& r = list[i];
+            std::string where = "items[" + std::to_string(i) + "]";
+            if (!r.is_object()) FailData(path, where, "expected an object");
+            ItemRow row;
+            row.handler = Text(r, "handler", path, where);
+            where += " (" + row.handler + ")";
+            if (!handlers.insert(row.handler).second) FailData(path, where + ".handler", "appears twice");
 
-        std::string flag = Text(r, "flag", path, where);
-        auto item = ItemFromFlag(flag);
-        if (!item) FailData(path, where + ".flag", "no selection flag named \"" + flag + "\"");
-        if (table.byFlag_[Index(*item)] != SIZE_MAX) FailData(path, where + ".flag", flag + " is used by two rows");
-        row.flag = *item;
+            std::string flag = Text(r, "flag", path, where);
+            auto item = ItemFromFlag(flag);
+            if (!item) FailData(path, where + ".flag", "no selection flag named \"" + flag + "\"");
+            if (table.byFlag_[Index(*item)] != SIZE_MAX)
+                FailData(path, where + ".flag", flag + " is used by two rows");
+            row.flag = *item;
 
-        row.nameField = Text(r, "name", path, where);
-        if (!text.texts.count(row.nameField))
-            FailData(path, where + ".name", "the text table has no field \"" + row.nameField + "\"");
-        row.priceField = Text(r, "price", path, where);
-        if (!text.prices.count(row.priceField))
-            FailData(path, where + ".price", "the text table has no price field \"" + row.priceField + "\"");
-        row.category = Text(r, "category", path, where);
-        bool caption = false;
-        for (auto c : TextManager::Captions()) caption |= c == row.category;
-        if (!caption) FailData(path, where + ".category", "not a category caption: \"" + row.category + "\"");
-        row.event = Text(r, "event", path, where);
-        if (!events.insert(row.event).second) FailData(path, where + ".event", "appears twice");
+            row.nameField = Text(r, "name", path, where);
+            if (!text.texts.count(row.nameField))
+                FailData(path, where + ".name", "the text table has no field \"" + row.nameField + "\"");
+            row.priceField = Text(r, "price", path, where);
+            if (!text.prices.count(row.priceField))
+                FailData(path, where + ".price", "the text table has no price field \"" + row.priceField + "\"");
+            row.category = Text(r, "category", path, where);
+            bool caption = false;
+            for (auto c : TextManager::Captions()) caption |= c == row.category;
+            if (!caption) FailData(path, where + ".category", "not a category caption: \"" + row.category + "\"");
+            row.event = Text(r, "event", path, where);
+            if (!events.insert(row.event).second) FailData(path, where + ".event", "appears twice");
 
-        std::string rule = Text(r, "interstitial", path, where);
-        if (rule == "always") row.interstitial = InterstitialRule::Always;
-        else if (rule == "never") row.interstitial = InterstitialRule::Never;
-        else if (rule == "afterTutorial") row.interstitial = InterstitialRule::AfterTutorial;
-        else FailData(path, where + ".interstitial", "expected always, never or afterTutorial");
+            std::string rule = Text(r, "interstitial", path, where);
+            if (rule == "always") row.interstitial = InterstitialRule::Always;
+            else if (rule == "never") row.interstitial = InterstitialRule::Never;
+            else if (rule == "afterTutorial") row.interstitial = InterstitialRule::AfterTutorial;
+            else FailData(path, where + ".interstitial", "expected always, never or afterTutorial");
 
-        if (r.contains("reward")) {
-            std::string id = Text(r, "reward", path, where);
-            row.reward = RewardItemFromId(id);
-            if (!row.reward) FailData(path, where + ".reward", "no reward-locked item named \"" + id + "\"");
+            if (r.contains("reward")) {
+                std::string id = Text(r, "reward", path, where);
+                row.reward = RewardItemFromId(id);
+                if (!row.reward) FailData(path, where + ".reward", "no reward-locked item named \"" + id + "\"");
+            }
+            if (r.contains("hint")) {
+                std::string hint = Text(r, "hint", path, where);
+                row.hint = HintStepFromName(hint);
+                if (!row.hint) FailData(path, where + ".hint", "no tutorial step named \"" + hint + "\"");
+                std::string when = r.contains("hintWhen") ? Text(r, "hintWhen", path, where) : "freePlay";
+                if (when == "freePlay") row.hintWhen = HintWhen::FreePlay;
+                else if (when == "notCampaign") row.hintWhen = HintWhen::NotCampaign;
+                else FailData(path, where + ".hintWhen", "expected freePlay or notCampaign");
+            }
+            if (row.reward && row.hint) FailData(path, where, "a row is reward-locked or a tutorial step, not both");
+            table.byFlag_[Index(row.flag)] = table.rows_.size();
+            table.rows_.push_back(std::move(row));
         }
-        if (r.contains("hint")) {
-            std::string hint = Text(r, "hint", path, where);
-            row.hint = HintStepFromName(hint);
-            if (!row.hint) FailData(path, where + ".hint", "no tutorial step named \"" + hint + "\"");
-            std::string when = r.contains("hintWhen") ? Text(r, "hintWhen", path, where) : "freePlay";
-            if (when == "freePlay") row.hintWhen = HintWhen::FreePlay;
-            else if (when == "notCampaign") row.hintWhen = HintWhen::NotCampaign;
-            else FailData(path, where + ".hintWhen", "expected freePlay or notCampaign");
-        }
-        if (row.reward && row.hint) FailData(path, where, "a row is reward-locked or a tutorial step, not both");
-        table.byFlag_[Index(row.flag)] = table.rows_.size();
-        table.rows_.push_back(std::move(row));
-    }
-    for (size_t f = 0; f < kItemCount; ++f)
-        if (table.byFlag_[f] == SIZE_MAX)
-            FailData(path, "items", "no row selects " + std::string(kItemFlagNames[f]));
-    return table;
+        for (size_t f = 0; f < kItemCount; ++f)
+            if (table.byFlag_[f] == SIZE_MAX)
+                FailData(path, "items", "no row selects " + std::string(kItemFlagNames[f]));
+        return table;
+    });
 }
 
 const ItemRow* ItemTable::FindHandler(std::string_view handler) const {

@@ -8,7 +8,11 @@ class Layers;
 
 namespace game {
 
-// Throws std::runtime_error naming the file and the field at fault.
+// The layers the game's code looks up by name: fighters' bodies, held weapons and the ground.
+inline constexpr const char* kGameLayers[] = {"PlayerL", "PlayerR", "WeaponL", "WeaponR", "Ground"};
+
+// Throws DataError naming the file and the field at fault; every layer of kGameLayers must be
+// named.
 void LoadLayers(engine::Layers& layers, const std::string& path);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/fighter/character_controller.h"
 
 #include "engine/core/component_registry.h"
+#include "game/core/data_ranges.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -28,9 +29,9 @@ RB_COMPONENT(CharacterController) {
     f.Field("LowerLegRight", &CharacterController::LowerLegRight);
     f.Field("LegLeft", &CharacterController::LegLeft);
     f.Field("LegRight", &CharacterController::LegRight);
-    f.Field("speed", &CharacterController::speed);
-    f.Field("legWait", &CharacterController::legWait);
-    f.Field("force", &CharacterController::force);
+    f.Field("speed", &CharacterController::speed, engine::range::kNonNegative);
+    f.Field("legWait", &CharacterController::legWait, engine::range::Duration(60));
+    f.Field("force", &CharacterController::force, engine::range::kNonNegative);
     f.Field("anim", &CharacterController::anim);
     f.Field("joint1", &CharacterController::joint1);
     f.Field("joint2", &CharacterController::joint2);
@@ -67,17 +68,17 @@ RB_COMPONENT(CharacterController) {
     f.Field("isBattle", &CharacterController::isBattle);
     f.Field("layer_L", &CharacterController::layer_L);
     f.Field("layer_R", &CharacterController::layer_R);
-    f.Field("limitX1", &CharacterController::limitX1);
-    f.Field("limitX2", &CharacterController::limitX2);
-    f.Field("limitY", &CharacterController::limitY);
+    f.Field("limitX1", &CharacterController::limitX1, ranges::kReach);
+    f.Field("limitX2", &CharacterController::limitX2, ranges::kReach);
+    f.Field("limitY", &CharacterController::limitY, ranges::kPieceOffset);
     f.Field("i", &CharacterController::i);
     f.Field("isDected", &CharacterController::isDected);
-    f.Field("speed_Stabbing", &CharacterController::speed_Stabbing);
+    f.Field("speed_Stabbing", &CharacterController::speed_Stabbing, ranges::kPace);
     f.Field("HaveL", &CharacterController::HaveL);
     f.Field("HaveR", &CharacterController::HaveR);
     f.Field("isAttack", &CharacterController::isAttack);
-    f.Field("speedAnim", &CharacterController::speedAnim);
-    f.Field("LayerIgnoreRaycast", &CharacterController::LayerIgnoreRaycast);
+    f.Field("speedAnim", &CharacterController::speedAnim, ranges::kWalkSpeed);
+    f.Field("LayerIgnoreRaycast", &CharacterController::LayerIgnoreRaycast, engine::range::Between(0, 31));
     f.Field("isDouble", &CharacterController::isDouble);
     f.Field("isBroom", &CharacterController::isBroom);
     f.Field("isCar", &CharacterController::isCar);

@@ -11,7 +11,7 @@ namespace game {
 RB_COMPONENT(FighterLook) {
     f.Field("atlas", &FighterLook::atlas);
     f.Field("pieces", &FighterLook::pieces);
-    f.Field("rects", &FighterLook::rects);
+    f.Field("rects", &FighterLook::rects, engine::range::Between(0, 4096));
 }
 
 void FighterLook::Awake() {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/data_file.h"
+#include "game/core/data_ranges.h"
 #include "game/fighter/character_controller.h"
 
 namespace game {
@@ -53,6 +54,10 @@ const PartSlot kSlots[] = {
 };
 const char* const kGroups[] = {"Head", "UpHand", "LowerHand", "Body1", "Body2", "Body3", "UpLeg", "LowerLeg"};
 
+using ranges::kGravityScale, ranges::kPace, ranges::kPieceOffset, ranges::kReach, ranges::kWalkSpeed;
+// How far below its lower arm a piece or shield hangs.
+constexpr engine::NumberRange kDrop = engine::range::Between(0, 10);
+
 struct Reader {
     std::string path;
 
@@ -64,13 +69,13 @@ struct Reader {
         if (it == parent.end()) Fail(field.empty() ? key : field + "." + key, "missing");
         return *it;
     }
-    float Number(const json& j, const std::string& field) const {
-        if (!j.is_number()) Fail(field, "expected a number, got " + j.dump());
-        return j.get<float>();
+    float Number(const json& j, const std::string& field, const engine::NumberRange& r) const {
+        return ReadDataNumber<float>(j, r, path, field);
     }
-    std::optional<float> OptionalNumber(const json& parent, const char* key, const std::string& field) const {
+    std::optional<float> OptionalNumber(const json& parent, const char* key, const std::string& field,
+                                        const engine::NumberRange& r) const {
         if (!parent.contains(key)) return std::nullopt;
-        return Number(parent[key], field + "." + key);
+        return Number(parent[key], field + "." + key, r);
     }
     std::string Text(const json& j, const std::string& field) const {
         if (!j.is_string()) Fail(field, "expected a text, got " + j.dump());
@@ -78,14 +83,15 @@ struct Reader {
     }
     engine::Vec2 Pair(const json& j, const std::string& field) const {
         if (!j.is_array() || j.size() != 2) Fail(field, "expected [x, y], got " + j.dump());
-        return {Number(j[0], field + "[0]"), Number(j[1], field + "[1]")};
+        return {Number(j[0], field + "[0]", kPieceOffset), Number(j[1], field + "[1]", kPieceOffset)};
     }
     std::optional<WalkSpeeds> Walk(const json& parent, const std::string& field) const {
         if (!parent.contains("walk")) return std::nullopt;
         const json& w = parent["walk"];
         const std::string f = field + ".walk";
         if (!w.is_array() || w.size() != 3) Fail(f, "expected [robot, bamboo, human], got " + w.dump());
-        return WalkSpeeds{Number(w[0], f + "[0]"), Number(w[1], f + "[1]"), Number(w[2], f + "[2]")};
+        return WalkSpeeds{Number(w[0], f + "[0]", kWalkSpeed), Number(w[1], f + "[1]", kWalkSpeed),
+                          Number(w[2], f + "[2]", kWalkSpeed)};
     }
     PieceOffset Offset(const json& j, const std::string& field) const {
         PieceOffset o;
@@ -136,8 +142,7 @@ MeleeGrip Grip(const Reader& r, const json& j, const std::string& field) {
     r.Fail(field, "expected none, one, two or pieces, got \"" + g + "\"");
 }
 
-void ReadMelee(PickupTables& t, const std::string& path) {
-    const json doc = ReadJsonFile(path);
+void ReadMelee(PickupTables& t, const std::string& path, const json& doc) {
     Reader r{path};
     std::array<bool, kStabbingKindCount> seen{};
     r.ForEachKind<StabbingItemType>(r.Member(doc, "kinds", ""), "kinds", &seen,
@@ -150,14 +155,14 @@ void ReadMelee(PickupTables& t, const std::string& path) {
                 row.itemGravity = 1;
                 row.armMass = 0.8f;
             } else if (a.is_object()) {
-                row.itemGravity = r.OptionalNumber(a, "itemGravity", f + ".arms");
-                row.armMass = r.OptionalNumber(a, "armMass", f + ".arms");
+                row.itemGravity = r.OptionalNumber(a, "itemGravity", f + ".arms", kGravityScale);
+                row.armMass = r.OptionalNumber(a, "armMass", f + ".arms", engine::range::kPositive);
             } else {
                 r.Fail(f + ".arms", "expected \"standard\" or {itemGravity, armMass}");
             }
         }
-        row.reach = r.OptionalNumber(j, "reach", f);
-        row.pace = r.OptionalNumber(j, "pace", f);
+        row.reach = r.OptionalNumber(j, "reach", f, kReach);
+        row.pace = r.OptionalNumber(j, "pace", f, kPace);
         row.walk = r.Walk(j, f);
         row.itemAnimator = j.value("itemAnimator", false);
         if (row.grip == MeleeGrip::Pieces) {
@@ -169,7 +174,7 @@ void ReadMelee(PickupTables& t, const std::string& path) {
         }
     });
     RequireAll<StabbingItemType>(r, seen, "kinds", [](StabbingItemType) { return true; });
-    t.pieceDrop = r.Number(r.Member(doc, "pieceDrop", ""), "pieceDrop");
+    t.pieceDrop = r.Number(r.Member(doc, "pieceDrop", ""), "pieceDrop", kDrop);
 
     std::array<bool, kShieldKindCount> shields{};
     r.ForEachKind<ShieldItemType>(r.Member(doc, "shields", ""), "shields", &shields,
@@ -179,8 +184,8 @@ void ReadMelee(PickupTables& t, const std::string& path) {
         row.walk = r.Walk(j, f);
     });
     RequireAll<ShieldItemType>(r, shields, "shields", [](ShieldItemType) { return true; });
-    t.shieldDrop = r.Number(r.Member(doc, "shieldDrop", ""), "shieldDrop");
-    t.shieldArmMass = r.Number(r.Member(doc, "shieldArmMass", ""), "shieldArmMass");
+    t.shieldDrop = r.Number(r.Member(doc, "shieldDrop", ""), "shieldDrop", kDrop);
+    t.shieldArmMass = r.Number(r.Member(doc, "shieldArmMass", ""), "shieldArmMass", engine::range::kPositive);
 }
 
 bool IsSuit(ArmorKind k) { return k != ArmorKind::JetPack && k != ArmorKind::bookMagic && k != ArmorKind::Broom; }
@@ -190,8 +195,7 @@ WornRow Worn(const Reader& r, const json& j, const std::string& f) {
             r.Offset(r.Member(j, "offset", f), f + ".offset")};
 }
 
-void ReadSuits(PickupTables& t, const std::string& path) {
-    const json doc = ReadJsonFile(path);
+void ReadSuits(PickupTables& t, const std::string& path, const json& doc) {
     Reader r{path};
     std::array<bool, kArmorKindCount> seen{};
     r.ForEachKind<ArmorKind>(r.Member(doc, "suits", ""), "suits", &seen,
@@ -205,7 +209,9 @@ void ReadSuits(PickupTables& t, const std::string& path) {
             if (std::find_if(std::begin(kGroups), std::end(kGroups), [&](const char* g) { return it.key() == g; }) ==
                 std::end(kGroups))
                 r.Fail(f + ".parts." + it.key(), "not a body part");
-        const json suffix = j.value("suffix", json::object());
+        const json& suffix = MemberOrNull(j, "suffix");
+        if (!suffix.is_null() && !suffix.is_object())
+            r.Fail(f + ".suffix", "expected an object of part names, got " + suffix.dump());
         for (auto it = suffix.begin(); it != suffix.end(); ++it)
             if (std::find_if(std::begin(kSlots), std::end(kSlots), [&](const PartSlot& s) { return it.key() == s.name; }) ==
                 std::end(kSlots))
@@ -244,8 +250,9 @@ std::optional<PickupTables>& Slot() {
 
 PickupTables PickupTables::Load(const std::string& dataDir) {
     PickupTables t;
-    ReadMelee(t, dataDir + "/weapons/melee_kinds.json");
-    ReadSuits(t, dataDir + "/weapons/armour_suits.json");
+    const std::string melee = dataDir + "/weapons/melee_kinds.json", suits = dataDir + "/weapons/armour_suits.json";
+    ReadDataFile(melee, [&](const json& doc) { ReadMelee(t, melee, doc); });
+    ReadDataFile(suits, [&](const json& doc) { ReadSuits(t, suits, doc); });
     return t;
 }
 

@@ -14,18 +14,18 @@
 namespace game {
 
 RB_COMPONENT(CameraController) {
-    f.Field("maxDistanceForTap", &CameraController::maxDistanceForTap);
-    f.Field("maxDurationForTap", &CameraController::maxDurationForTap);
+    f.Field("maxDistanceForTap", &CameraController::maxDistanceForTap, engine::range::kNonNegative);
+    f.Field("maxDurationForTap", &CameraController::maxDurationForTap, engine::range::Duration(60));
     f.Field("useMouse", &CameraController::useMouse);
-    f.Field("mouseScrollSpeed", &CameraController::mouseScrollSpeed);
+    f.Field("mouseScrollSpeed", &CameraController::mouseScrollSpeed, engine::range::kNonNegative);
     f.Field("controlCamera", &CameraController::controlCamera);
     f.Field("cam", &CameraController::cam);
     f.Field("ignoreUI", &CameraController::ignoreUI);
     f.Field("useBounds", &CameraController::useBounds);
-    f.Field("boundMinX", &CameraController::boundMinX);
-    f.Field("boundMaxX", &CameraController::boundMaxX);
-    f.Field("boundMinY", &CameraController::boundMinY);
-    f.Field("boundMaxY", &CameraController::boundMaxY);
+    f.Field("boundMinX", &CameraController::boundMinX, engine::range::kPosition);
+    f.Field("boundMaxX", &CameraController::boundMaxX, engine::range::kPosition);
+    f.Field("boundMinY", &CameraController::boundMinY, engine::range::kPosition);
+    f.Field("boundMaxY", &CameraController::boundMaxY, engine::range::kPosition);
 }
 
 namespace {

@@ -7,10 +7,10 @@
 namespace game {
 
 RB_COMPONENT(FieldBounds) {
-    f.Field("minX", &FieldBounds::minX);
-    f.Field("maxX", &FieldBounds::maxX);
-    f.Field("minY", &FieldBounds::minY);
-    f.Field("maxY", &FieldBounds::maxY);
+    f.Field("minX", &FieldBounds::minX, engine::range::kPosition);
+    f.Field("maxX", &FieldBounds::maxX, engine::range::kPosition);
+    f.Field("minY", &FieldBounds::minY, engine::range::kPosition);
+    f.Field("maxY", &FieldBounds::maxY, engine::range::kPosition);
 }
 
 void FieldBounds::Start() {

@@ -1,11 +1,11 @@
 #include "game/spawning/play_script.h"
 
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_file.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -67,56 +67,33 @@ bool PlayScript::FieldPoint(engine::Vec2 world, engine::Vec2& out) {
 }
 
 void PlayScript::LoadPlayFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot open the play script");
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(path + ": not valid JSON: " + e.what());
-    }
-    LoadPlay(j, path);
+    engine::ReadJsonFile(path, "play script", [&](const nlohmann::json& script) { LoadPlay(script, path); });
 }
 
 void PlayScript::LoadPlay(const nlohmann::json& script, const std::string& where) {
-    if (!script.is_object() || !script.contains("events") || !script["events"].is_array())
-        throw std::runtime_error(where + ": expected {\"events\": [...]}");
-    if (script.contains("tutorialDone")) {
+    if (script.is_object() && script.contains("tutorialDone")) {
         if (!script["tutorialDone"].is_boolean()) throw std::runtime_error(where + ": \"tutorialDone\": expected true or false");
         if (script["tutorialDone"].get<bool>()) PlayerData::SetTutorialDone(1);
     }
-    // The engine reads its own kinds of event; ours are taken out first.
-    nlohmann::json engineEvents = nlohmann::json::array();
-    int index = 0;
-    for (const auto& e : script["events"]) {
-        const std::string at = where + ": event " + std::to_string(index++) + ": ";
-        const bool ours = e.is_object() && (e.contains("press") || e.contains("select") || e.contains("tapField"));
-        if (!ours) {
-            engineEvents.push_back(e);
-            continue;
-        }
-        if (!e.contains("at") || !e["at"].is_number() || e["at"].get<double>() < 0)
-            throw std::runtime_error(at + "needs \"at\": seconds");
-        const double t = e["at"].get<double>();
-        const double hold = e.value("hold", 0.05);
-        if (e.contains("press")) {
-            if (!e["press"].is_string()) throw std::runtime_error(at + "\"press\": expected a control's name");
-            const std::string name = e["press"].get<std::string>();
-            PressAt(*this, t, hold, [name](engine::Vec2& p) { return ControlPoint(name, p); }, "\"" + name + "\"");
-        } else if (e.contains("select")) {
-            if (!e["select"].is_string()) throw std::runtime_error(at + "\"select\": expected an item button's handler");
-            const std::string handler = e["select"].get<std::string>();
-            PressAt(*this, t, hold, [handler](engine::Vec2& p) { return ControlPoint(handler, p); },
-                    "\"" + handler + "\"", [handler] { return Selected(handler); });
-        } else {
-            const auto& v = e["tapField"];
-            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-                throw std::runtime_error(at + "\"tapField\": expected [x, y] in world units");
-            const engine::Vec2 w{v[0].get<float>(), v[1].get<float>()};
-            PressAt(*this, t, hold, [w](engine::Vec2& p) { return FieldPoint(w, p); }, "the field");
-        }
+    Load(script, where);
+}
+
+void PlayScript::ReadEvent(const nlohmann::json& e, double t, double hold, const std::string& at) {
+    if (e.contains("press")) {
+        if (!e["press"].is_string()) throw std::runtime_error(at + "\"press\": expected a control's name");
+        const std::string name = e["press"].get<std::string>();
+        PressAt(*this, t, hold, [name](engine::Vec2& p) { return ControlPoint(name, p); }, "\"" + name + "\"");
+    } else if (e.contains("select")) {
+        if (!e["select"].is_string()) throw std::runtime_error(at + "\"select\": expected an item button's handler");
+        const std::string handler = e["select"].get<std::string>();
+        PressAt(*this, t, hold, [handler](engine::Vec2& p) { return ControlPoint(handler, p); },
+                "\"" + handler + "\"", [handler] { return Selected(handler); });
+    } else if (e.contains("tapField")) {
+        const engine::Vec2 w = ReadPoint(e["tapField"], kFieldBound, at, "tapField");
+        PressAt(*this, t, hold, [w](engine::Vec2& p) { return FieldPoint(w, p); }, "the field");
+    } else {
+        engine::ScriptedInput::ReadEvent(e, t, hold, at);
     }
-    Load(nlohmann::json{{"events", engineEvents}}, where);
 }
 
 }  // namespace game

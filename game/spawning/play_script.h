@@ -9,7 +9,8 @@
 //     "events": [ { "at": 0.5, "select": "Android_Xam" },
 //                 { "at": 1.0, "tapField": [-12, 6] },
 //                 { "at": 4.0, "press": "BattleButton" } ] }
-// Optional "hold" (seconds, default 0.05). "tutorialDone" stores the first-run tutorial as
+// Optional "hold" (seconds, default 0.05). Field points lie within kFieldBound units of the
+// world's origin. "tutorialDone" stores the first-run tutorial as
 // finished when the script is read (before the scene's first frame), as a finished tutorial
 // would, so a scripted match is not held to the tutorial's steps.
 #include <string>
@@ -24,6 +25,8 @@ class PlayScript : public engine::ScriptedInput {
 public:
     using engine::ScriptedInput::ScriptedInput;
 
+    static constexpr double kFieldBound = 1000;
+
     // Reads a script file; throws std::runtime_error naming the file and the event at fault.
     void LoadPlayFile(const std::string& path);
     void LoadPlay(const nlohmann::json& script, const std::string& where = "script");
@@ -35,6 +38,9 @@ public:
     static bool Selected(const std::string& handler);
     // A world point on the screen through the main camera. False without a camera.
     static bool FieldPoint(engine::Vec2 world, engine::Vec2& out);
+
+protected:
+    void ReadEvent(const nlohmann::json& e, double time, double hold, const std::string& at) override;
 };
 
 }  // namespace game

@@ -10,8 +10,8 @@
 namespace game {
 
 RB_COMPONENT(SpawnPuff) {
-    f.Field("growPerSecond", &SpawnPuff::growPerSecond);
-    f.Field("fadeSeconds", &SpawnPuff::fadeSeconds);
+    f.Field("growPerSecond", &SpawnPuff::growPerSecond, engine::range::kNonNegative);
+    f.Field("fadeSeconds", &SpawnPuff::fadeSeconds, engine::range::Duration(60));
 }
 
 void SpawnPuff::Start() { startScale_ = transform().localScale(); }

@@ -66,65 +66,68 @@ std::map<std::string, Group> ReadGroups(const json& doc, const std::string& path
 }  // namespace
 
 SpawnTable SpawnTable::Load(const std::string& path) {
-    json doc = ReadJsonFile(path);
-    if (!doc.is_object()) FailData(path, "", "expected an object");
-    const std::map<std::string, Group> groups = ReadGroups(doc, path);
-    const json& list = doc.value("rows", json());
-    if (!list.is_array()) FailData(path, "rows", "expected a list of rows");
+    return ReadDataFile(path, [&](const json& doc) {
+        if (!doc.is_object()) FailData(path, "", "expected an object");
+        const std::map<std::string, Group> groups = ReadGroups(doc, path);
+        const json& list = doc.value("rows", json());
+        if (!list.is_array()) FailData(path, "rows", "expected a list of rows");
 
-    const Equids record;  // its declaration order names every field a row may use
-    std::set<std::string> known(record.fields().begin(), record.fields().end());
-    std::set<std::string> used;
+        const Equids record;  // its declaration order names every field a row may use
+        std::set<std::string> known(record.fields().begin(), record.fields().end());
+        std::set<std::string> used;
 
-    SpawnTable table;
-    table.byFlag_.assign(kItemCount, SIZE_MAX);
-    for (size_t i = 0; i < list.size(); ++i) {
-        const json& r = list[i];
-        std::string where = "rows[" + std::to_string(i) + "]";
-        if (!r.is_object()) FailData(path, where, "expected an object");
-        SpawnRow row;
-        std::string flag = Text(r, "flag", path, where);
-        where += " (" + flag + ")";
-        auto item = ItemFromFlag(flag);
-        if (!item) FailData(path, where + ".flag", "no selection flag of that name");
-        if (table.byFlag_[Index(*item)] != SIZE_MAX) FailData(path, where + ".flag", "appears in two rows");
-        row.flag = *item;
+        SpawnTable table;
+        table.byFlag_.assign(kItemCount, SIZE_MAX);
+        for (size_t i = 0; i < list.size(); ++i) {
+            const json& r = list[i];
+            std::string where = "rows[" + std::to_string(i) + "]";
+            if (!r.is_object()) FailData(path, where, "expected an object");
+            SpawnRow row;
+            std::string flag = Text(r, "flag", path, where);
+            where += " (" + flag + ")";
+            auto item = ItemFromFlag(flag);
+            if (!item) FailData(path, where + ".flag", "no selection flag of that name");
+            if (table.byFlag_[Index(*item)] != SIZE_MAX) FailData(path, where + ".flag", "appears in two rows");
+            row.flag = *item;
 
-        for (bool isLeft : {true, false}) {
-            const char* key = isLeft ? "left" : "right";
-            std::string field = Text(r, key, path, where);
-            if (!known.count(field)) FailData(path, where + "." + key, "the Equids table has no field \"" + field + "\"");
-            const char* suffix = isLeft ? "_L" : "_R";
-            if (field.size() < 2 || field.compare(field.size() - 2, 2, suffix) != 0)
-                FailData(path, where + "." + key, "\"" + field + "\" is a field of the other side");
-            if (!used.insert(field).second) FailData(path, where + "." + key, "\"" + field + "\" is used by two rows");
-            (isLeft ? row.left : row.right) = field;
+            for (bool isLeft : {true, false}) {
+                const char* key = isLeft ? "left" : "right";
+                std::string field = Text(r, key, path, where);
+                if (!known.count(field))
+                    FailData(path, where + "." + key, "the Equids table has no field \"" + field + "\"");
+                const char* suffix = isLeft ? "_L" : "_R";
+                if (field.size() < 2 || field.compare(field.size() - 2, 2, suffix) != 0)
+                    FailData(path, where + "." + key, "\"" + field + "\" is a field of the other side");
+                if (!used.insert(field).second)
+                    FailData(path, where + "." + key, "\"" + field + "\" is used by two rows");
+                (isLeft ? row.left : row.right) = field;
+            }
+
+            row.group = Text(r, "group", path, where);
+            auto g = groups.find(row.group);
+            if (g == groups.end()) FailData(path, where + ".group", "no group \"" + row.group + "\"");
+            row.fighter = g->second.fighter;
+            row.search = g->second.search;
+            row.rule = g->second.rule;
+
+            if (r.contains("tutorial")) {
+                std::string t = Text(r, "tutorial", path, where);
+                if (t == "ragdoll") row.tutorial = TutorialRole::Ragdoll;
+                else if (t == "sword") row.tutorial = TutorialRole::Sword;
+                else if (t == "pistol") row.tutorial = TutorialRole::Pistol;
+                else FailData(path, where + ".tutorial", "expected ragdoll, sword or pistol");
+                if (row.tutorial == TutorialRole::Ragdoll && row.rule != SpawnRule::BasicFighter)
+                    FailData(path, where + ".tutorial", "the tutorial ragdoll must be a basic fighter");
+            }
+            table.byFlag_[Index(row.flag)] = table.rows_.size();
+            table.rows_.push_back(std::move(row));
         }
-
-        row.group = Text(r, "group", path, where);
-        auto g = groups.find(row.group);
-        if (g == groups.end()) FailData(path, where + ".group", "no group \"" + row.group + "\"");
-        row.fighter = g->second.fighter;
-        row.search = g->second.search;
-        row.rule = g->second.rule;
-
-        if (r.contains("tutorial")) {
-            std::string t = Text(r, "tutorial", path, where);
-            if (t == "ragdoll") row.tutorial = TutorialRole::Ragdoll;
-            else if (t == "sword") row.tutorial = TutorialRole::Sword;
-            else if (t == "pistol") row.tutorial = TutorialRole::Pistol;
-            else FailData(path, where + ".tutorial", "expected ragdoll, sword or pistol");
-            if (row.tutorial == TutorialRole::Ragdoll && row.rule != SpawnRule::BasicFighter)
-                FailData(path, where + ".tutorial", "the tutorial ragdoll must be a basic fighter");
-        }
-        table.byFlag_[Index(row.flag)] = table.rows_.size();
-        table.rows_.push_back(std::move(row));
-    }
-    for (size_t f = 0; f < kItemCount; ++f)
-        if (table.byFlag_[f] == SIZE_MAX) FailData(path, "rows", "no row for " + std::string(kItemFlagNames[f]));
-    for (const std::string& field : record.fields())
-        if (!used.count(field)) FailData(path, "rows", "no row spawns the Equids field " + field);
-    return table;
+        for (size_t f = 0; f < kItemCount; ++f)
+            if (table.byFlag_[f] == SIZE_MAX) FailData(path, "rows", "no row for " + std::string(kItemFlagNames[f]));
+        for (const std::string& field : record.fields())
+            if (!used.count(field)) FailData(path, "rows", "no row spawns the Equids field " + field);
+        return table;
+    });
 }
 
 std::vector<std::string> SpawnTable::StandIns(const Equids& equids) const {

@@ -19,9 +19,9 @@ namespace game {
 
 RB_COMPONENT(TouchLR) {
     f.Field("isLeft", &TouchLR::isLeft);
-    f.Field("maxDurationForTap", &TouchLR::maxDurationForTap);
+    f.Field("maxDurationForTap", &TouchLR::maxDurationForTap, engine::range::Duration(60));
     f.Field("effect_Spawn", &TouchLR::effect_Spawn);
-    f.Field("effectSeconds", &TouchLR::effectSeconds);
+    f.Field("effectSeconds", &TouchLR::effectSeconds, engine::range::Duration(60));
 }
 
 namespace {
@@ -49,7 +49,9 @@ bool TouchLR::OverArea(engine::Vec2 screen) const {
     const engine::Camera* cam = engine::Camera::main();
     const engine::Collider2D* area = GetComponent<engine::Collider2D>();
     if (!cam || !area || !area->isActiveAndEnabled()) return false;
-    return area->OverlapPoint(cam->ScreenToWorldPoint(screen));
+    // A press at a non-finite point is over no area, so nothing is ever placed where no body can be.
+    const engine::Vec2 at = cam->ScreenToWorldPoint(screen);
+    return engine::IsFinite(at) && area->OverlapPoint(at);
 }
 
 void TouchLR::Update() {

@@ -53,8 +53,8 @@ RB_COMPONENT(PanelGameplay) {
     f.Field("content", &PanelGameplay::content);
     f.Field("textOption", &PanelGameplay::textOption);
     f.Field("itemButton", &PanelGameplay::itemButton);
-    f.Field("buttonSize", &PanelGameplay::buttonSize);
-    f.Field("buttonGap", &PanelGameplay::buttonGap);
+    f.Field("buttonSize", &PanelGameplay::buttonSize, engine::range::kPositive);
+    f.Field("buttonGap", &PanelGameplay::buttonGap, engine::range::kNonNegative);
     f.Field("newItems", &PanelGameplay::newItems);
 }
 

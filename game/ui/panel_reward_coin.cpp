@@ -22,7 +22,7 @@ RB_COMPONENT(PanelRewardCoinEndless) {
     f.Field<engine::Ref<engine::GameObject>>("txtCoin", &PanelRewardCoinEndless::txtCoin);
     f.Field("txtCoin2", &PanelRewardCoinEndless::txtCoin2);
     f.Field<engine::Ref<engine::GameObject>>("panelNotInternet", &PanelRewardCoinEndless::panelNotInternet);
-    f.Field("number", &PanelRewardCoinEndless::number);
+    f.Field("number", &PanelRewardCoinEndless::number, engine::range::kNonNegative);
 }
 
 namespace {

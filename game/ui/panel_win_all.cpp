@@ -13,7 +13,7 @@
 namespace game {
 
 RB_COMPONENT(PanelWinAll) {
-    f.Field("Time", &PanelWinAll::Time);
+    f.Field("Time", &PanelWinAll::Time, engine::range::Duration(3600));
     f.Field("isGreen", &PanelWinAll::isGreen);
     f.Field("txtSan", &PanelWinAll::txtSan);
     f.Field("txtCam", &PanelWinAll::txtCam);

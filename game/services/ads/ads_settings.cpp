@@ -26,18 +26,16 @@ std::string RequiredText(const nlohmann::json& j, const std::string& path, const
 es::AdScript ReadScript(const nlohmann::json& j, const std::string& path, const std::string& field) {
     es::AdScript s;
     if (!j.is_object()) FailData(path, field, "must be an object");
-    try {
-        s.fills = j.value("fills", s.fills);
-        s.loadSeconds = j.value("loadSeconds", s.loadSeconds);
-        s.watchSeconds = j.value("watchSeconds", s.watchSeconds);
-        s.watchToEnd = j.value("watchToEnd", s.watchToEnd);
-        s.revenue = j.value("revenue", s.revenue);
-        s.network = j.value("network", s.network);
-    } catch (const nlohmann::json::exception&) {
-        FailData(path, field, "has a value of the wrong type");
-    }
-    if (s.loadSeconds < 0 || s.watchSeconds < 0) FailData(path, field, "times must be zero or more seconds");
-    if (!(s.revenue >= 0)) FailData(path, field + ".revenue", "must be zero or more");
+    // A stand-in answer comes within minutes; a paid impression earns little.
+    auto number = [&](const char* key, auto& out, const engine::NumberRange& r) {
+        if (j.contains(key)) out = ReadDataNumber<std::decay_t<decltype(out)>>(j[key], r, path, field + "." + key);
+    };
+    s.fills = j.value("fills", s.fills);
+    number("loadSeconds", s.loadSeconds, engine::range::Duration(600));
+    number("watchSeconds", s.watchSeconds, engine::range::Duration(600));
+    s.watchToEnd = j.value("watchToEnd", s.watchToEnd);
+    number("revenue", s.revenue, engine::range::Between(0, 1000));
+    s.network = j.value("network", s.network);
     return s;
 }
 
@@ -49,30 +47,29 @@ AdsSettings& AdsSettings::Current() {
 }
 
 AdsSettings LoadAdsSettings(const std::string& path) {
-    nlohmann::json j = ReadJsonFile(path);
-    if (!j.is_object()) FailData(path, "", "must hold an object");
-    AdsSettings s;
-    s.sdkKey = RequiredText(j, path, "sdkKey");
-    s.bannerUnit = RequiredText(j, path, "units.banner");
-    s.interstitialUnit = RequiredText(j, path, "units.interstitial");
-    s.rewardedUnit = RequiredText(j, path, "units.rewarded");
-    s.appOpenUnit = RequiredText(j, path, "units.appOpen");
-    s.attributionSource = RequiredText(j, path, "attribution.source");
-    s.currency = RequiredText(j, path, "attribution.currency");
-    if (j.contains("overlayCloseSeconds")) {
-        if (!j["overlayCloseSeconds"].is_number() || j["overlayCloseSeconds"].get<float>() < 0)
-            FailData(path, "overlayCloseSeconds", "must be zero or more seconds");
-        s.overlayCloseSeconds = j["overlayCloseSeconds"].get<float>();
-    }
-    const std::pair<const char*, es::AdFormat> formats[] = {{"banner", es::AdFormat::Banner},
-                                                            {"interstitial", es::AdFormat::Interstitial},
-                                                            {"rewarded", es::AdFormat::Rewarded},
-                                                            {"appOpen", es::AdFormat::AppOpen}};
-    const nlohmann::json standIn = j.value("standIn", nlohmann::json::object());
-    for (const auto& [name, format] : formats)
-        s.standIn[format] = standIn.contains(name) ? ReadScript(standIn[name], path, std::string("standIn.") + name)
-                                                   : es::AdScript{};
-    return s;
+    return ReadDataFile(path, [&](const nlohmann::json& j) {
+        if (!j.is_object()) FailData(path, "", "must hold an object");
+        AdsSettings s;
+        s.sdkKey = RequiredText(j, path, "sdkKey");
+        s.bannerUnit = RequiredText(j, path, "units.banner");
+        s.interstitialUnit = RequiredText(j, path, "units.interstitial");
+        s.rewardedUnit = RequiredText(j, path, "units.rewarded");
+        s.appOpenUnit = RequiredText(j, path, "units.appOpen");
+        s.attributionSource = RequiredText(j, path, "attribution.source");
+        s.currency = RequiredText(j, path, "attribution.currency");
+        if (j.contains("overlayCloseSeconds"))
+            s.overlayCloseSeconds = ReadDataNumber<float>(j["overlayCloseSeconds"], engine::range::Duration(600), path,
+                                                          "overlayCloseSeconds");
+        const std::pair<const char*, es::AdFormat> formats[] = {{"banner", es::AdFormat::Banner},
+                                                                {"interstitial", es::AdFormat::Interstitial},
+                                                                {"rewarded", es::AdFormat::Rewarded},
+                                                                {"appOpen", es::AdFormat::AppOpen}};
+        const nlohmann::json& standIn = MemberOrNull(j, "standIn");
+        for (const auto& [name, format] : formats)
+            s.standIn[format] = standIn.contains(name) ? ReadScript(standIn[name], path, std::string("standIn.") + name)
+                                                       : es::AdScript{};
+        return s;
+    });
 }
 
 }  // namespace game

@@ -56,8 +56,8 @@ std::vector<std::string> Texts(const nlohmann::json& j, const std::string& path,
 }
 
 int Integer(const nlohmann::json& j, const char* key, const std::string& path, const std::string& field) {
-    if (!j.contains(key) || !j[key].is_number_integer()) FailData(path, field + "." + key, "must be a whole number");
-    return j[key].get<int>();
+    if (!j.contains(key)) FailData(path, field + "." + key, "missing");
+    return ReadDataNumber<int>(j[key], engine::range::kAny, path, field + "." + key);
 }
 
 std::string OptionalText(const nlohmann::json& j, const char* key, const std::string& fallback,
@@ -69,38 +69,39 @@ std::string OptionalText(const nlohmann::json& j, const char* key, const std::st
 }  // namespace
 
 NotificationData LoadNotificationData(const std::string& path) {
-    nlohmann::json j = ReadJsonFile(path);
-    if (!j.is_object() || !j.contains("list_NotificationDays") || !j["list_NotificationDays"].is_array())
-        FailData(path, "list_NotificationDays", "must be a list of days");
-    NotificationData data;
-    const nlohmann::json& days = j["list_NotificationDays"];
-    for (size_t i = 0; i < days.size(); ++i) {
-        const std::string day = "list_NotificationDays[" + std::to_string(i) + "]";
-        if (!days[i].is_object() || !days[i].contains("list_Times") || !days[i]["list_Times"].is_array())
-            FailData(path, day + ".list_Times", "must be a list of times");
-        NotificationDay d;
-        d.id = Integer(days[i], "id", path, day);
-        const nlohmann::json& times = days[i]["list_Times"];
-        for (size_t t = 0; t < times.size(); ++t) {
-            const std::string at = day + ".list_Times[" + std::to_string(t) + "]";
-            if (!times[t].is_object()) FailData(path, at, "must be an object");
-            NotificationTime time;
-            time.timePush = Integer(times[t], "timePush", path, at);
-            time.list_Title = Texts(times[t].value("list_Title", nlohmann::json()), path, at + ".list_Title");
-            time.list_StrInfor = Texts(times[t].value("list_StrInfor", nlohmann::json()), path, at + ".list_StrInfor");
-            d.list_Times.push_back(std::move(time));
+    return ReadDataFile(path, [&](const nlohmann::json& j) {
+        if (!j.is_object() || !j.contains("list_NotificationDays") || !j["list_NotificationDays"].is_array())
+            FailData(path, "list_NotificationDays", "must be a list of days");
+        NotificationData data;
+        const nlohmann::json& days = j["list_NotificationDays"];
+        for (size_t i = 0; i < days.size(); ++i) {
+            const std::string day = "list_NotificationDays[" + std::to_string(i) + "]";
+            if (!days[i].is_object() || !days[i].contains("list_Times") || !days[i]["list_Times"].is_array())
+                FailData(path, day + ".list_Times", "must be a list of times");
+            NotificationDay d;
+            d.id = Integer(days[i], "id", path, day);
+            const nlohmann::json& times = days[i]["list_Times"];
+            for (size_t t = 0; t < times.size(); ++t) {
+                const std::string at = day + ".list_Times[" + std::to_string(t) + "]";
+                if (!times[t].is_object()) FailData(path, at, "must be an object");
+                NotificationTime time;
+                time.timePush = Integer(times[t], "timePush", path, at);
+                time.list_Title = Texts(MemberOrNull(times[t], "list_Title"), path, at + ".list_Title");
+                time.list_StrInfor = Texts(MemberOrNull(times[t], "list_StrInfor"), path, at + ".list_StrInfor");
+                d.list_Times.push_back(std::move(time));
+            }
+            data.list_NotificationDays.push_back(std::move(d));
         }
-        data.list_NotificationDays.push_back(std::move(d));
-    }
-    if (j.contains("test")) {
-        data.testTitle = OptionalText(j["test"], "title", data.testTitle, path, "test.title");
-        data.testMessage = OptionalText(j["test"], "message", data.testMessage, path, "test.message");
-    }
-    data.ticker = OptionalText(j, "ticker", "", path, "ticker");
-    data.smallIcon = OptionalText(j, "smallIcon", "", path, "smallIcon");
-    data.largeIcon = OptionalText(j, "largeIcon", "", path, "largeIcon");
-    if (std::string fault = ValidateNotificationData(data); !fault.empty()) throw DataError(path + ": " + fault);
-    return data;
+        if (j.contains("test")) {
+            data.testTitle = OptionalText(j["test"], "title", data.testTitle, path, "test.title");
+            data.testMessage = OptionalText(j["test"], "message", data.testMessage, path, "test.message");
+        }
+        data.ticker = OptionalText(j, "ticker", "", path, "ticker");
+        data.smallIcon = OptionalText(j, "smallIcon", "", path, "smallIcon");
+        data.largeIcon = OptionalText(j, "largeIcon", "", path, "largeIcon");
+        if (std::string fault = ValidateNotificationData(data); !fault.empty()) throw DataError(path + ": " + fault);
+        return data;
+    });
 }
 
 }  // namespace game

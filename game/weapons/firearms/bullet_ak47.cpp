@@ -18,9 +18,9 @@
 namespace game {
 
 RB_COMPONENT(Bullet_Ak47) {
-    f.Field("damage_Min", &Bullet_Ak47::damage_Min);
-    f.Field("damage_Max", &Bullet_Ak47::damage_Max);
-    f.Field("force", &Bullet_Ak47::force);
+    f.Field("damage_Min", &Bullet_Ak47::damage_Min, engine::range::kNonNegative);
+    f.Field("damage_Max", &Bullet_Ak47::damage_Max, engine::range::kNonNegative);
+    f.Field("force", &Bullet_Ak47::force, engine::range::kNonNegative);
     f.Field("isFlame", &Bullet_Ak47::isFlame);
     f.Field("edgeCollider", &Bullet_Ak47::edgeCollider);
     f.Field("effect", &Bullet_Ak47::effect);
@@ -33,7 +33,7 @@ RB_COMPONENT(Bullet_Ak47) {
     f.Field("isMolotov", &Bullet_Ak47::isMolotov);
     f.Field("effectMolotov", &Bullet_Ak47::effectMolotov);
     f.Field("isSungLuc", &Bullet_Ak47::isSungLuc);
-    f.Field("flameLifetime", &Bullet_Ak47::flameLifetime);
+    f.Field("flameLifetime", &Bullet_Ak47::flameLifetime, engine::range::Duration(60));
 }
 
 const char* Bullet_Ak47::HitEffectTag() { return "Ground"; }

@@ -14,12 +14,12 @@ namespace game {
 
 RB_COMPONENT(BzkBullet) {
     f.Field("target", &BzkBullet::target);
-    f.Field("speed", &BzkBullet::speed);
-    f.Field("speed2", &BzkBullet::speed2);
+    f.Field("speed", &BzkBullet::speed, engine::range::kNonNegative);
+    f.Field("speed2", &BzkBullet::speed2, engine::range::kNonNegative);
     f.Field("isActive", &BzkBullet::isActive);
     f.Field("Attack", &BzkBullet::Attack);
     f.Field("isLeft", &BzkBullet::isLeft);
-    f.Field("time", &BzkBullet::time);
+    f.Field("time", &BzkBullet::time, engine::range::Duration(60));
     f.Field("targetTag", &BzkBullet::targetTag);
 }
 

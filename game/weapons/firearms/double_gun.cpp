@@ -23,10 +23,10 @@ RB_COMPONENT(DoubleGun) {
     f.Field("bulletPrefab_L", &DoubleGun::bulletPrefab_L);
     f.Field("bulletPrefab_R", &DoubleGun::bulletPrefab_R);
     f.Field("bulletSpawnPoint", &DoubleGun::bulletSpawnPoint);
-    f.Field("bulletSpeed", &DoubleGun::bulletSpeed);
-    f.Field("time", &DoubleGun::time);
+    f.Field("bulletSpeed", &DoubleGun::bulletSpeed, engine::range::kNonNegative);
+    f.Field("time", &DoubleGun::time, engine::range::Duration(60));
     f.Field("str", &DoubleGun::str);
-    f.Field("limit", &DoubleGun::limit);
+    f.Field("limit", &DoubleGun::limit, engine::range::kNonNegative);
     f.Field("audio", &DoubleGun::audio);
 }
 

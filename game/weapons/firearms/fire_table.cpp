@@ -56,28 +56,29 @@ FireTiming MagazineRearm(FireShape shape) {
 }
 
 FireTable FireTable::Load(const std::string& path) {
-    const nlohmann::json doc = ReadJsonFile(path);
-    const nlohmann::json& slots = doc.value("slots", nlohmann::json());
-    if (!slots.is_object()) FailData(path, "slots", "expected an object of slot names");
-    FireTable table;
-    std::array<bool, kFireSlotCount> given{};
-    for (auto it = slots.begin(); it != slots.end(); ++it) {
-        const std::string field = "slots." + it.key();
-        std::optional<FireSlot> slot;
+    return ReadDataFile(path, [&](const nlohmann::json& doc) {
+        const nlohmann::json& slots = doc.value("slots", nlohmann::json());
+        if (!slots.is_object()) FailData(path, "slots", "expected an object of slot names");
+        FireTable table;
+        std::array<bool, kFireSlotCount> given{};
+        for (auto it = slots.begin(); it != slots.end(); ++it) {
+            const std::string field = "slots." + it.key();
+            std::optional<FireSlot> slot;
+            for (const auto& [name, value] : engine::EnumNames<FireSlot>::values)
+                if (name == it.key()) slot = value;
+            if (!slot) FailData(path, field, "no such fire slot");
+            std::optional<FireShape> shape;
+            if (it.value().is_string())
+                for (const auto& [name, value] : engine::EnumNames<FireShape>::values)
+                    if (name == it.value().get<std::string>()) shape = value;
+            if (!shape) FailData(path, field, "expected the name of a fire shape");
+            table.shapes_[static_cast<int>(*slot)] = *shape;
+            given[static_cast<int>(*slot)] = true;
+        }
         for (const auto& [name, value] : engine::EnumNames<FireSlot>::values)
-            if (name == it.key()) slot = value;
-        if (!slot) FailData(path, field, "no such fire slot");
-        std::optional<FireShape> shape;
-        if (it.value().is_string())
-            for (const auto& [name, value] : engine::EnumNames<FireShape>::values)
-                if (name == it.value().get<std::string>()) shape = value;
-        if (!shape) FailData(path, field, "expected the name of a fire shape");
-        table.shapes_[static_cast<int>(*slot)] = *shape;
-        given[static_cast<int>(*slot)] = true;
-    }
-    for (const auto& [name, value] : engine::EnumNames<FireSlot>::values)
-        if (!given[static_cast<int>(value)]) FailData(path, "slots." + std::string(name), "missing");
-    return table;
+            if (!given[static_cast<int>(value)]) FailData(path, "slots." + std::string(name), "missing");
+        return table;
+    });
 }
 
 const FireTable& FireTable::Current() {

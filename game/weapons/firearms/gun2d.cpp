@@ -21,13 +21,13 @@ RB_COMPONENT(Gun2D) {
     f.Field("bulletSpawnPoint4", &Gun2D::bulletSpawnPoint4);
     f.Field("bulletPrefab_L", &Gun2D::bulletPrefab_L);
     f.Field("bulletPrefab_R", &Gun2D::bulletPrefab_R);
-    f.Field("bulletSpeed", &Gun2D::bulletSpeed);
+    f.Field("bulletSpeed", &Gun2D::bulletSpeed, engine::range::kNonNegative);
     f.Field("rb", &Gun2D::rb);
     f.Field("force", &Gun2D::force);
-    f.Field("time", &Gun2D::time);
+    f.Field("time", &Gun2D::time, engine::range::Duration(60));
     f.Field("RangGun", &Gun2D::RangGun);
     f.Field("effect", &Gun2D::effect);
-    f.Field("limit", &Gun2D::limit);
+    f.Field("limit", &Gun2D::limit, engine::range::kNonNegative);
     f.Field("isStone", &Gun2D::isStone);
     f.Field("isBow", &Gun2D::isBow);
     f.Field("ninja", &Gun2D::ninja);

@@ -7,7 +7,7 @@
 namespace game {
 
 RB_COMPONENT(LazeBullet) {
-    f.Field("speed", &LazeBullet::speed);
+    f.Field("speed", &LazeBullet::speed, engine::range::kNonNegative);
     f.Field("anim", &LazeBullet::anim);
     f.Field("box", &LazeBullet::box);
 }

@@ -10,7 +10,7 @@ RB_COMPONENT(RangedManager) {
     f.Field("isPicked", &RangedManager::isPicked);
     f.Field("isStop", &RangedManager::isStop);
     f.Field("direction", &RangedManager::direction);
-    f.Field("lifetime", &RangedManager::lifetime);
+    f.Field("lifetime", &RangedManager::lifetime, engine::range::Duration(3600));
 }
 
 void RangedManager::Awake() { Invoke([this] { DespawnIfNotPicked(); }, lifetime); }

@@ -10,7 +10,7 @@ namespace game {
 
 RB_COMPONENT(ArmorManager) {
     f.Field("item", &ArmorManager::item);
-    f.Field("healthy", &ArmorManager::healthy);
+    f.Field("healthy", &ArmorManager::healthy, engine::range::kNonNegative);
     f.Field("isPicked", &ArmorManager::isPicked);
     f.Field("i", &ArmorManager::i);
 }

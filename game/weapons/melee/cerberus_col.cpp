@@ -10,7 +10,7 @@
 namespace game {
 
 RB_COMPONENT(Cerberus_Col) {
-    f.Field("Damage", &Cerberus_Col::Damage);
+    f.Field("Damage", &Cerberus_Col::Damage, engine::range::kNonNegative);
     f.Field("isLeft", &Cerberus_Col::isLeft);
 }
 

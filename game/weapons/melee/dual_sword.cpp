@@ -9,9 +9,9 @@
 namespace game {
 
 RB_COMPONENT(DualSword) {
-    f.Field("damge_Min", &DualSword::damge_Min);
-    f.Field("damge_Max", &DualSword::damge_Max);
-    f.Field("force", &DualSword::force);
+    f.Field("damge_Min", &DualSword::damge_Min, engine::range::kNonNegative);
+    f.Field("damge_Max", &DualSword::damge_Max, engine::range::kNonNegative);
+    f.Field("force", &DualSword::force, engine::range::kNonNegative);
 }
 
 void DualSword::OnTriggerEnter2D(engine::Collider2D& other) {

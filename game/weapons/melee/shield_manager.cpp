@@ -10,7 +10,7 @@ namespace game {
 
 RB_COMPONENT(ShieldManager) {
     f.Field("item", &ShieldManager::item);
-    f.Field("healthy", &ShieldManager::healthy);
+    f.Field("healthy", &ShieldManager::healthy, engine::range::kNonNegative);
     f.Field("i", &ShieldManager::i);
     f.Field("isPicked", &ShieldManager::isPicked);
 }

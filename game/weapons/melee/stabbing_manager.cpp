@@ -16,14 +16,14 @@ namespace game {
 
 RB_COMPONENT(StabbingManager) {
     f.Field("itemTypeStabbing", &StabbingManager::itemTypeStabbing);
-    f.Field("damge_Min", &StabbingManager::damge_Min);
-    f.Field("damge_Max", &StabbingManager::damge_Max);
-    f.Field("force", &StabbingManager::force);
+    f.Field("damge_Min", &StabbingManager::damge_Min, engine::range::kNonNegative);
+    f.Field("damge_Max", &StabbingManager::damge_Max, engine::range::kNonNegative);
+    f.Field("force", &StabbingManager::force, engine::range::kNonNegative);
     f.Field("isPicked", &StabbingManager::isPicked);
     f.Field("audio", &StabbingManager::audio);
     f.Field("isLeft", &StabbingManager::isLeft);
     f.Field("Ef_Yamato", &StabbingManager::Ef_Yamato);
-    f.Field("numberEffect", &StabbingManager::numberEffect);
+    f.Field("numberEffect", &StabbingManager::numberEffect, engine::range::kNonNegative);
 }
 
 void StabbingManager::Awake() {

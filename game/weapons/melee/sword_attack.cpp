@@ -17,8 +17,8 @@ RB_COMPONENT(SwordAttack) {
     f.Field("pos", &SwordAttack::pos);
     f.Field("pos2", &SwordAttack::pos2);
     f.Field("pos3", &SwordAttack::pos3);
-    f.Field("speed", &SwordAttack::speed);
-    f.Field("speed2", &SwordAttack::speed2);
+    f.Field("speed", &SwordAttack::speed, engine::range::kNonNegative);
+    f.Field("speed2", &SwordAttack::speed2, engine::range::kNonNegative);
     f.Field("isMove", &SwordAttack::isMove);
     f.Field("isMove2", &SwordAttack::isMove2);
     f.Field("isMove3", &SwordAttack::isMove3);

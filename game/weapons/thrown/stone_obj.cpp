@@ -12,9 +12,9 @@
 namespace game {
 
 RB_COMPONENT(StoneObj) {
-    f.Field("damage_Min", &StoneObj::damage_Min);
-    f.Field("damage_Max", &StoneObj::damage_Max);
-    f.Field("force", &StoneObj::force);
+    f.Field("damage_Min", &StoneObj::damage_Min, engine::range::kNonNegative);
+    f.Field("damage_Max", &StoneObj::damage_Max, engine::range::kNonNegative);
+    f.Field("force", &StoneObj::force, engine::range::kNonNegative);
     f.Field("isLeft", &StoneObj::isLeft);
     f.Field("isJava", &StoneObj::isJava);
 }

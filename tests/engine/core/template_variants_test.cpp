@@ -212,3 +212,15 @@ TEST(TemplateVariants, ASetIsDeclaredOnce) {
 }
 
 }  // namespace
+
+TEST(TemplateVariants, AValueOfTheWrongTypeIsNamedByItsFileAndPath) {
+    World world;
+    world.templates().LoadText(R"({"templates": {"Base": {"children": [{"name": "Arm"}]}}})", "base.json", world.layers());
+    try {
+        world.templates().LoadText(R"({"templates": {"V": {"base": "Base", "add": {"Arm": 5}}}})", "bad.json",
+                                   world.layers());
+        FAIL() << "loaded";
+    } catch (const TemplateError& e) {
+        EXPECT_EQ(std::string(e.what()), "bad.json: add.Arm: cannot use key() for non-object iterators");
+    }
+}

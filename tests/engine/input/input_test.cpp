@@ -138,6 +138,16 @@ TEST_F(InputFixture, BadScriptsNameTheEvent) {
         {R"({"events": [{"at": 1, "tap": [1]}]})", "\"tap\": expected [x, y]"},
         {R"({"events": [{"at": 1}, {"at": 2, "jump": 1}]})", "event 0: expected one of"},
         {R"({"moves": []})", "expected {\"events\""},
+        // Every number is range-checked as the script is read.
+        {R"({"events": [{"at": 1, "tap": [1e39, 1]}]})", "event 0: \"tap\": expected a number from -100000 to 100000, got 1e+39"},
+        {R"({"events": [{"at": 0, "key": "k"}, {"at": 1, "drag": {"from": [1, 1], "to": [5, 5], "steps": 2000000000}}]})",
+         "event 1: \"steps\": expected a whole number from 1 to 1000, got 2000000000"},
+        {R"({"events": [{"at": 1, "tap": [1, 1], "hold": "long"}]})", "event 0: \"hold\": expected a number from 0 to 86400, got \"long\""},
+        {R"({"events": [{"at": -1, "tap": [1, 1]}]})", "event 0: \"at\": expected a number from 0 to 86400, got -1"},
+        {R"({"events": [{"at": 1e300, "tap": [1, 1]}]})", "event 0: \"at\": expected a number from 0"},
+        {R"({"events": [{"at": 1, "drag": {"from": [1, 1], "to": [5, 5], "seconds": -2}}]})", "event 0: \"seconds\": expected"},
+        {R"({"events": [{"at": 1, "wheel": "up"}]})", "event 0: \"wheel\": expected a number from -1000 to 1000"},
+        {R"({"events": [{"at": 1, "down": [1, null]}]})", "event 0: \"down\": expected a number"},
     };
     for (const auto& [text, mentions] : cases) {
         try {

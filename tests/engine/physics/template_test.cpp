@@ -62,3 +62,48 @@ TEST(PhysicsTemplates, AnUnknownLayerNameInAMaskFailsAtLoadNamingTheField) {
         EXPECT_NE(what.find("Nowhere"), std::string::npos) << what;
     }
 }
+
+TEST(PhysicsTemplates, AValueBox2DWouldAssertOnFailsTheLoadNamingTheFieldAndItsRange) {
+    struct Case {
+        const char* component;  // one component of the template "T"
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"type": "Rigidbody2D", "mass": 0})", R"(field "mass": expected a number above 0, at most 1000000, got 0)"},
+        {R"({"type": "Rigidbody2D", "mass": -4})", R"(field "mass": expected a number above 0)"},
+        {R"({"type": "Rigidbody2D", "mass": 1e39})", R"(field "mass": expected a number above 0, at most 1000000, got 1e+39)"},
+        {R"({"type": "Rigidbody2D", "linearDrag": -1})", R"(field "linearDrag": expected a number from 0 to 1000000, got -1)"},
+        {R"({"type": "Rigidbody2D", "angularDrag": -0.5})", R"(field "angularDrag": expected a number from 0)"},
+        {R"({"type": "Rigidbody2D", "gravityScale": 1e30})", R"(field "gravityScale": expected a number from -100 to 100)"},
+        {R"({"type": "BoxCollider2D", "size": [1, -1]})", R"(field "size": expected a number from 0)"},
+        {R"({"type": "BoxCollider2D", "friction": -0.4})", R"(field "friction": expected a number from 0)"},
+        {R"({"type": "BoxCollider2D", "bounciness": 3})", R"(field "bounciness": expected a number from 0 to 1, got 3)"},
+        {R"({"type": "BoxCollider2D", "density": -1})", R"(field "density": expected a number from 0)"},
+        {R"({"type": "CircleCollider2D", "radius": -1})", R"(field "radius": expected a number from 0)"},
+        {R"({"type": "CircleCollider2D", "offset": [0, 1e38]})", R"(field "offset": expected a number from -100000 to 100000)"},
+        {R"({"type": "PolygonCollider2D", "points": [[0, 0], [1, 0], [1e7, 1]]})",
+         R"(field "points": [2]: expected a number from -100000 to 100000, got 10000000)"},
+        {R"({"type": "HingeJoint2D", "maxMotorTorque": -1})", R"(field "maxMotorTorque": expected a number from 0)"},
+        {R"({"type": "HingeJoint2D", "lowerAngle": 720})", R"(field "lowerAngle": expected a number from -360 to 360)"},
+        {R"({"type": "WheelJoint2D", "suspensionDampingRatio": -1})", R"(field "suspensionDampingRatio": expected)"},
+        {R"({"type": "FixedJoint2D", "anchor": [1e39, 0]})", R"(field "anchor": expected a number from -100000)"},
+        {R"({"type": "Rigidbody2D", "mass": "heavy"})", R"(field "mass": expected a number above 0, at most 1000000, got "heavy")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        engine::World world;
+        const std::string text = std::string(R"({"templates": {"T": {"components": [)") + c.component + "]}}}";
+        try {
+            world.templates().LoadText(text, "bodies.json", world.layers());
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::TemplateError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("bodies.json: template \"T\""), std::string::npos) << what;
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+        }
+    }
+    // The placement of a node is held to the world's bound too.
+    engine::World world;
+    EXPECT_THROW(world.templates().LoadText(R"({"templates": {"T": {"position": [1e39, 0]}}})", "far.json", world.layers()),
+                 engine::TemplateError);
+}

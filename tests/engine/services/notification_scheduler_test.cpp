@@ -1,6 +1,7 @@
 #include "engine/services/notification_scheduler.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -73,10 +74,17 @@ TEST_F(SchedulerFixture, ABatchReachesTheFileOnlyWhole) {
 }
 
 TEST_F(SchedulerFixture, UnreadableFileIsKeptAsideAndThePlanStartsEmpty) {
-    WriteText(file, "{ broken");
-    es::NotificationScheduler s(file, clock);
-    EXPECT_TRUE(s.Pending().empty());
-    EXPECT_TRUE(std::filesystem::exists(file + ".corrupt"));
+    // A FIFO in the file's place would hold the start forever if it were opened to be read.
+    for (bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "broken JSON");
+        std::filesystem::remove(file + ".corrupt");
+        if (fifo) ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else WriteText(file, "{ broken");
+        es::NotificationScheduler s(file, clock);
+        EXPECT_TRUE(s.Pending().empty());
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file + ".corrupt")));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
 }
 
 }  // namespace

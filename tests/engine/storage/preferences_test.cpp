@@ -4,11 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
+#include "support/log_capture.h"
 
 namespace fs = std::filesystem;
 using engine::Preferences;
@@ -87,4 +91,52 @@ TEST(Preferences, UnreadableFileIsKeptAsideAndReportedOnce) {
     EXPECT_EQ(p.GetInt("coins", 3), 3);
     p.SetInt("coins", 4);
     EXPECT_EQ(Preferences(dir.file()).GetInt("coins"), 4);
+}
+
+TEST(Preferences, AFileThatIsNoRegularFileIsSetAsideAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        // Opening a FIFO for reading would wait for a writer forever.
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+        {"a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        c.make(dir.file());
+        testing_support::LogCapture log;
+        Preferences p(dir.file());
+        ASSERT_TRUE(p.keptAside().has_value());
+        EXPECT_EQ(log.Count("preferences file " + dir.file() + " is not a regular file; kept as"), 1) << log.All();
+        EXPECT_EQ(p.GetInt("coins", 3), 3);
+        p.SetInt("coins", 4);
+        EXPECT_EQ(Preferences(dir.file()).GetInt("coins"), 4) << "saved as a plain file in its place";
+    }
+}
+
+TEST(Preferences, AStoredNumberBeyondItsTypeReadsAsTheDefaultReportedOnce) {
+    TempDir dir;
+    {
+        std::ofstream(dir.file()) << R"({"coins": 3000000000, "debt": -3000000000, "huge": 18446744073709551615,
+                                         "volume": 1e39, "level": 12})";
+    }
+    testing_support::LogCapture log;
+    Preferences p(dir.file());
+    EXPECT_FALSE(p.keptAside().has_value()) << "the file itself is fine";
+    EXPECT_EQ(p.GetInt("coins", 7), 7) << "never wrapped to a negative balance";
+    EXPECT_EQ(p.GetInt("coins", 7), 7);
+    EXPECT_EQ(p.GetInt("debt", 0), 0);
+    EXPECT_EQ(p.GetInt("huge", 0), 0);
+    EXPECT_FLOAT_EQ(p.GetFloat("volume", 0.5f), 0.5f) << "beyond a float: no infinity";
+    EXPECT_DOUBLE_EQ(p.GetDouble("volume"), 1e39) << "a double holds it";
+    EXPECT_EQ(p.GetInt("level"), 12);
+    EXPECT_EQ(log.Count("preferences: \"coins\" is unreadable (expected a whole number from -2147483648 to "
+                        "2147483647, got 3000000000); using the default"),
+              1)
+        << log.All();
+    EXPECT_EQ(log.Count("is unreadable"), 4) << log.All();
 }

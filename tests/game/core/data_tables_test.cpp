@@ -115,7 +115,7 @@ TEST_F(DataTablesTest, ABadTableNamesItsFileAndField) {
         {"armor.json", [](json& d) { d["data"]["Star_Head"] = 3; }, "armor.json: data.Star_Head: expected a template name"},
         {"levels.json", [](json& d) { d["entitys"][4] = "Level5"; }, "levels.json: entitys[4]: no template named"},
         {"magic.json", [](json& d) { d["robot"]["Head_L"] = ""; }, "magic.json: robot.Head_L: expected a sprite name"},
-        {"text.json", [](json& d) { d["sword_coin"] = -5; }, "text.json: sword_coin: expected a price"},
+        {"text.json", [](json& d) { d["sword_coin"] = -5; }, "text.json: sword_coin: expected a whole number from 0 to 1000000000, got -5"},
         {"text.json", [](json& d) { d.erase("magic"); }, "text.json: magic: missing"},
         {"items.json", [](json& d) { d["items"][3]["price"] = "swrd_coin"; }, "items.json: items[3]"},
         {"items.json", [](json& d) { d["items"].erase(d["items"].begin()); }, "no row selects isRagdoll_Xam"},

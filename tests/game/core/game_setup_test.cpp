@@ -1,9 +1,13 @@
 // The start-up: the start scene holds the managers, and stored values carry over to a new run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "game/core/player_data.h"
 #include "game/game_setup.h"
 #include "match_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -29,6 +33,33 @@ TEST_F(StartUpTest, TheStartSceneHoldsTheManagersAndStoredValuesCarryOver) {
     EXPECT_TRUE(stored);
     EXPECT_EQ(second.result, "scene=Start");
     EXPECT_EQ(second.match, "winner=none match_seconds=0.00 left=0 right=0 battle=never") << "no battle ran";
+}
+
+TEST_F(StartUpTest, ARequiredDataFileThatIsMissingOrNoFileStopsTheStartNamingIt) {
+    struct Case {
+        const char* file;
+        bool fifo;  // put a FIFO in its place (reading it would wait forever)
+        const char* message;
+    };
+    const Case cases[] = {
+        {"sounds.json", false, "sounds.json: the sound file is missing"},
+        {"layers.json", false, "layers.json: this required data file is missing"},
+        {"layers.json", true, "layers.json: this required data file is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempFolder copy;
+        std::filesystem::copy(testing_support::DataDir(), copy.path, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(copy.File(c.file));
+        if (c.fifo) ASSERT_EQ(::mkfifo(copy.File(c.file).c_str(), 0600), 0);
+        NewWorld();
+        try {
+            game::SetUpGame(world(), copy.path.string());
+            ADD_FAILURE() << "started";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // campaign price, the tutorial gates and the item-search events.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "field_fixture.h"
 #include "game/core/game_controller.h"
 #include "game/core/player_data.h"
 #include "game/core/ui_bridge.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -46,6 +49,34 @@ TEST_F(TouchLRTest, SpawnsWhereThePressBeganOnTheAreasSide) {
 
     Tap(RightPoint());
     EXPECT_EQ(board->listObject_Right.size(), 1u);
+}
+
+TEST_F(TouchLRTest, APressAtANonFinitePointSpawnsNothing) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN(), kInf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        engine::Vec2 screen;
+        engine::Vec3 camera;
+    };
+    const Case cases[] = {
+        {"NaN on the screen", {kNaN, 400}, {0, 0, -10}},
+        {"infinitely far right", {kInf, 400}, {0, 0, -10}},
+        {"infinitely far down", {320, -kInf}, {0, 0, -10}},
+        {"a camera at NaN", LeftPoint(), {kNaN, 0, -10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewWorld();
+        SetUp();
+        OpenField();
+        Select(Item::isRagdoll_Xam);
+        camera->transform().SetPosition(c.camera);
+        testing_support::LogCapture log;
+        Tap(c.screen);
+        EXPECT_EQ(Spawned(), 0);
+        EXPECT_EQ(board->value_Left + board->value_Right, 0);
+        EXPECT_EQ(log.Count("refused"), 0) << "nothing reached the physics: " << log.All();
+    }
 }
 
 TEST_F(TouchLRTest, NothingSelectedSpawnsNothing) {

@@ -132,6 +132,10 @@ TEST_F(PlayScriptTest, ABadEventIsNamed) {
         {R"({"events": [{"at": 0, "tap": [1, 1]}, {"at": 1, "select": 3}]})", "event 1: \"select\": expected"},
         {R"({"tutorialDone": 1, "events": []})", "\"tutorialDone\": expected true or false"},
         {R"({"events": [{"at": 1, "jump": true}]})", "expected one of tap"},
+        {R"({"events": [{"at": 0.5, "tapField": [3e38, 3e38]}]})", "s: event 0: \"tapField\": expected a number from -1000 to 1000, got 3e+38"},
+        {R"({"events": [{"at": 0.5, "tapField": [-10, 6], "hold": "long"}]})", "event 0: \"hold\": expected a number"},
+        {R"({"events": [{"at": 0.5, "select": "Sword"}, {"at": 1, "tap": [1, 1]}, {"at": 2, "up": "x"}]})",
+         "s: event 2: \"up\": expected [x, y]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

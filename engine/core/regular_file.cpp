@@ -1,0 +1,47 @@
+#include "engine/core/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace engine {
+
+FileRead ReadRegularFile(const std::string& path, std::string& text) {
+    // Non-blocking, so a FIFO opens at once (and is then turned away) instead of waiting.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
+    struct stat st {};
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return statted ? FileRead::NotRegular : FileRead::Failed;
+    }
+    text.clear();
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return FileRead::Failed;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return FileRead::Ok;
+}
+
+const char* Describe(FileRead result) {
+    switch (result) {
+        case FileRead::Ok: return "";
+        case FileRead::Missing: return "is missing";
+        case FileRead::NotRegular: return "is not a regular file";
+        case FileRead::Failed: return "cannot be read";
+    }
+    return "cannot be read";
+}
+
+}  // namespace engine

@@ -95,7 +95,7 @@ Address ParseAddress(const std::string& text) {
         if (bracket != std::string::npos) {
             if (comp.back() != ']') throw Problem("bad component index in \"" + text + "\"");
             std::string digits = comp.substr(bracket + 1, comp.size() - bracket - 2);
-            if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+            if (digits.empty() || digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
                 throw Problem("bad component index in \"" + text + "\"");
             a.index = std::stoul(digits);
             comp = comp.substr(0, bracket);

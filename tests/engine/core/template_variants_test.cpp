@@ -172,6 +172,8 @@ const BadCase kBad[] = {
     {"missing object", R"("V": {"base": "Base", "set": {"Leg": {"active": false}}})", "no object \"Leg\" in the base"},
     {"missing component", R"("V": {"base": "Base", "set": {"Hat:Marker": {"power": 1}}})", "no component \"Marker\" on \"Hat\""},
     {"component index past the end", R"("V": {"base": "Base", "remove": ["Arm:Marker[2]"]})", "no component \"Marker[2]\""},
+    {"component index too long", R"("V": {"base": "Base", "remove": ["Arm:Marker[99999999999999999999]"]})",
+     "bad component index"},
     {"unknown field", R"("V": {"base": "Base", "set": {":Marker": {"speed": 1}}})", "has no field \"speed\""},
     {"dotted into nothing", R"("V": {"base": "Base", "set": {":Marker": {"look.palette.hair": "#000"}}})",
      "the base has no \"look.palette.hair\""},

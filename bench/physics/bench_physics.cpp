@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "bench/physics/ragdoll_scene.h"
@@ -107,9 +108,13 @@ double Box2DMsPerStep(int perSide) {
 
 }  // namespace
 
-int main() {
+// Arguments, if any, are the numbers of ragdolls a side to run instead of 5, 15 and 50.
+int main(int argc, char** argv) {
     engine::SetMinLogLevel(engine::LogLevel::Warning);
-    for (int n : {5, 15, 50}) {
+    std::vector<int> sizes{5, 15, 50};
+    if (argc > 1) sizes.clear();
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
+    for (int n : sizes) {
         double engineMs = 1e30, box2dMs = 1e30;
         for (int run = 0; run < kRuns; ++run) {  // interleaved, so both see the same machine
             box2dMs = std::min(box2dMs, Box2DMsPerStep(n));

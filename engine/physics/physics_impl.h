@@ -142,6 +142,7 @@ struct PhysicsSystem2D::Impl : b2ContactFilter, b2ContactListener, b2Destruction
     bool jointsPending = false;
     std::set<std::pair<uint64_t, uint64_t>> ignored;
     ContactTracker contacts;
+    StepTimes times;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -119,6 +120,7 @@ void PhysicsSystem2D::RefilterAll() {
 
 void PhysicsSystem2D::Flush() { impl_->Flush(); }
 int PhysicsSystem2D::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+const PhysicsSystem2D::StepTimes& PhysicsSystem2D::stepTimes() const { return impl_->times; }
 int PhysicsSystem2D::jointCount() const {
     int n = 0;
     for (Joint2D* j : impl_->joints) n += j->isBuilt() ? 1 : 0;
@@ -767,7 +769,11 @@ void PhysicsSystem2D::Impl::Step(float dt) {
         rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
     }
 
+    using StepClock = std::chrono::steady_clock;
+    const StepClock::time_point before = StepClock::now();
     world.Step(dt, owner.velocityIterations, owner.positionIterations);
+    const StepClock::time_point after = StepClock::now();
+    times.box2d += std::chrono::duration<double>(after - before).count();
 
     for (Rigidbody2D* rb : restore) {
         if (rb->restoreLinear_) rb->body_->SetLinearVelocity(ToB2(rb->restoreVelocity_));
@@ -788,7 +794,9 @@ void PhysicsSystem2D::Impl::Step(float dt) {
         else if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) WriteBack(*rb);
     }
 
+    const StepClock::time_point dispatchStart = StepClock::now();
     contacts.Dispatch();
+    times.contacts += std::chrono::duration<double>(StepClock::now() - dispatchStart).count();
 }
 
 }  // namespace engine

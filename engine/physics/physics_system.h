@@ -69,6 +69,13 @@ public:
     int bodyCount() const;
     int jointCount() const;
     int stepCount() const { return stepCount_; }
+    // Wall-clock seconds of all steps so far, for benchmarks: inside Box2D's own step, and in
+    // the contact steps dispatched after it.
+    struct StepTimes {
+        double box2d = 0;
+        double contacts = 0;
+    };
+    const StepTimes& stepTimes() const;
 
     void FixedStep(float dt) override;
     void ComponentDestroyed(Component& c) override;

@@ -20,18 +20,22 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+Painter::Painter(int width, int height) : renderer_(nullptr), width_(width), height_(height) {}
+
 Painter::~Painter() {
     for (auto& [key, c] : cache_)
         if (c.gpu) SDL_DestroyTexture(c.gpu);
 }
 
 int Painter::width() const {
+    if (!renderer_) return width_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return w;
 }
 
 int Painter::height() const {
+    if (!renderer_) return height_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
@@ -40,13 +44,14 @@ int Painter::height() const {
 float Painter::FlipY(float y) const { return static_cast<float>(height()) - y; }
 
 void Painter::Clear(const Color& c) {
+    if (!renderer_) return;
     const SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_RenderClear(renderer_);
 }
 
 SDL_Texture* Painter::Upload(const TexturePtr& texture) {
-    if (!texture || texture->width() == 0 || texture->height() == 0) return nullptr;
+    if (!renderer_ || !texture || texture->width() == 0 || texture->height() == 0) return nullptr;
     Cached& c = cache_[texture.get()];
     if (c.texture.expired() || c.texture.lock() != texture) {
         // A new texture at an address a freed one used: start over.
@@ -79,8 +84,9 @@ SDL_Texture* Painter::Upload(const TexturePtr& texture) {
 }
 
 void Painter::DrawTexture(const TexturePtr& texture, const PixelRect& src, const Vec2 corners[4], const Color& tint) {
+    if (!texture || texture->width() == 0 || texture->height() == 0) return;
     SDL_Texture* gpu = Upload(texture);
-    if (!gpu) return;
+    if (!gpu && renderer_) return;
     const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
     const float u0 = src.x / w, u1 = (src.x + src.width) / w;
     const float v0 = 1 - src.y / h, v1 = 1 - (src.y + src.height) / h;  // texture bottom → larger v
@@ -92,7 +98,7 @@ void Painter::DrawTexture(const TexturePtr& texture, const PixelRect& src, const
         {{corners[3].x, FlipY(corners[3].y)}, col, {u0, v1}},
     };
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, gpu, v, 4, idx, 6);
+    if (renderer_) SDL_RenderGeometry(renderer_, gpu, v, 4, idx, 6);
 }
 
 void Painter::FillQuad(const Vec2 corners[4], const Color& c) {
@@ -104,7 +110,7 @@ void Painter::FillQuad(const Vec2 corners[4], const Color colors[4]) {
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x, FlipY(corners[i].y)}, ToSdl(colors[i]), {0, 0}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+    if (renderer_) SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 
 void Painter::FillPolygon(const std::vector<Vec2>& points, const Color& c) {
@@ -114,7 +120,7 @@ void Painter::FillPolygon(const std::vector<Vec2>& points, const Color& c) {
     const SDL_Color col = ToSdl(c);
     for (const Vec2& p : points) v.push_back({{p.x, FlipY(p.y)}, col, {0, 0}});
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    if (renderer_) SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 void Painter::FillRect(float x, float y, float w, float h, const Color& c) {
@@ -124,12 +130,13 @@ void Painter::FillRect(float x, float y, float w, float h, const Color& c) {
 
 void Painter::DrawTriangles(const TexturePtr& texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
+    if (texture && (texture->width() == 0 || texture->height() == 0)) return;
     SDL_Texture* gpu = texture ? Upload(texture) : nullptr;
-    if (texture && !gpu) return;
+    if (texture && !gpu && renderer_) return;
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
     for (const Vertex& p : vertices) v.push_back({{p.position.x, FlipY(p.position.y)}, ToSdl(p.color), {p.uv.x, 1 - p.uv.y}});
-    SDL_RenderGeometry(renderer_, gpu, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+    if (renderer_) SDL_RenderGeometry(renderer_, gpu, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 void Painter::EndFrame() {

@@ -20,6 +20,9 @@ namespace engine {
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer);
+    // A painter of a `width` × `height` frame that builds all its geometry and hands none of it
+    // to a renderer: what drawing costs the game itself, without the rasterising (benchmarks).
+    Painter(int width, int height);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -60,6 +63,7 @@ private:
     SDL_Texture* Upload(const TexturePtr& texture);
     float FlipY(float y) const;
     SDL_Renderer* renderer_;
+    int width_ = 0, height_ = 0;  // of a painter without a renderer
     std::unordered_map<const Texture*, Cached> cache_;
     std::vector<unsigned char> scratch_;
     size_t uploads_ = 0;

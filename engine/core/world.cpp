@@ -223,11 +223,11 @@ void World::StartPending() {
 }
 
 template <class Fn>
-void World::ForEachLive(Fn&& step) {
+void World::ForEachLive(uint16_t stepBit, Fn&& step) {
     // Only components that existed when the pass began; new ones are appended behind `n`.
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) step(*c);
+        if ((c->steps_ & stepBit) && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) step(*c);
     }
 }
 
@@ -240,7 +240,7 @@ void World::RunFixedSteps() {
         ++steps;
         clock_.inFixedStep = true;
         clock_.fixedTime += fixed;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachLive(steps::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(fixed);
         clock_.inFixedStep = false;
     }
@@ -258,9 +258,9 @@ void World::Frame(float dt) {
 
     StartPending();
     RunFixedSteps();
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive(steps::kUpdate, [](Component& c) { c.Update(); });
     scheduler_.Run(clock_.time, clock_.frameCount);
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive(steps::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     Sweep();
     std::vector<std::string> loads;
@@ -333,12 +333,13 @@ void World::FreeBatch(const std::vector<GameObject*>& batch) {
     for (GameObject* o : batch) {
         for (auto& c : o->components_) {
             for (WorldSystem* s : systems_) s->ComponentDestroyed(*c);
-            scheduler_.StopRoutines(c.get());
-            scheduler_.CancelCalls(c.get());
             c->life_->alive = false;
+            c->freed_ = true;
         }
         o->life_->alive = false;
     }
+    // One pass over the timed work for the whole batch, not one per component.
+    scheduler_.DropGoneOwners();
     // Unhook from surviving parents first; links inside the batch simply go away.
     for (GameObject* o : batch) {
         Transform* p = o->transform_.parent_;
@@ -348,8 +349,8 @@ void World::FreeBatch(const std::vector<GameObject*>& batch) {
         o->transform_.parent_ = nullptr;
         o->transform_.children_.clear();
     }
-    std::erase_if(components_, [](Component* c) { return !c->life_->alive; });
-    std::erase_if(pendingStart_, [](Component* c) { return !c->life_->alive; });
+    std::erase_if(components_, [](Component* c) { return c->freed_; });
+    std::erase_if(pendingStart_, [](Component* c) { return c->freed_; });
     std::erase_if(objects_, [](const auto& p) { return !p->life_->alive; });
 }
 

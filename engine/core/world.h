@@ -123,7 +123,7 @@ private:
     void StartPending();
     void RunFixedSteps();
     template <class Fn>
-    void ForEachLive(Fn&& step);
+    void ForEachLive(uint16_t stepBit, Fn&& step);
     void Sweep();
     void CollectSubtree(GameObject& o, std::vector<GameObject*>& out);
     void FreeBatch(const std::vector<GameObject*>& batch);

@@ -43,7 +43,7 @@ double MsPerFrame(bench::ArmedBattle& battle, const std::function<void()>& draw)
 double DrawnMs(int width, int height) {
     bench::ArmedBattle battle(kPerSide, 1, width, height);
     engine::OffscreenTarget target(width, height);
-    engine::Painter painter(target.renderer());
+    engine::Painter painter(target.renderer(), target.surface());
     engine::RenderSystem render(battle.world(), painter);
     return MsPerFrame(battle, [&] {
         render.DrawFrame();

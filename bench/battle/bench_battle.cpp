@@ -1,8 +1,9 @@
 // The armed free-play battle, 15 a side, stepped headless with all of the game's logic from the
 // battle button to the win, nothing drawn. One line: the wall-clock cost of a physics step of
-// the whole game, the part of it spent inside Box2D's own step on the same bodies, the share
-// the rest adds (logic_share = battle / physics − 1), and how much faster than real time the
-// whole match ran on one core. Each figure is the best of a few runs of the same battle.
+// the whole game; the part of it the physics system spends on the same bodies (Box2D's step
+// and keeping bodies and transforms in agreement, the contact steps it dispatches left out:
+// those are game logic); the share the rest adds (logic_share = battle / physics − 1); and how
+// much faster than real time the whole match ran on one core. Each figure is the best of a few runs of the same battle.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,14 +28,15 @@ Run Measure() {
     battle.RunUntil(battle.battleAt());
     engine::PhysicsSystem2D& physics = engine::PhysicsSystem2D::Of(battle.world());
     const int steps0 = physics.stepCount();
-    const double box2d0 = physics.stepTimes().box2d;
+    auto own = [&] { return physics.stepTimes().whole - physics.stepTimes().contacts; };
+    const double physics0 = own();
     const Clock::time_point start = Clock::now();
     Run r;
     r.matchSeconds = battle.RunMatch(kMatchLimit);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     const int steps = std::max(1, physics.stepCount() - steps0);
     r.battleMs = wall * 1000 / steps;
-    r.physicsMs = (physics.stepTimes().box2d - box2d0) * 1000 / steps;
+    r.physicsMs = (own() - physics0) * 1000 / steps;
     r.realtime = r.matchSeconds / wall;
     return r;
 }

@@ -155,8 +155,20 @@ WorldSystem& World::AdoptSystem(std::unique_ptr<WorldSystem> system) {
 
 // --- component lifecycle ---
 
+namespace {
+constexpr uint16_t kListedSteps[3] = {steps::kFixedUpdate, steps::kUpdate, steps::kLateUpdate};
+}
+
+std::vector<Component*>& World::StepList(uint16_t stepBit) {
+    for (int i = 0; i < 3; ++i)
+        if (kListedSteps[i] == stepBit) return stepLists_[i];
+    throw std::logic_error("no list for that step");
+}
+
 void World::ComponentAdded(Component& c) {
     components_.push_back(&c);
+    for (int i = 0; i < 3; ++i)
+        if (c.Handles(kListedSteps[i])) stepLists_[i].push_back(&c);
     if (c.owner_->activeInHierarchy()) {
         c.awoken_ = true;
         c.Awake();
@@ -225,9 +237,10 @@ void World::StartPending() {
 template <class Fn>
 void World::ForEachLive(uint16_t stepBit, Fn&& step) {
     // Only components that existed when the pass began; new ones are appended behind `n`.
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if ((c->steps_ & stepBit) && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) step(*c);
+    const std::vector<Component*>& list = StepList(stepBit);
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
+        if (c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) step(*c);
     }
 }
 
@@ -298,6 +311,7 @@ void World::Sweep() {
             scheduler_.StopRoutines(c);
             scheduler_.CancelCalls(c);
             std::erase(components_, c);
+            for (auto& list : stepLists_) std::erase(list, c);
             std::erase(pendingStart_, c);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
@@ -350,6 +364,7 @@ void World::FreeBatch(const std::vector<GameObject*>& batch) {
         o->transform_.children_.clear();
     }
     std::erase_if(components_, [](Component* c) { return c->freed_; });
+    for (auto& list : stepLists_) std::erase_if(list, [](Component* c) { return c->freed_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->freed_; });
     std::erase_if(objects_, [](const auto& p) { return !p->life_->alive; });
 }

@@ -131,6 +131,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // every live component, in creation order
+    // The components whose type has a FixedUpdate, an Update, a LateUpdate: components_ less
+    // the ones that leave that step empty, in the same order.
+    std::vector<Component*> stepLists_[3];
+    std::vector<Component*>& StepList(uint16_t stepBit);
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;

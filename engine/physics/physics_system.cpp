@@ -128,7 +128,9 @@ int PhysicsSystem2D::jointCount() const {
 }
 
 void PhysicsSystem2D::FixedStep(float dt) {
+    const auto start = std::chrono::steady_clock::now();
     impl_->Step(dt);
+    impl_->times.whole += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++stepCount_;
 }
 

@@ -69,9 +69,10 @@ public:
     int bodyCount() const;
     int jointCount() const;
     int stepCount() const { return stepCount_; }
-    // Wall-clock seconds of all steps so far, for benchmarks: inside Box2D's own step, and in
-    // the contact steps dispatched after it.
+    // Wall-clock seconds of all steps so far, for benchmarks: whole steps, the part inside
+    // Box2D's own step, and the part in the contact steps dispatched at their end.
     struct StepTimes {
+        double whole = 0;
         double box2d = 0;
         double contacts = 0;
     };

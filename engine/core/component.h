@@ -66,6 +66,7 @@ public:
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
+    bool IsCoroutineRunning(RoutineHandle handle) const;
 
     // Steps. Override what you need.
     virtual void Awake() {}

@@ -30,6 +30,8 @@ public:
     // StopRoutines and CancelCalls at once for every owner that is gone (its life ended).
     void DropGoneOwners();
     size_t RoutineCount(const Component* owner) const;
+    // Whether the routine of that handle is still under way (not ended, stopped or orphaned).
+    bool IsRunning(const Component* owner, RoutineHandle handle) const;
 
     // Runs what is due at `now` in frame `frame`.
     void Run(double now, uint64_t frame);

@@ -162,21 +162,22 @@ const Template* FindTemplate(const FieldContext& ctx, const std::string& name) {
 void TemplateLibrary::Parse(const json& doc, const std::string& fileName) {
     if (!doc.is_object() || !doc.contains("templates") || !doc["templates"].is_object())
         Fail(fileName, "", "expected {\"templates\": {...}}");
-    for (auto it = doc["templates"].begin(); it != doc["templates"].end(); ++it) {
-        if (templates_.count(it.key())) {
-            Fail(fileName, it.key(), "defined twice (also in " + templates_[it.key()]->file() + ")");
-        }
+    expander_.AddFile(doc, fileName);
+}
+
+void TemplateLibrary::Expand() {
+    for (auto& inst : expander_.ExpandPending()) {
         auto t = std::make_unique<Template>();
-        t->name_ = it.key();
-        t->file_ = fileName;
+        t->name_ = inst.name;
+        t->file_ = inst.file;
         try {
-            ParseNode(it.value(), t->root_, false);
+            ParseNode(inst.node, t->root_, false);
         } catch (const FieldError& e) {
-            Fail(fileName, it.key(), e.what());
+            Fail(inst.file, inst.name, e.what());
         }
-        if (!t->root_.hasName) t->root_.name = it.key();
-        pending_.push_back(it.key());
-        templates_[it.key()] = std::move(t);
+        if (!t->root_.hasName) t->root_.name = inst.name;
+        pending_.push_back(inst.name);
+        templates_[inst.name] = std::move(t);
     }
 }
 
@@ -188,6 +189,7 @@ void TemplateLibrary::LoadText(const std::string& text, const std::string& fileN
         Fail(fileName, "", std::string("not valid JSON: ") + e.what());
     }
     Parse(doc, fileName);
+    Expand();
     Check(layers);
 }
 
@@ -212,6 +214,7 @@ void TemplateLibrary::LoadDirectory(const std::string& folder, const Layers& lay
         }
         Parse(doc, p.string());
     }
+    Expand();
     Check(layers);
 }
 
@@ -278,6 +281,10 @@ const Template& TemplateLibrary::Get(const std::string& name) const {
     const Template* t = Find(name);
     if (!t) throw TemplateError("no template named \"" + name + "\"");
     return *t;
+}
+
+const nlohmann::json* TemplateLibrary::Expanded(const std::string& name) const {
+    return expander_.Expanded(name);
 }
 
 std::vector<std::string> TemplateLibrary::Names() const {

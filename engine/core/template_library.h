@@ -7,6 +7,8 @@
 //    "components": [{"type": "TypeName", "enabled": true, "<field>": value, ...}],
 //    "children": [node, ...]}
 // or, for a child, {"template": "OtherName", ...overrides of name/tag/layer/active/placement}.
+// Templates may also be written as variants of a base or once for several parameter sets (a
+// left/right pair): see template_variants.h.
 // Loading checks every file completely and throws TemplateError naming file, template and field.
 // Copies never share state with their template: each build makes fresh components.
 #include <map>
@@ -18,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
+#include "engine/core/template_variants.h"
 
 namespace engine {
 
@@ -81,11 +84,14 @@ public:
     const Template& Get(const std::string& name) const;  // throws TemplateError
     bool Has(const std::string& name) const { return Find(name) != nullptr; }
     std::vector<std::string> Names() const;
+    // A template's data with its variant and parameter forms expanded (what the builder reads).
+    const nlohmann::json* Expanded(const std::string& name) const;
 
     GameObject& Build(World& world, const Template& t, const Placement* at, Transform* parent) const;
 
 private:
     void Parse(const nlohmann::json& doc, const std::string& fileName);
+    void Expand();
     void Check(const Layers& layers);
     void CheckNode(TemplateNode& node, const Template& t, const TemplateNode& root, const Layers& layers,
                    std::vector<std::string>& includeStack);
@@ -93,6 +99,7 @@ private:
                           std::vector<std::function<void()>>& deferred, const TemplateNode* overrides) const;
 
     std::map<std::string, std::unique_ptr<Template>> templates_;
+    TemplateExpander expander_;
     std::vector<std::string> pending_;  // parsed but not yet checked
 };
 

@@ -33,6 +33,7 @@ void CharacterController::Battle(bool left) {
     ResetAllBody();
     StopAllCoroutines();
     CancelInvoke();
+    EndKick();  // its recovery was just cancelled
     CancelItemSearches();
     Invoke([this] { ResetFace_Weapon(); }, 0.1f);
     FindEnemyStart();

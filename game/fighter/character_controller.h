@@ -146,6 +146,10 @@ public:
     void ThrowFollowThrough();
     void AudioManagerStab();
     void Jump();
+    // The kicking foot carries the kick's blow tag from the kick to the end of the swing.
+    void StartKick();
+    void EndKick();
+    bool kicking() const { return !kickTags_.empty(); }
 
     // --- death, reset, sounds ---
     void Die();
@@ -297,6 +301,8 @@ private:
     const Armor* ArmorPieces() const;
     engine::RoutineHandle meleeGrip_ = 0;
 
+    // The kicking foot's objects and the tags they had before the kick.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, std::string>> kickTags_;
     bool reportedRemoval_ = false;
     // The 3 s hit-sound gate runs on its own clock, so cancelling the fighter's calls never
     // leaves it shut.

@@ -9,6 +9,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/data_tables.h"
 #include "game/fighter/character_controller.h"
+#include "game/fighter/hand_welds.h"
 #include "game/fighter/ranged_grip.h"
 #include "game/weapons/firearms/gun2d.h"
 #include "game/weapons/firearms/ranged_kinds.h"
@@ -167,13 +168,7 @@ void CharacterController::GripHeldRanged() {
     engine::GameObject* item = ranged.get();
     RangedManager* d = Descriptor(ranged);
     if (!item || !d) return;
-    for (engine::FixedJoint2D* j : item->GetComponents<engine::FixedJoint2D>()) {
-        engine::Rigidbody2D* other = j->connectedBody.get();
-        if (other && (other == LowerHandLeft.get() || other == LowerHandRight.get())) {
-            j->SetEnabled(false);
-            world().Destroy(j);
-        }
-    }
+    hands::Release(*item, LowerHandLeft.get(), LowerHandRight.get());
     switch (HoldOf(d->itemTypeRanged)) {
         case RangedHold::TwoHands: GrapRanged_Point(1, item); break;
         case RangedHold::OneHand: GrapRanged_Point(2, item); break;

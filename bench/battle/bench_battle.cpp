@@ -1,20 +1,19 @@
 // The armed free-play battle, 15 a side, stepped headless with all of the game's logic from the
-// battle button to the win, nothing drawn. One line: the wall-clock cost of a physics step of
+// battle button to the win, nothing drawn. One line: the CPU cost of a physics step of
 // the whole game; the part of it the physics system spends on the same bodies (Box2D's step
 // and keeping bodies and transforms in agreement, the contact steps it dispatches left out:
 // those are game logic); the share the rest adds (logic_share = battle / physics − 1); and how
 // much faster than real time the whole match ran on one core. Each figure is the best of a few runs of the same battle.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 #include "bench/battle/armed_battle.h"
+#include "bench/cpu_clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_system.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 3;
 constexpr int kPerSide = 15;
 constexpr double kMatchLimit = 120;  // simulated seconds
@@ -30,14 +29,15 @@ Run Measure() {
     const int steps0 = physics.stepCount();
     auto own = [&] { return physics.stepTimes().whole - physics.stepTimes().contacts; };
     const double physics0 = own();
-    const Clock::time_point start = Clock::now();
+    physics.timeSteps = true;
+    const double start = bench::ThreadSeconds();
     Run r;
     r.matchSeconds = battle.RunMatch(kMatchLimit);
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double spent = bench::ThreadSeconds() - start;
     const int steps = std::max(1, physics.stepCount() - steps0);
-    r.battleMs = wall * 1000 / steps;
+    r.battleMs = spent * 1000 / steps;
     r.physicsMs = (own() - physics0) * 1000 / steps;
-    r.realtime = r.matchSeconds / wall;
+    r.realtime = r.matchSeconds / spent;
     return r;
 }
 

@@ -1,19 +1,19 @@
 // Drawing the armed free-play battle, 15 a side, in full swing: fighters, guns, shots, wounds,
 // the bar and the labels, by SDL's software renderer into an off-screen image, as a machine
-// without graphics acceleration draws the window. One line per frame size: the wall-clock
-// cost of a drawn frame, all rasterising done. Then one line for the game's own part of a
+// without graphics acceleration draws the window. One line per frame size: the CPU cost of
+// a drawn frame, all rasterising done. Then one line for the game's own part of a
 // frame at 1280 × 720: walking the renderers and building the geometry, nothing rasterised.
 // The world steps between drawn frames, untimed; each figure is the best of a few runs of the
 // same battle.
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include "bench/battle/armed_battle.h"
+#include "bench/cpu_clock.h"
 #include "engine/core/log.h"
 #include "engine/render/offscreen_target.h"
 #include "engine/render/painter.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 3;
 constexpr int kPerSide = 15;
 constexpr double kSwing = 2.0;  // seconds after the battle button that drawing starts
@@ -33,9 +32,9 @@ double MsPerFrame(bench::ArmedBattle& battle, const std::function<void()>& draw)
     double spent = 0;
     for (int f = 0; f < kFrames; ++f) {
         battle.Frame();
-        const Clock::time_point start = Clock::now();
+        const double start = bench::ThreadSeconds();
         draw();
-        spent += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        spent += (bench::ThreadSeconds() - start) * 1000;
     }
     return spent / kFrames;
 }

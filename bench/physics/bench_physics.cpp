@@ -1,15 +1,15 @@
 // Ragdolls pushed into each other on a ground, stepped through the engine's components and,
 // in the same run, the same bodies with bare Box2D calls. One line per number of ragdolls a
-// side: the cost of a physics step each way and their ratio. Each figure is the best of a
+// side: the CPU cost of a physics step each way and their ratio. Each figure is the best of a
 // few runs, so a busy machine disturbs it less.
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/cpu_clock.h"
 #include "bench/physics/ragdoll_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kSteps = 300;
 constexpr int kRuns = 5;
 constexpr float kStep = 0.02f;
@@ -55,10 +54,9 @@ double EngineMsPerStep(int perSide) {
             push->force = -side * kPush;
         }
     world.Frame(kStep);  // builds everything
-    auto start = Clock::now();
+    const double start = bench::ThreadSeconds();
     for (int s = 0; s < kSteps; ++s) world.Frame(kStep);
-    std::chrono::duration<double, std::milli> spent = Clock::now() - start;
-    return spent.count() / kSteps;
+    return (bench::ThreadSeconds() - start) * 1000 / kSteps;
 }
 
 double Box2DMsPerStep(int perSide) {
@@ -95,15 +93,14 @@ double Box2DMsPerStep(int perSide) {
     };
     push();  // the engine's first step pushes before any part has been turned
     world.Step(kStep, 8, 3);
-    auto start = Clock::now();
+    const double start = bench::ThreadSeconds();
     for (int s = 0; s < kSteps; ++s) {
         push();
         for (auto& d : dolls) ragdoll_scene::BalanceBare(d, kStep);
         world.Step(kStep, 8, 3);
         for (auto& d : dolls) ragdoll_scene::EndBalanceBare(d);
     }
-    std::chrono::duration<double, std::milli> spent = Clock::now() - start;
-    return spent.count() / kSteps;
+    return (bench::ThreadSeconds() - start) * 1000 / kSteps;
 }
 
 }  // namespace

@@ -111,7 +111,6 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyMarked_ = false;
     uint16_t steps_ = steps::kAll;
-    bool freed_ = false;  // its object's batch is being freed
 };
 
 // A step counts as overridden unless T's name for it is still Component's own, public one: a

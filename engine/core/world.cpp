@@ -357,11 +357,12 @@ void World::Sweep() {
 }
 
 void World::FreeBatch(const std::vector<GameObject*>& batch) {
+    std::vector<const Component*> freed;
     for (GameObject* o : batch) {
         for (auto& c : o->components_) {
             for (WorldSystem* s : systems_) s->ComponentDestroyed(*c);
             c->life_->alive = false;
-            c->freed_ = true;
+            freed.push_back(c.get());
         }
         o->life_->alive = false;
     }
@@ -376,10 +377,16 @@ void World::FreeBatch(const std::vector<GameObject*>& batch) {
         o->transform_.parent_ = nullptr;
         o->transform_.children_.clear();
     }
-    std::erase_if(components_, [](Component* c) { return c->freed_; });
-    for (auto& list : stepLists_) std::erase_if(list, [](Component* c) { return c->freed_; });
-    std::erase_if(pendingStart_, [](Component* c) { return c->freed_; });
-    std::erase_if(objects_, [](const auto& p) { return !p->life_->alive; });
+    // The lists are long and the batch short: look each entry up among the freed by address
+    // rather than reach into every live component's memory.
+    std::sort(freed.begin(), freed.end());
+    auto isFreed = [&freed](const Component* c) { return std::binary_search(freed.begin(), freed.end(), c); };
+    std::erase_if(components_, isFreed);
+    for (auto& list : stepLists_) std::erase_if(list, isFreed);
+    std::erase_if(pendingStart_, isFreed);
+    std::vector<const GameObject*> dead(batch.begin(), batch.end());
+    std::sort(dead.begin(), dead.end());
+    std::erase_if(objects_, [&dead](const auto& p) { return std::binary_search(dead.begin(), dead.end(), p.get()); });
 }
 
 // --- shorthands ---

@@ -1,7 +1,7 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -127,10 +127,17 @@ int PhysicsSystem2D::jointCount() const {
     return n;
 }
 
+double StepClock(bool on) {
+    if (!on) return 0;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void PhysicsSystem2D::FixedStep(float dt) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = StepClock(timeSteps);
     impl_->Step(dt);
-    impl_->times.whole += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    impl_->times.whole += StepClock(timeSteps) - start;
     ++stepCount_;
 }
 
@@ -771,11 +778,7 @@ void PhysicsSystem2D::Impl::Step(float dt) {
         rb->hasMovePosition_ = rb->hasMoveRotation_ = false;
     }
 
-    using StepClock = std::chrono::steady_clock;
-    const StepClock::time_point before = StepClock::now();
     world.Step(dt, owner.velocityIterations, owner.positionIterations);
-    const StepClock::time_point after = StepClock::now();
-    times.box2d += std::chrono::duration<double>(after - before).count();
 
     for (Rigidbody2D* rb : restore) {
         if (rb->restoreLinear_) rb->body_->SetLinearVelocity(ToB2(rb->restoreVelocity_));
@@ -796,9 +799,9 @@ void PhysicsSystem2D::Impl::Step(float dt) {
         else if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) WriteBack(*rb);
     }
 
-    const StepClock::time_point dispatchStart = StepClock::now();
+    const double dispatchStart = StepClock(owner.timeSteps);
     contacts.Dispatch();
-    times.contacts += std::chrono::duration<double>(StepClock::now() - dispatchStart).count();
+    times.contacts += StepClock(owner.timeSteps) - dispatchStart;
 }
 
 }  // namespace engine

@@ -69,11 +69,11 @@ public:
     int bodyCount() const;
     int jointCount() const;
     int stepCount() const { return stepCount_; }
-    // Wall-clock seconds of all steps so far, for benchmarks: whole steps, the part inside
-    // Box2D's own step, and the part in the contact steps dispatched at their end.
+    // For benchmarks: while timeSteps is on, the CPU seconds (of the stepping thread) of the
+    // steps so far: whole steps, and the part in the contact steps dispatched at their end.
+    bool timeSteps = false;
     struct StepTimes {
         double whole = 0;
-        double box2d = 0;
         double contacts = 0;
     };
     const StepTimes& stepTimes() const;

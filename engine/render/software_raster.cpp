@@ -24,12 +24,13 @@ inline uint32_t Mul255(uint32_t a, uint32_t b) {
 }
 
 // The xc range (pixel centres) of one row where t = a + b * xc stays in [0, 1).
-void Narrow(float a, float b, float& lo, float& hi) {
+// `inverse` is 1 / b, worked out once per quad.
+void Narrow(float a, float b, float inverse, float& lo, float& hi) {
     if (b == 0) {
         if (a < 0 || a >= 1) lo = 1, hi = 0;
         return;
     }
-    float t0 = -a / b, t1 = (1 - a) / b;
+    float t0 = -a * inverse, t1 = (1 - a) * inverse;
     if (t0 > t1) std::swap(t0, t1);
     lo = std::max(lo, t0);
     hi = std::min(hi, t1);
@@ -41,8 +42,8 @@ SoftwareRaster::SoftwareRaster(SDL_Surface* surface) {
     if (!surface || !surface->format || surface->format->BytesPerPixel != 4 || !surface->pixels) return;
     const SDL_PixelFormat& f = *surface->format;
     const int r = ShiftOf(f.Rmask), g = ShiftOf(f.Gmask), b = ShiftOf(f.Bmask);
-    const int a = f.Amask ? ShiftOf(f.Amask) : 0;
-    if (r < 0 || g < 0 || b < 0 || a < 0) return;
+    const int a = f.Amask ? ShiftOf(f.Amask) : 48 - r - g - b;  // alpha, or the unused byte
+    if (r < 0 || g < 0 || b < 0 || a < 0 || a > 24 || (r | g | b | a) % 8 != 0 || r + g + b + a != 48) return;
     shift_[0] = r, shift_[1] = g, shift_[2] = b, shift_[3] = a;
     hasAlpha_ = f.Amask != 0;
     // Bytes in the order Rgba8 keeps them (little-endian red lowest), alpha included.
@@ -73,11 +74,15 @@ inline uint32_t Blend(uint32_t pixel, Rgba8 s, Layout f) {
         }
         return (uint32_t{s.r} << f.r) | (uint32_t{s.g} << f.g) | (uint32_t{s.b} << f.b) | (f.hasAlpha ? 0xffu << f.a : 0u);
     }
-    const uint32_t inv = 255u - s.a;
-    auto mix = [&](uint32_t src, int shift) { return (Mul255(src, s.a) + Mul255(inv, (pixel >> shift) & 0xffu)) << shift; };
-    uint32_t out = mix(s.r, f.r) | mix(s.g, f.g) | mix(s.b, f.b);
-    if (f.hasAlpha) out |= (s.a + Mul255(inv, (pixel >> f.a) & 0xffu)) << f.a;
-    return out;
+    // Two channels at a time, in the 16-bit lanes of a word (bytes 0 and 2, then 1 and 3): each
+    // product fits its lane, and the division by 255 is done per lane, exactly.
+    auto lanes = [](uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu; };
+    const uint32_t a = s.a, inv = 255u - a;
+    const uint32_t src = (uint32_t{s.r} << f.r) | (uint32_t{s.g} << f.g) | (uint32_t{s.b} << f.b);
+    const uint32_t even = lanes((src & 0x00ff00ffu) * a) + lanes((pixel & 0x00ff00ffu) * inv);
+    const uint32_t odd = lanes(((src >> 8) & 0x00ff00ffu) * a) + lanes(((pixel >> 8) & 0x00ff00ffu) * inv);
+    const uint32_t out = even | (odd << 8);  // alpha's byte holds the destination's kept part
+    return f.hasAlpha ? out + (a << f.a) : out & ~(0xffu << f.a);
 }
 
 // One row's run of pixels, texels stepped in 16.16 fixed point.
@@ -132,6 +137,7 @@ bool SoftwareRaster::Draw(const Vec2 c[4], const Image& image) {
     // 16.16 fixed point of texel columns and rows, so a pixel costs two additions.
     const float kS = 65536.0f * image.columns, kT = 65536.0f * image.rows;
     const float sx = v.y / det, sy = -v.x / det, tx = -u.y / det, ty = u.x / det;
+    const float sxInverse = sx != 0 ? 1 / sx : 0, txInverse = tx != 0 ? 1 / tx : 0;
     const int32_t sEnd = image.columns << 16, tEnd = image.rows << 16;
     const int32_t dS = static_cast<int32_t>(std::lround(sx * kS)), dT = static_cast<int32_t>(std::lround(tx * kT));
     const Layout layout{shift_[0], shift_[1], shift_[2], shift_[3], hasAlpha_};
@@ -144,8 +150,8 @@ bool SoftwareRaster::Draw(const Vec2 c[4], const Image& image) {
         // Along the row s = sa + sx * xc and t = ta + tx * xc, with xc from c0.x.
         const float sa = sy * yc, ta = ty * yc;
         float lo = -1e30f, hi = 1e30f;
-        Narrow(sa, sx, lo, hi);
-        Narrow(ta, tx, lo, hi);
+        Narrow(sa, sx, sxInverse, lo, hi);
+        Narrow(ta, tx, txInverse, lo, hi);
         if (lo > hi) continue;
         int xa = std::max(0, static_cast<int>(std::ceil(lo + c[0].x - 0.5f)) - 1);
         int xb = std::min(width_ - 1, static_cast<int>(std::floor(hi + c[0].x - 0.5f)) + 1);

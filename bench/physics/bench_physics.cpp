@@ -18,7 +18,8 @@
 namespace {
 
 constexpr int kSteps = 300;
-constexpr int kRuns = 5;
+// Runs per size: more for the small worlds, whose steps a busy machine disturbs the most.
+int RunsFor(int perSide) { return perSide <= 15 ? 11 : 5; }
 constexpr float kStep = 0.02f;
 constexpr float kPush = 700;      // newtons on each middle torso segment, toward the other side
 constexpr float kSpacing = 0.7f;  // between ragdolls of a side
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
     for (int n : sizes) {
         double engineMs = 1e30, box2dMs = 1e30;
-        for (int run = 0; run < kRuns; ++run) {  // interleaved, so both see the same machine
+        for (int run = 0; run < RunsFor(n); ++run) {  // interleaved, so both see the same machine
             box2dMs = std::min(box2dMs, Box2DMsPerStep(n));
             engineMs = std::min(engineMs, EngineMsPerStep(n));
         }

@@ -70,12 +70,12 @@ void SoftwareFrame::Play(SoftwareRaster& raster, const std::function<void()>& sy
         keptAt_ = at;
     };
     for (size_t i = start; i < draws_.size(); ++i) {
-        if (keptAt_ == 0 && i == common && common > 0) keep(common);
+        if (i == common && common > keptAt_) keep(common);  // more of the frame stayed still: keep more
         // SDL draws into the same surface: what it has queued goes first.
         if (draws_[i].kind != Kind::Other) syncSdl();
         Run(raster, draws_[i]);
     }
-    if (keptAt_ == 0 && common > 0 && common == draws_.size()) keep(common);
+    if (common > keptAt_ && common == draws_.size()) keep(common);
     last_ = std::move(draws_);
     draws_.clear();
 }

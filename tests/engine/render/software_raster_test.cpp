@@ -1,5 +1,5 @@
 // Quads drawn straight into a surface: which pixels they cover, which texel each pixel takes,
-// and that blending matches SDL's own blit to the byte.
+// and that blending matches SDL's software renderer to the byte.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -85,28 +85,40 @@ TEST(SoftwareRaster, CoversPixelsWhoseCentresLieInsideAndSharedEdgesOnce) {
     EXPECT_EQ(t.At(0, 0), (Rgba8{0, 0, 0, 255}));
 }
 
-TEST(SoftwareRaster, BlendsAndTintsAsSdlBlitsDo) {
-    // SDL's own blended, colour-modulated blit of one pixel is the reference.
-    const Rgba8 sources[] = {{200, 100, 50, 128}, {255, 255, 255, 1}, {10, 240, 90, 254}, {77, 0, 255, 255}};
+// What SDL's software renderer makes of one texel drawn as a triangle over `below`: the path
+// the quads replace.
+Rgba8 SdlTriangle(Uint32 format, Rgba8 below, Rgba8 texel, Rgba8 tint) {
+    Surface dst(1, 1, format);
+    dst.Fill(below);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(dst.s);
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    SDL_UpdateTexture(t, nullptr, &texel, 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const SDL_Color c{tint.r, tint.g, tint.b, tint.a};
+    const SDL_Vertex v[3] = {{{-1, -1}, c, {0, 0}}, {{3, -1}, c, {1, 0}}, {{-1, 3}, c, {0, 1}}};
+    SDL_RenderGeometry(r, t, v, 3, nullptr, 0);
+    SDL_RenderFlush(r);
+    const Rgba8 out = dst.At(0, 0);
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    return out;
+}
+
+TEST(SoftwareRaster, BlendsAndTintsAsSdlsSoftwareRendererDoes) {
+    const Rgba8 texels[] = {{200, 100, 50, 128}, {255, 255, 255, 1}, {10, 240, 90, 254}, {77, 0, 255, 255}};
     const Rgba8 tints[] = {{255, 255, 255, 255}, {128, 200, 30, 180}};
     const Rgba8 below{40, 80, 120, 200};
     for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888})
-        for (Rgba8 src : sources)
+        for (Rgba8 texel : texels)
             for (Rgba8 tint : tints) {
-                Surface mine(1, 1, format), sdl(1, 1, format);
+                Surface mine(1, 1, format);
                 mine.Fill(below);
-                sdl.Fill(below);
                 SoftwareRaster r(mine.s);
+                ASSERT_TRUE(r.Usable()) << SDL_GetPixelFormatName(format);
                 const Vec2 q[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-                ASSERT_TRUE(r.DrawTexture(&src, 1, 1, {0, 0, 1, 1}, q, tint));
-                Surface one(1, 1);
-                one.Fill(src);
-                SDL_SetSurfaceBlendMode(one.s, SDL_BLENDMODE_BLEND);
-                SDL_SetSurfaceColorMod(one.s, tint.r, tint.g, tint.b);
-                SDL_SetSurfaceAlphaMod(one.s, tint.a);
-                SDL_BlitSurface(one.s, nullptr, sdl.s, nullptr);
-                EXPECT_EQ(mine.At(0, 0), sdl.At(0, 0))
-                    << SDL_GetPixelFormatName(format) << " src a=" << int(src.a) << " tint a=" << int(tint.a);
+                ASSERT_TRUE(r.DrawTexture(&texel, 1, 1, {0, 0, 1, 1}, q, tint));
+                EXPECT_EQ(mine.At(0, 0), SdlTriangle(format, below, texel, tint))
+                    << SDL_GetPixelFormatName(format) << " texel a=" << int(texel.a) << " tint a=" << int(tint.a);
             }
 }
 

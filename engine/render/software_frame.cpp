@@ -76,6 +76,7 @@ void SoftwareFrame::Play(SoftwareRaster& raster, const std::function<void()>& sy
         Run(raster, draws_[i]);
     }
     if (common > keptAt_ && common == draws_.size()) keep(common);
+    syncSdl();  // the surface holds the whole frame for whoever reads it next
     last_ = std::move(draws_);
     draws_.clear();
 }

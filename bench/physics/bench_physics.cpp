@@ -1,14 +1,15 @@
 // Ragdolls pushed into each other on a ground, stepped through the engine's components and,
 // in the same run, the same bodies with bare Box2D calls. One line per number of ragdolls a
-// side: the cost of a physics step each way and their ratio. Each figure is the best of a
+// side: the CPU cost of a physics step each way and their ratio. Each figure is the best of a
 // few runs, so a busy machine disturbs it less.
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
+#include "bench/cpu_clock.h"
 #include "bench/physics/ragdoll_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -16,9 +17,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr int kSteps = 300;
-constexpr int kRuns = 5;
+// Runs per size: more for the small worlds, whose steps a busy machine disturbs the most.
+int RunsFor(int perSide) { return perSide <= 15 ? 11 : 5; }
 constexpr float kStep = 0.02f;
 constexpr float kPush = 700;      // newtons on each middle torso segment, toward the other side
 constexpr float kSpacing = 0.7f;  // between ragdolls of a side
@@ -54,10 +55,9 @@ double EngineMsPerStep(int perSide) {
             push->force = -side * kPush;
         }
     world.Frame(kStep);  // builds everything
-    auto start = Clock::now();
+    const double start = bench::ThreadSeconds();
     for (int s = 0; s < kSteps; ++s) world.Frame(kStep);
-    std::chrono::duration<double, std::milli> spent = Clock::now() - start;
-    return spent.count() / kSteps;
+    return (bench::ThreadSeconds() - start) * 1000 / kSteps;
 }
 
 double Box2DMsPerStep(int perSide) {
@@ -94,24 +94,27 @@ double Box2DMsPerStep(int perSide) {
     };
     push();  // the engine's first step pushes before any part has been turned
     world.Step(kStep, 8, 3);
-    auto start = Clock::now();
+    const double start = bench::ThreadSeconds();
     for (int s = 0; s < kSteps; ++s) {
         push();
         for (auto& d : dolls) ragdoll_scene::BalanceBare(d, kStep);
         world.Step(kStep, 8, 3);
         for (auto& d : dolls) ragdoll_scene::EndBalanceBare(d);
     }
-    std::chrono::duration<double, std::milli> spent = Clock::now() - start;
-    return spent.count() / kSteps;
+    return (bench::ThreadSeconds() - start) * 1000 / kSteps;
 }
 
 }  // namespace
 
-int main() {
+// Arguments, if any, are the numbers of ragdolls a side to run instead of 5, 15 and 50.
+int main(int argc, char** argv) {
     engine::SetMinLogLevel(engine::LogLevel::Warning);
-    for (int n : {5, 15, 50}) {
+    std::vector<int> sizes{5, 15, 50};
+    if (argc > 1) sizes.clear();
+    for (int i = 1; i < argc; ++i) sizes.push_back(std::max(1, std::atoi(argv[i])));
+    for (int n : sizes) {
         double engineMs = 1e30, box2dMs = 1e30;
-        for (int run = 0; run < kRuns; ++run) {  // interleaved, so both see the same machine
+        for (int run = 0; run < RunsFor(n); ++run) {  // interleaved, so both see the same machine
             box2dMs = std::min(box2dMs, Box2DMsPerStep(n));
             engineMs = std::min(engineMs, EngineMsPerStep(n));
         }

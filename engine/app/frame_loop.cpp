@@ -53,7 +53,7 @@ bool RunHeadless(World& world, const RunSettings& s) {
     AdvanceTo(world, s.seconds, s.step);
     if (s.screenshot.empty()) return true;
     OffscreenTarget target(s.width, s.height);
-    Painter painter(target.renderer());
+    Painter painter(target.renderer(), target.surface());
     RenderSystem render(world, painter);
     render.DrawFrame();
     return target.SavePng(s.screenshot);

@@ -64,6 +64,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& s, std::string&
         return nullptr;
     }
     w->painter_ = std::make_unique<Painter>(w->renderer_);
+    SDL_RendererInfo info;
+    w->software_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     Screen::SetSize(w->painter_->width(), w->painter_->height());
     Input::SetMousePresent(true);
     Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
@@ -80,6 +82,8 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Translate(e);
+    // SDL's software renderer draws into the window's surface, which a resize replaces.
+    if (software_) painter_->SetSoftwareTarget(SDL_GetWindowSurface(window_));
     Screen::SetSize(painter_->width(), painter_->height());
     return open_;
 }

@@ -48,6 +48,7 @@ private:
     std::unique_ptr<Painter> painter_;
     std::map<int64_t, int> fingers_;  // device finger → touch id (1 up; 0 is the mouse)
     bool open_ = true;
+    bool software_ = false;  // the renderer is SDL's software one
 };
 
 }  // namespace engine

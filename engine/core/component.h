@@ -8,7 +8,10 @@
 //   contact and trigger steps, dispatched by the physics system after each step; they reach
 //   disabled components too
 //   OnApplicationPause / OnApplicationFocus when the window is minimised or loses focus
+#include <concepts>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,15 @@ class Transform;
 class World;
 class Collider2D;
 struct Collision2D;
+
+// The steps a component can override, as bits: the frame and the contact dispatch pass over a
+// component whose type leaves a step empty.
+namespace steps {
+inline constexpr uint16_t kFixedUpdate = 1 << 0, kUpdate = 1 << 1, kLateUpdate = 1 << 2;
+inline constexpr uint16_t kCollisionEnter = 1 << 3, kCollisionStay = 1 << 4, kCollisionExit = 1 << 5;
+inline constexpr uint16_t kTriggerEnter = 1 << 6, kTriggerStay = 1 << 7, kTriggerExit = 1 << 8;
+inline constexpr uint16_t kAll = 0xffff;
+}  // namespace steps
 
 class Component {
 public:
@@ -75,11 +87,18 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
 
+    // Which steps this component's type overrides (steps::k...); all of them for a component
+    // not made by MakeComponent.
+    uint16_t steps() const { return steps_; }
+    bool Handles(uint16_t step) const { return (steps_ & step) != 0; }
+
     const LifeToken& lifeToken() const { return life_; }
     // Type name it was registered under, or empty for unregistered types.
     const std::string& typeName() const { return typeName_; }
 
 private:
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
     friend class GameObject;
     friend class World;
     friend class TemplateLibrary;
@@ -91,6 +110,33 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyMarked_ = false;
+    uint16_t steps_ = steps::kAll;
 };
+
+// A step counts as overridden unless T's name for it is still Component's own, public one: a
+// hidden or overloaded override counts too, so nothing is ever skipped by mistake.
+#define RB_STEP_BIT(T, step, bit, ...) \
+    (requires { { &T::step } -> std::same_as<void (Component::*)(__VA_ARGS__)>; } ? 0 : (bit))
+
+template <class T>
+constexpr uint16_t StepsOf() {
+    return RB_STEP_BIT(T, FixedUpdate, steps::kFixedUpdate) | RB_STEP_BIT(T, Update, steps::kUpdate) |
+           RB_STEP_BIT(T, LateUpdate, steps::kLateUpdate) |
+           RB_STEP_BIT(T, OnCollisionEnter2D, steps::kCollisionEnter, const Collision2D&) |
+           RB_STEP_BIT(T, OnCollisionStay2D, steps::kCollisionStay, const Collision2D&) |
+           RB_STEP_BIT(T, OnCollisionExit2D, steps::kCollisionExit, const Collision2D&) |
+           RB_STEP_BIT(T, OnTriggerEnter2D, steps::kTriggerEnter, Collider2D&) |
+           RB_STEP_BIT(T, OnTriggerStay2D, steps::kTriggerStay, Collider2D&) |
+           RB_STEP_BIT(T, OnTriggerExit2D, steps::kTriggerExit, Collider2D&);
+}
+#undef RB_STEP_BIT
+
+// Makes a component of type T that knows which of its steps are empty.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->steps_ = StepsOf<T>();
+    return c;
+}
 
 }  // namespace engine

@@ -67,7 +67,7 @@ template <class C>
 bool RegisterComponentType(const char* name, void (*describe)(ComponentFields<C>&)) {
     ComponentType type;
     type.name = name;
-    type.create = [] { return std::make_unique<C>(); };
+    type.create = []() -> std::unique_ptr<Component> { return MakeComponent<C>(); };
     ComponentFields<C> fields(type);
     if (describe) describe(fields);
     ComponentRegistry::Instance().Register(std::move(type));

@@ -23,6 +23,7 @@ GameObject* GameObject::parent() const {
 Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    componentSteps_ |= raw->steps_;
     components_.push_back(std::move(c));
     world_.ComponentAdded(*raw);
     return raw;

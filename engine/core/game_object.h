@@ -42,7 +42,7 @@ public:
     // Adds a component: Awake (and OnEnable) run at once when the object is active.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T*>(AddComponent(MakeComponent<T>(std::forward<Args>(args)...)));
     }
     Component* AddComponent(std::unique_ptr<Component> c);
 
@@ -82,6 +82,8 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The steps any component ever added here overrides (Component::steps, or-ed together).
+    uint16_t componentSteps() const { return componentSteps_; }
 
     const LifeToken& lifeToken() const { return life_; }
     bool destroyMarked() const { return destroyMarked_; }
@@ -113,6 +115,7 @@ private:
     bool persistent_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint16_t componentSteps_ = 0;
     LifeToken life_;
 };
 

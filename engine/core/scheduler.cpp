@@ -136,6 +136,15 @@ void Scheduler::StopRoutines(const Component* owner) {
     if (!running_) Compact();
 }
 
+void Scheduler::DropGoneOwners() {
+    for (auto& t : tasks_) {
+        if (t->dead || !t->ownerGone()) continue;
+        if (t->isRoutine) Finish(*t);
+        else t->dead = true;
+    }
+    if (!running_) Compact();
+}
+
 size_t Scheduler::RoutineCount(const Component* owner) const {
     return static_cast<size_t>(std::count_if(tasks_.begin(), tasks_.end(), [&](const auto& t) {
         return t->isRoutine && !t->dead && !t->ownerGone() && t->owner == owner;

@@ -27,6 +27,8 @@ public:
     RoutineHandle StartRoutine(const Component* owner, Routine routine, double now, uint64_t frame);
     void StopRoutine(const Component* owner, RoutineHandle handle);
     void StopRoutines(const Component* owner);
+    // StopRoutines and CancelCalls at once for every owner that is gone (its life ended).
+    void DropGoneOwners();
     size_t RoutineCount(const Component* owner) const;
     // Whether the routine of that handle is still under way (not ended, stopped or orphaned).
     bool IsRunning(const Component* owner, RoutineHandle handle) const;

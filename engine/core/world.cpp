@@ -155,8 +155,20 @@ WorldSystem& World::AdoptSystem(std::unique_ptr<WorldSystem> system) {
 
 // --- component lifecycle ---
 
+namespace {
+constexpr uint16_t kListedSteps[3] = {steps::kFixedUpdate, steps::kUpdate, steps::kLateUpdate};
+}
+
+std::vector<Component*>& World::StepList(uint16_t stepBit) {
+    for (int i = 0; i < 3; ++i)
+        if (kListedSteps[i] == stepBit) return stepLists_[i];
+    throw std::logic_error("no list for that step");
+}
+
 void World::ComponentAdded(Component& c) {
     components_.push_back(&c);
+    for (int i = 0; i < 3; ++i)
+        if (c.Handles(kListedSteps[i])) stepLists_[i].push_back(&c);
     if (c.owner_->activeInHierarchy()) {
         c.awoken_ = true;
         c.Awake();
@@ -223,10 +235,11 @@ void World::StartPending() {
 }
 
 template <class Fn>
-void World::ForEachLive(Fn&& step) {
+void World::ForEachLive(uint16_t stepBit, Fn&& step) {
     // Only components that existed when the pass began; new ones are appended behind `n`.
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    const std::vector<Component*>& list = StepList(stepBit);
+    for (size_t i = 0, n = list.size(); i < n; ++i) {
+        Component* c = list[i];
         if (c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) step(*c);
     }
 }
@@ -240,7 +253,7 @@ void World::RunFixedSteps() {
         ++steps;
         clock_.inFixedStep = true;
         clock_.fixedTime += fixed;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        ForEachLive(steps::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(fixed);
         clock_.inFixedStep = false;
     }
@@ -258,9 +271,9 @@ void World::Frame(float dt) {
 
     StartPending();
     RunFixedSteps();
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive(steps::kUpdate, [](Component& c) { c.Update(); });
     scheduler_.Run(clock_.time, clock_.frameCount);
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive(steps::kLateUpdate, [](Component& c) { c.LateUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     Sweep();
     RunAfterRemovals();
@@ -311,6 +324,7 @@ void World::Sweep() {
             scheduler_.StopRoutines(c);
             scheduler_.CancelCalls(c);
             std::erase(components_, c);
+            for (auto& list : stepLists_) std::erase(list, c);
             std::erase(pendingStart_, c);
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });
@@ -343,15 +357,17 @@ void World::Sweep() {
 }
 
 void World::FreeBatch(const std::vector<GameObject*>& batch) {
+    std::vector<const Component*> freed;
     for (GameObject* o : batch) {
         for (auto& c : o->components_) {
             for (WorldSystem* s : systems_) s->ComponentDestroyed(*c);
-            scheduler_.StopRoutines(c.get());
-            scheduler_.CancelCalls(c.get());
             c->life_->alive = false;
+            freed.push_back(c.get());
         }
         o->life_->alive = false;
     }
+    // One pass over the timed work for the whole batch, not one per component.
+    scheduler_.DropGoneOwners();
     // Unhook from surviving parents first; links inside the batch simply go away.
     for (GameObject* o : batch) {
         Transform* p = o->transform_.parent_;
@@ -361,9 +377,16 @@ void World::FreeBatch(const std::vector<GameObject*>& batch) {
         o->transform_.parent_ = nullptr;
         o->transform_.children_.clear();
     }
-    std::erase_if(components_, [](Component* c) { return !c->life_->alive; });
-    std::erase_if(pendingStart_, [](Component* c) { return !c->life_->alive; });
-    std::erase_if(objects_, [](const auto& p) { return !p->life_->alive; });
+    // The lists are long and the batch short: look each entry up among the freed by address
+    // rather than reach into every live component's memory.
+    std::sort(freed.begin(), freed.end());
+    auto isFreed = [&freed](const Component* c) { return std::binary_search(freed.begin(), freed.end(), c); };
+    std::erase_if(components_, isFreed);
+    for (auto& list : stepLists_) std::erase_if(list, isFreed);
+    std::erase_if(pendingStart_, isFreed);
+    std::vector<const GameObject*> dead(batch.begin(), batch.end());
+    std::sort(dead.begin(), dead.end());
+    std::erase_if(objects_, [&dead](const auto& p) { return std::binary_search(dead.begin(), dead.end(), p.get()); });
 }
 
 // --- shorthands ---

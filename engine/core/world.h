@@ -128,7 +128,7 @@ private:
     void StartPending();
     void RunFixedSteps();
     template <class Fn>
-    void ForEachLive(Fn&& step);
+    void ForEachLive(uint16_t stepBit, Fn&& step);
     void Sweep();
     void RunAfterRemovals();
     void CollectSubtree(GameObject& o, std::vector<GameObject*>& out);
@@ -137,6 +137,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // every live component, in creation order
+    // The components whose type has a FixedUpdate, an Update, a LateUpdate: components_ less
+    // the ones that leave that step empty, in the same order.
+    std::vector<Component*> stepLists_[3];
+    std::vector<Component*>& StepList(uint16_t stepBit);
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;

@@ -15,6 +15,13 @@ Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->G
 Vec2 PointVelocity(b2Body* body, const b2Vec2& p) { return FromB2(body->GetLinearVelocityFromWorldPoint(p)); }
 }  // namespace
 
+uint16_t ContactTracker::StepBit(bool trigger, Phase phase) {
+    static constexpr uint16_t kBits[2][3] = {
+        {steps::kCollisionEnter, steps::kCollisionStay, steps::kCollisionExit},
+        {steps::kTriggerEnter, steps::kTriggerStay, steps::kTriggerExit}};
+    return kBits[trigger ? 1 : 0][static_cast<int>(phase)];
+}
+
 void ContactTracker::Begin(b2Contact* contact) {
     Collider2D* ca = ColliderOf(contact->GetFixtureA());
     Collider2D* cb = ColliderOf(contact->GetFixtureB());
@@ -115,6 +122,9 @@ void ContactTracker::Deliver(const Item& item, bool aSide) {
     GameObject* objects[2] = {&self->gameObject(), selfBody ? &selfBody->gameObject() : nullptr};
     if (objects[1] == objects[0]) objects[1] = nullptr;
 
+    const uint16_t bit = StepBit(p.trigger, item.phase);
+    if (!((objects[0]->componentSteps() | (objects[1] ? objects[1]->componentSteps() : 0)) & bit)) return;
+
     using CollisionStep = void (Component::*)(const Collision2D&);
     using TriggerStep = void (Component::*)(Collider2D&);
     CollisionStep collisionStep = nullptr;
@@ -148,6 +158,7 @@ void ContactTracker::Deliver(const Item& item, bool aSide) {
         // Index loop: a step may add components; removals wait for the end of the frame.
         for (size_t i = 0; i < comps.size() && !o->destroyMarked(); ++i) {
             Component& comp = *comps[i];
+            if (!comp.Handles(bit)) continue;
             if (triggerStep) (comp.*triggerStep)(*other);
             else (comp.*collisionStep)(scratch_);
         }

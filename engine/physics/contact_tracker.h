@@ -43,6 +43,8 @@ private:
         Pair* pair;  // valid while dispatching: pairs are erased only afterwards
     };
     static void Points(const void* pair, bool flip, std::vector<ContactPoint2D>& out);
+    // The component step (steps::k...) an item of this kind and phase runs.
+    static uint16_t StepBit(bool trigger, Phase phase);
     void Deliver(const Item& item, bool aSide);
 
     std::map<Key, Pair> pairs_;

@@ -37,6 +37,8 @@ BodyPose PoseOf(const Transform& t);
 // The angle nearest to `previous` that points the same way as `wrapped` (radians).
 float Unwrap(float wrapped, float previous);
 uint64_t NextPhysicsSerial();
+// CPU seconds of the calling thread when `on`, else 0 (step timing for benchmarks).
+double StepClock(bool on);
 int DepthOf(const Transform& t);
 // Inverse of a Box2D frame as an affine map (world to body-local).
 Affine2 WorldToBody(const b2Transform& xf);
@@ -142,6 +144,7 @@ struct PhysicsSystem2D::Impl : b2ContactFilter, b2ContactListener, b2Destruction
     bool jointsPending = false;
     std::set<std::pair<uint64_t, uint64_t>> ignored;
     ContactTracker contacts;
+    StepTimes times;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <ctime>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -120,14 +121,24 @@ void PhysicsSystem2D::RefilterAll() {
 
 void PhysicsSystem2D::Flush() { impl_->Flush(); }
 int PhysicsSystem2D::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+const PhysicsSystem2D::StepTimes& PhysicsSystem2D::stepTimes() const { return impl_->times; }
 int PhysicsSystem2D::jointCount() const {
     int n = 0;
     for (Joint2D* j : impl_->joints) n += j->isBuilt() ? 1 : 0;
     return n;
 }
 
+double StepClock(bool on) {
+    if (!on) return 0;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void PhysicsSystem2D::FixedStep(float dt) {
+    const double start = StepClock(timeSteps);
     impl_->Step(dt);
+    impl_->times.whole += StepClock(timeSteps) - start;
     ++stepCount_;
 }
 
@@ -804,7 +815,9 @@ void PhysicsSystem2D::Impl::Step(float dt) {
         else if (b->GetType() != b2_staticBody && b->IsAwake() && b->IsEnabled()) WriteBack(*rb);
     }
 
+    const double dispatchStart = StepClock(owner.timeSteps);
     contacts.Dispatch();
+    times.contacts += StepClock(owner.timeSteps) - dispatchStart;
 }
 
 }  // namespace engine

@@ -69,6 +69,14 @@ public:
     int bodyCount() const;
     int jointCount() const;
     int stepCount() const { return stepCount_; }
+    // For benchmarks: while timeSteps is on, the CPU seconds (of the stepping thread) of the
+    // steps so far: whole steps, and the part in the contact steps dispatched at their end.
+    bool timeSteps = false;
+    struct StepTimes {
+        double whole = 0;
+        double contacts = 0;
+    };
+    const StepTimes& stepTimes() const;
 
     void FixedStep(float dt) override;
     void ComponentDestroyed(Component& c) override;

@@ -24,6 +24,7 @@ void RenderSystem::DrawFrame() {
     drawn_ = 0;
     Camera* cam = Camera::main();
     if (cam && &cam->gameObject().world() != &world_) cam = nullptr;
+    painter_.BeginFrame();
     painter_.Clear(cam ? cam->backgroundColor : emptyColor);
     if (cam) {
         struct Item {

@@ -127,6 +127,10 @@ Sdf MakeSdf(const nlohmann::json& s, const std::string& where) {
 void Blend(Rgba8& dst, const Color& src, float coverage) {
     const float a = std::clamp(src.a * coverage, 0.0f, 1.0f);
     if (a <= 0) return;
+    if (a >= 1) {  // what the mix below gives for an opaque source
+        dst = Rgba8::From(src);
+        return;
+    }
     Color d = dst.toColor();
     const float outA = a + d.a * (1 - a);
     auto mix = [&](float s, float t) { return outA > 0 ? (s * a + t * d.a * (1 - a)) / outA : 0.0f; };
@@ -139,8 +143,49 @@ void Erase(Rgba8& dst, float coverage) {
     dst = Rgba8::From(d);
 }
 
+// The pixels of a w × h picture that a shape can reach: a box around its outline, wide enough
+// that every pixel outside it lies half a pixel or more outside the shape (no coverage).
+struct Reach {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the end
+};
+
+Reach ReachOf(const nlohmann::json& s, int w, int h) {
+    float lo[2] = {0, 0}, hi[2] = {static_cast<float>(w), static_cast<float>(h)}, margin = 1;
+    auto around = [&](Vec2 a, Vec2 b, Vec2 pad) {
+        lo[0] = std::min(a.x, b.x) - pad.x, hi[0] = std::max(a.x, b.x) + pad.x;
+        lo[1] = std::min(a.y, b.y) - pad.y, hi[1] = std::max(a.y, b.y) + pad.y;
+    };
+    const std::string kind = s["shape"].get<std::string>();
+    auto vec = [&](const char* f) { return Vec2{s[f][0].get<float>(), s[f][1].get<float>()}; };
+    if (kind == "roundRect" || kind == "rect") {
+        const auto& r = s["rect"];
+        const Vec2 a{r[0].get<float>(), r[1].get<float>()};
+        around(a, a + Vec2{r[2].get<float>(), r[3].get<float>()}, {0, 0});
+    } else if (kind == "circle") {
+        const float r = s.value("radius", 1.0f);
+        around(vec("center"), vec("center"), {r, r});
+    } else if (kind == "ellipse") {
+        // Its distance is the scaled circle's: coverage reaches a little further along the long axis.
+        const Vec2 r = vec("radii");
+        const float k = std::max(r.x, r.y) / std::min(r.x, r.y);
+        around(vec("center"), vec("center"), r + Vec2{k, k});
+    } else if (kind == "capsule" || kind == "line") {
+        const float r = kind == "line" ? s.value("width", 1.0f) / 2 : s.value("radius", 1.0f);
+        around(vec("from"), vec("to"), {r, r});
+    } else if (kind == "polygon") {
+        lo[0] = lo[1] = 1e30f, hi[0] = hi[1] = -1e30f;
+        for (const auto& pj : s["points"])
+            for (int i = 0; i < 2; ++i)
+                lo[i] = std::min(lo[i], pj[i].get<float>()), hi[i] = std::max(hi[i], pj[i].get<float>());
+    }
+    auto clampTo = [](float v, int n) { return std::clamp(static_cast<int>(std::floor(v)), 0, n); };
+    return {clampTo(lo[0] - margin, w), clampTo(lo[1] - margin, h), clampTo(hi[0] + margin + 1, w),
+            clampTo(hi[1] + margin + 1, h)};
+}
+
 struct ShapePaint {
     Sdf sdf;
+    Reach reach;
     bool erase = false;
     Color fill = Color::Clear();
     bool hasFill = false;
@@ -160,6 +205,7 @@ ShapePaint ReadShape(const nlohmann::json& s, const Palette& palette, const std:
     if (!s.is_object()) Bad(where, "expected a shape object");
     ShapePaint p;
     p.sdf = MakeSdf(s, where);
+    p.reach = ReachOf(s, w, h);
     p.erase = s.value("erase", false);
     if (s.contains("fill")) {
         p.fill = ReadColor(s["fill"], palette, where, "fill");
@@ -179,8 +225,8 @@ ShapePaint ReadShape(const nlohmann::json& s, const Palette& palette, const std:
         p.vertical = dir == "vertical";
         // Span: the shape's extent along the axis, found by scanning the distance field.
         float lo = 1e9f, hi = -1e9f;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
+        for (int y = p.reach.y0; y < p.reach.y1; ++y)
+            for (int x = p.reach.x0; x < p.reach.x1; ++x)
                 if (p.sdf({x + 0.5f, y + 0.5f}) <= 0) {
                     float v = p.vertical ? y + 0.5f : x + 0.5f;
                     lo = std::min(lo, v);
@@ -261,8 +307,11 @@ TexturePtr PaintArt(const ArtDescription& art, const Palette& skin, const std::s
     for (size_t i = 0; i < art.shapes.size(); ++i) {
         const ShapePaint p =
             ReadShape(art.shapes[i], palette, "shape " + std::to_string(i) + ": ", art.width, art.height);
-        for (int y = 0; y < art.height; ++y)
-            for (int x = 0; x < art.width; ++x) {
+        // A fully covered pixel under an opaque plain colour simply takes it.
+        const bool plain = p.hasFill && !p.gradient && !p.stripes && p.fill.a >= 1;
+        const Rgba8 plainBytes = Rgba8::From(p.fill);
+        for (int y = p.reach.y0; y < p.reach.y1; ++y)
+            for (int x = p.reach.x0; x < p.reach.x1; ++x) {
                 const Vec2 at{x + 0.5f, y + 0.5f};
                 const float d = p.sdf(at);
                 const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
@@ -272,7 +321,8 @@ TexturePtr PaintArt(const ArtDescription& art, const Palette& skin, const std::s
                     Erase(dst, cover);
                     continue;
                 }
-                if (p.hasFill) Blend(dst, FillAt(p, at), cover);
+                if (plain && cover >= 1) dst = plainBytes;
+                else if (p.hasFill) Blend(dst, FillAt(p, at), cover);
                 if (p.outlineWidth > 0) {
                     const float inner = std::clamp(0.5f - (d + p.outlineWidth), 0.0f, 1.0f);
                     Blend(dst, p.outline, cover - inner);

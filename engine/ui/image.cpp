@@ -128,19 +128,19 @@ void Image::DrawSliced(Painter& painter, const RectTransform& rect, const Sprite
     const float ky = bb + bt > size.y ? size.y / (bb + bt) : 1.0f;
     const float xs[4] = {0, bl * kx / size.x, 1 - br * kx / size.x, 1};
     const float ys[4] = {0, bb * ky / size.y, 1 - bt * ky / size.y, 1};
-    const float us[4] = {0, bl / s.rect.width, 1 - br / s.rect.width, 1};
-    const float vs[4] = {0, bb / s.rect.height, 1 - bt / s.rect.height, 1};
+    // Texture columns and rows of the slices, in whole texture pixels.
+    const int tx[4] = {s.rect.x, s.rect.x + s.border[0], s.rect.x + s.rect.width - s.border[2], s.rect.x + s.rect.width};
+    const int ty[4] = {s.rect.y, s.rect.y + s.border[1], s.rect.y + s.rect.height - s.border[3],
+                       s.rect.y + s.rect.height};
     const Color c = drawColor();
-    std::vector<Painter::Vertex> v;
-    std::vector<int> idx;
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) v.push_back({rect.ScreenPointAt({xs[i], ys[j]}), c, Uv(&s, {us[i], vs[j]})});
+    // Nine quads, each a rectangle of the texture: the painter draws a quad by its fastest path.
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            const int a = j * 4 + i;
-            idx.insert(idx.end(), {a, a + 1, a + 5, a, a + 5, a + 4});
+            if (tx[i + 1] <= tx[i] || ty[j + 1] <= ty[j] || xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            const Vec2 q[4] = {rect.ScreenPointAt({xs[i], ys[j]}), rect.ScreenPointAt({xs[i + 1], ys[j]}),
+                               rect.ScreenPointAt({xs[i + 1], ys[j + 1]}), rect.ScreenPointAt({xs[i], ys[j + 1]})};
+            painter.DrawTexture(s.texture, {tx[i], ty[j], tx[i + 1] - tx[i], ty[j + 1] - ty[j]}, q, c);
         }
-    painter.DrawTriangles(s.texture, v, idx);
 }
 
 }  // namespace engine::ui

@@ -155,3 +155,13 @@ TEST_F(PhysicsTest, ContactStepsMayChangeTheWorldFreely) {
     EXPECT_LT(world.Find("box4")->transform().position().y, -1) << "without its collider it falls through";
     EXPECT_NEAR(world.Find("box5")->transform().position().y, 0.36f, 0.05f);
 }
+
+TEST_F(PhysicsTest, AListenerAddedDuringAContactHearsItsStays) {
+    StaticBox("floor", {0, 0}, {10, 0.2f});
+    GameObject& box = Box("box", {0, 0.36f}, {0.5f, 0.5f}, RigidbodyType2D::Dynamic);
+    Steps(5);  // touching, with nothing on either object listening
+    int stays = 0;
+    box.AddComponent<ContactLog>()->stayTally = &stays;
+    Steps(5);
+    EXPECT_GT(stays, 0);
+}

@@ -53,8 +53,6 @@ RB_COMPONENT(PanelGameplay) {
     f.Field("content", &PanelGameplay::content);
     f.Field("textOption", &PanelGameplay::textOption);
     f.Field("itemButton", &PanelGameplay::itemButton);
-    f.Field("buttonSize", &PanelGameplay::buttonSize);
-    f.Field("buttonGap", &PanelGameplay::buttonGap);
     f.Field("newItems", &PanelGameplay::newItems);
 }
 
@@ -131,24 +129,12 @@ void PanelGameplay::Awake() {
 void PanelGameplay::BuildDrawer() {
     const engine::Template* t = itemButton.get();
     if (!t || !items) return;
-    std::array<int, kTabCount> placed{};
     for (const ItemRow& row : items->rows()) {
         const int tab = TabOf(row.category);
         if (tab < 0 || tab >= static_cast<int>(content.size()) || !content[tab]) continue;
         engine::GameObject* list = content[tab].get();
         engine::GameObject& b = world().Instantiate(*t, &list->transform());
         b.SetName(row.handler);
-        if (auto* rect = b.GetComponent<engine::ui::RectTransform>()) {
-            // A grid from the list's top-left corner, as many columns as its width holds.
-            const auto* area = list->GetComponent<engine::ui::RectTransform>();
-            const float width = area ? (area->anchorMin == area->anchorMax ? area->sizeDelta.x : area->size().x) : 0;
-            const int columns = std::max(1, static_cast<int>(std::floor((width - buttonGap) / (buttonSize.x + buttonGap))));
-            const int i = placed[tab]++;
-            rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
-            rect->sizeDelta = buttonSize;
-            rect->anchoredPosition = {buttonGap + (i % columns) * (buttonSize.x + buttonGap),
-                                      -(buttonGap + (i / columns) * (buttonSize.y + buttonGap))};
-        }
         const std::string name = dataText ? dataText->text.Text(row.nameField) : row.handler;
         const int price = dataText ? dataText->text.Price(row.priceField) : 0;
         SetText(Child(b, "Name"), name);

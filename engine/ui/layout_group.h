@@ -1,0 +1,19 @@
+#pragma once
+// A component that places its object's children (a grid of buttons, a row of tabs), the way a
+// container lays out what it holds. The canvas asks it on every layout pass, after the object's
+// own rectangle and before the children's, so the children follow the rectangle's size.
+#include "engine/core/component.h"
+
+namespace engine::ui {
+
+class RectTransform;
+
+class LayoutGroup : public Component {
+public:
+    // Sets the children's placement inside `own`. A group that grows with its content may
+    // change `own`'s size instead and return true: the canvas lays `own` out again and asks once
+    // more.
+    virtual bool Arrange(RectTransform& own) = 0;
+};
+
+}  // namespace engine::ui

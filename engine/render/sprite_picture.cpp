@@ -78,12 +78,17 @@ void Draw(Texture& out, const PlacedSprite& p, Vec2 origin, float scale) {
 
 }  // namespace
 
-TexturePtr ComposePicture(const std::vector<PlacedSprite>& sprites, int longSide, int margin) {
-    Bounds b;
+TexturePtr ComposePicture(const std::vector<PlacedSprite>& sprites, int longSide, int margin, PictureCrop crop) {
+    Bounds all;
     for (const PlacedSprite& p : sprites)
         if (p.sprite && p.sprite->texture)
-            for (const Vec2& c : p.corners) b.Add(c);
-    if (b.empty() || longSide <= 2 * margin) return nullptr;
+            for (const Vec2& c : p.corners) all.Add(c);
+    if (all.empty() || longSide <= 2 * margin) return nullptr;
+    const Vec2 size = all.hi - all.lo;
+    Bounds b;
+    b.lo = all.lo + Vec2{std::clamp(crop.left, 0.0f, 1.0f) * size.x, std::clamp(crop.bottom, 0.0f, 1.0f) * size.y};
+    b.hi = all.lo + Vec2{std::clamp(crop.right, 0.0f, 1.0f) * size.x, std::clamp(crop.top, 0.0f, 1.0f) * size.y};
+    if (b.empty()) return nullptr;
     const Vec2 extent = b.hi - b.lo;
     const float scale = (longSide - 2 * margin) / std::max(extent.x, extent.y);
     const int w = std::max(1, static_cast<int>(std::ceil(extent.x * scale))) + 2 * margin;

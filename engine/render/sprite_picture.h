@@ -17,8 +17,17 @@ struct PlacedSprite {
     Color tint = Color::White();
 };
 
-// The sprites' bounds, fitted with their aspect into at most `longSide` pixels on the longer
-// side, `margin` pixels kept clear all round. Null when no sprite has an area.
-TexturePtr ComposePicture(const std::vector<PlacedSprite>& sprites, int longSide, int margin = 2);
+// A part of the sprites' bounds, in fractions of them: left, bottom, right, top.
+struct PictureCrop {
+    float left = 0, bottom = 0, right = 1, top = 1;
+    bool whole() const { return left <= 0 && bottom <= 0 && right >= 1 && top >= 1; }
+    constexpr bool operator==(const PictureCrop&) const = default;
+    constexpr auto operator<=>(const PictureCrop&) const = default;
+};
+
+// The sprites' bounds (or the cropped part of them), fitted with their aspect into at most
+// `longSide` pixels on the longer side, `margin` pixels kept clear all round. Null when no sprite
+// has an area.
+TexturePtr ComposePicture(const std::vector<PlacedSprite>& sprites, int longSide, int margin = 2, PictureCrop crop = {});
 
 }  // namespace engine

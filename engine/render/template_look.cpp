@@ -49,15 +49,17 @@ bool ShownAsItStands(const PlacedSprite& p) {
 // The pictures of one world, kept as long as its templates.
 class PictureCache : public WorldSystem {
 public:
-    std::map<std::tuple<const Template*, std::string, int>, SpritePtr> pictures;
+    std::map<std::tuple<const Template*, std::string, int, PictureCrop>, SpritePtr> pictures;
 };
 
 }  // namespace
 
-std::vector<PlacedSprite> TemplateLook(const TemplateLibrary& library, const Template& t, const std::string& path) {
+std::vector<PlacedSprite> TemplateLook(const World& world, const Template& t, const std::string& path) {
+    const TemplateLibrary& library = world.templates();
     std::vector<Drawn> drawn;
     {
         World scratch;  // becomes the current world only for as long as this block runs
+        scratch.layers() = world.layers();
         GameObject& asleep = scratch.CreateObject("asleep");
         asleep.SetActive(false);
         GameObject& copy = library.Build(scratch, t, nullptr, &asleep.transform());
@@ -75,16 +77,17 @@ std::vector<PlacedSprite> TemplateLook(const TemplateLibrary& library, const Tem
     return out;
 }
 
-SpritePtr TemplatePictureSprite(World& world, const Template& t, const std::string& path, int longSide) {
+SpritePtr TemplatePictureSprite(World& world, const Template& t, const std::string& path, int longSide,
+                                PictureCrop crop) {
     auto* cache = world.FindSystem<PictureCache>();
     if (!cache) cache = static_cast<PictureCache*>(&world.AdoptSystem(std::make_unique<PictureCache>()));
-    const auto key = std::make_tuple(&t, path, longSide);
+    const auto key = std::make_tuple(&t, path, longSide, crop);
     if (auto it = cache->pictures.find(key); it != cache->pictures.end()) return it->second;
-    std::vector<PlacedSprite> look = TemplateLook(world.templates(), t, path);
+    std::vector<PlacedSprite> look = TemplateLook(world, t, path);
     SpritePtr picture;
-    if (look.size() == 1 && ShownAsItStands(look.front())) {
+    if (look.size() == 1 && crop.whole() && ShownAsItStands(look.front())) {
         picture = look.front().sprite;
-    } else if (TexturePtr tex = ComposePicture(look, longSide)) {
+    } else if (TexturePtr tex = ComposePicture(look, longSide, 2, crop)) {
         auto s = Sprite::Create(tex);
         s->name = "picture of " + t.name();
         picture = s;

@@ -12,16 +12,17 @@
 namespace engine {
 
 class Template;
-class TemplateLibrary;
 class World;
 
-// The sprites of `t`, or of its object at `path` ("Hand/Gun"; empty for the root). Throws
-// TemplateError naming the template when the path names no object.
-std::vector<PlacedSprite> TemplateLook(const TemplateLibrary& library, const Template& t, const std::string& path = {});
+// The sprites of `t` (a template of `world`), or of its object at `path` ("Hand/Gun"; empty for
+// the root). The copy's world has `world`'s layers. Throws TemplateError naming the template
+// when the path names no object.
+std::vector<PlacedSprite> TemplateLook(const World& world, const Template& t, const std::string& path = {});
 
-// The look as one sprite: a single sprite as it stands, several composed into a picture at most
-// `longSide` pixels on its longer side. Made once per world, template, path and size, and
-// shared. Null when the look has no sprite.
-SpritePtr TemplatePictureSprite(World& world, const Template& t, const std::string& path, int longSide);
+// The look as one sprite: a single whole sprite as it stands, else composed into a picture at
+// most `longSide` pixels on its longer side, of the whole look or the `crop` of it. Made once per
+// world, template, path, size and crop, and shared. Null when the look has no sprite.
+SpritePtr TemplatePictureSprite(World& world, const Template& t, const std::string& path, int longSide,
+                                PictureCrop crop = {});
 
 }  // namespace engine

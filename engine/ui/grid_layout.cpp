@@ -43,7 +43,7 @@ GridLayout::Shape GridLayout::ShapeFor(int count, float width) const {
         s.columns = std::max(1, static_cast<int>(fit));
     }
     if (count <= 0) return s;
-    if (stretchCells || balanceRows) s.columns = std::min(s.columns, count);
+    if (balanceRows) s.columns = std::min(s.columns, count);
     s.rows = (count + s.columns - 1) / s.columns;
     if (balanceRows) s.columns = (count + s.rows - 1) / s.rows;
     s.cellWidth = stretchCells ? std::max(cellSize.x, (avail - (s.columns - 1) * spacing.x) / s.columns) : cellSize.x;
@@ -55,13 +55,13 @@ float GridLayout::HeightFor(int rows) const {
     return padding.top + padding.bottom + block;
 }
 
+std::optional<float> GridLayout::PreferredHeight(float width) const {
+    if (!fitHeight) return std::nullopt;
+    return HeightFor(ShapeFor(static_cast<int>(Placed(exclude).size()), width).rows);
+}
+
 bool GridLayout::Arrange(RectTransform& own) {
-    std::vector<RectTransform*> cells;
-    for (Transform* child : transform().children()) {
-        GameObject& o = child->gameObject();
-        if (!o.activeSelf() || std::find(exclude.begin(), exclude.end(), o.name()) != exclude.end()) continue;
-        if (auto* rt = o.GetComponent<RectTransform>()) cells.push_back(rt);
-    }
+    const std::vector<RectTransform*> cells = Placed(exclude);
     const int count = static_cast<int>(cells.size());
     const Vec2 size = own.size();
     const Shape shape = ShapeFor(count, size.x);

@@ -44,6 +44,7 @@ public:
     float HeightFor(int rows) const;
 
     bool Arrange(RectTransform& own) override;
+    std::optional<float> PreferredHeight(float width) const override;
 };
 
 }  // namespace engine::ui

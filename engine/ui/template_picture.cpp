@@ -19,13 +19,13 @@ void TemplatePicture::Awake() {
     if (const Template* t = source.get()) Show(*t, path);
 }
 
-bool TemplatePicture::Show(const Template& t, const std::string& objectPath) {
+bool TemplatePicture::Show(const Template& t, const std::string& objectPath, PictureCrop crop) {
     auto* image = GetComponent<Image>();
     if (!image) {
         LogWarning("template picture on \"", name(), "\": the object has no image to show it in");
         return false;
     }
-    SpritePtr picture = TemplatePictureSprite(world(), t, objectPath, resolution);
+    SpritePtr picture = TemplatePictureSprite(world(), t, objectPath, resolution, crop);
     if (!picture) return false;
     image->SetSprite(std::move(picture));
     return true;

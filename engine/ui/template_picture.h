@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/field_codec.h"
+#include "engine/render/sprite_picture.h"
 
 namespace engine::ui {
 
@@ -17,8 +18,9 @@ public:
     int resolution = 128;  // pixels on the longer side of a picture made of several sprites
 
     void Awake() override;
-    // Shows the look of `t` at `objectPath`; false (the image left as it is) when it has none.
-    bool Show(const Template& t, const std::string& objectPath = {});
+    // Shows the look of `t` at `objectPath`, or the `crop` of it; false (the image left as it
+    // is) when it has none.
+    bool Show(const Template& t, const std::string& objectPath = {}, PictureCrop crop = {});
 };
 
 }  // namespace engine::ui

@@ -295,7 +295,7 @@ DataTables DataTables::Load(const std::string& dir, const engine::TemplateLibrar
             text.prices[pf] = price.get<int>();
         }
     }
-    t.items = ItemTable::Load(dir + "/items.json", t.dataText.text);
+    t.items = ItemTable::Load(dir + "/items.json", t.dataText.text, &templates);
     return t;
 }
 

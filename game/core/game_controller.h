@@ -7,6 +7,7 @@
 // Units report their own loss: whatever destroys a fighter, pet or machine, its destroy step
 // calls minus_Left or minus_Right with count 1.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/clip_player.h"
@@ -61,6 +62,8 @@ public:
     std::array<bool, kRewardItemCount> pressMarks{};
     bool& lock(RewardItem r) { return rewardLocks[Index(r)]; }
     bool& pressed(RewardItem r) { return pressMarks[Index(r)]; }
+    // The locked item whose button opened the unlock popup last, so the popup can name it.
+    std::optional<RewardItem> lastAsked;
 
     static constexpr float kCapSeconds = 88;
     static constexpr int kMaxWatched = 2;

@@ -1,7 +1,9 @@
 #include "game/core/item_table.h"
 
+#include <algorithm>
 #include <set>
 
+#include "engine/core/template_library.h"
 #include "game/core/data_file.h"
 #include "game/core/data_tables.h"
 
@@ -16,9 +18,28 @@ std::string Text(const json& row, const char* key, const std::string& path, cons
         FailData(path, where + "." + key, "expected a text");
     return it->get<std::string>();
 }
+
+// Whether the template holds an object at `path` ("A/B"), looking into included templates.
+bool HasObject(const engine::TemplateLibrary& lib, const engine::TemplateNode& root, const std::string& path) {
+    const engine::TemplateNode* cur = &root;
+    size_t at = 0;
+    while (cur && at < path.size()) {
+        const size_t slash = path.find('/', at);
+        const std::string part = path.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+        at = slash == std::string::npos ? path.size() : slash + 1;
+        const engine::TemplateNode* next = nullptr;
+        for (const engine::TemplateNode& c : cur->children) {
+            const engine::Template* inc = c.include.empty() ? nullptr : lib.Find(c.include);
+            const std::string& name = c.hasName || !inc ? c.name : inc->root().name;
+            if (name == part) next = inc ? &inc->root() : &c;
+        }
+        cur = next;
+    }
+    return cur != nullptr;
+}
 }  // namespace
 
-ItemTable ItemTable::Load(const std::string& path, const TextManager& text) {
+ItemTable ItemTable::Load(const std::string& path, const TextManager& text, const engine::TemplateLibrary* templates) {
     json doc = ReadJsonFile(path);
     if (!doc.is_object() || !doc.contains("items") || !doc["items"].is_array())
         FailData(path, "items", "expected a list of item rows");
@@ -75,6 +96,26 @@ ItemTable ItemTable::Load(const std::string& path, const TextManager& text) {
             else FailData(path, where + ".hintWhen", "expected freePlay or notCampaign");
         }
         if (row.reward && row.hint) FailData(path, where, "a row is reward-locked or a tutorial step, not both");
+        if (r.contains("thumbnail")) {
+            const std::string thumb = Text(r, "thumbnail", path, where);
+            const size_t slash = thumb.find('/');
+            row.thumbnail = thumb.substr(0, slash);
+            if (slash != std::string::npos) row.thumbnailPath = thumb.substr(slash + 1);
+            const engine::Template* t = templates ? templates->Find(row.thumbnail) : nullptr;
+            if (templates && !t) FailData(path, where + ".thumbnail", "no template named \"" + row.thumbnail + "\"");
+            if (t && !HasObject(*templates, t->root(), row.thumbnailPath))
+                FailData(path, where + ".thumbnail", "template \"" + row.thumbnail + "\" has no object \"" +
+                                                         row.thumbnailPath + "\"");
+        }
+        if (r.contains("thumbnailCrop")) {
+            const json& c = r["thumbnailCrop"];
+            auto fraction = [](const json& v) { return v.is_number() && v.get<float>() >= 0 && v.get<float>() <= 1; };
+            if (!c.is_array() || c.size() != 4 || !std::all_of(c.begin(), c.end(), fraction) || c[0] >= c[2] || c[1] >= c[3])
+                FailData(path, where + ".thumbnailCrop", "expected [left, bottom, right, top] from 0 to 1, left below right "
+                                                         "and bottom below top");
+            if (row.thumbnail.empty()) FailData(path, where + ".thumbnailCrop", "a crop needs a thumbnail");
+            row.thumbnailCrop = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()};
+        }
         table.byFlag_[Index(row.flag)] = table.rows_.size();
         table.rows_.push_back(std::move(row));
     }

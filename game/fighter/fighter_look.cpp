@@ -14,7 +14,7 @@ RB_COMPONENT(FighterLook) {
     f.Field("rects", &FighterLook::rects);
 }
 
-void FighterLook::Awake() {
+void FighterLook::PaintLook() {
     engine::SpritePtr whole = atlas.get();
     if (!whole || !whole->texture) return;
     const size_t n = std::min(pieces.size(), rects.size());

@@ -7,7 +7,9 @@
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/template_picture.h"
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -138,6 +140,7 @@ void PanelGameplay::BuildDrawer() {
         const std::string name = dataText ? dataText->text.Text(row.nameField) : row.handler;
         const int price = dataText ? dataText->text.Price(row.priceField) : 0;
         SetText(Child(b, "Name"), name);
+        ShowPicture(b, row);
         if (engine::GameObject* tag = Child(b, "Price")) {
             SetText(tag, std::to_string(price));
             textCoin.emplace_back(tag);
@@ -155,6 +158,21 @@ void PanelGameplay::BuildDrawer() {
             });
         }
         itemButtons.push_back({&row, engine::Ref<engine::GameObject>(&b)});
+    }
+}
+
+// The row's thumbnail template drawn into the button's picture; without one the picture keeps the
+// template's stand-in.
+void PanelGameplay::ShowPicture(engine::GameObject& button, const ItemRow& row) {
+    engine::GameObject* picture = Child(button, "Picture");
+    auto* look = picture ? picture->GetComponent<engine::ui::TemplatePicture>() : nullptr;
+    if (!look || row.thumbnail.empty()) return;
+    const engine::Template* t = world().templates().Find(row.thumbnail);
+    if (!t) return;
+    try {
+        look->Show(*t, row.thumbnailPath, row.thumbnailCrop);
+    } catch (const std::exception& e) {
+        engine::LogWarning("drawer picture of ", row.handler, ": ", e.what());
     }
 }
 

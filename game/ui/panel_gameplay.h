@@ -39,8 +39,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> listLevelObject;
 
     // The drawer's buttons: one copy of `itemButton` per item row, in its category's list (whose
-    // layout places it). Its children "Name", "Price" and "New" get the name, the price tag and
-    // the new-item badge (shown on the buttons of `newItems`, handler names).
+    // layout places it). Its children "Picture", "Name", "Price" and "New" get the look of the
+    // row's thumbnail template, the name, the price tag and the new-item badge (shown on the
+    // buttons of `newItems`, handler names).
     const ItemTable* items = nullptr;
     engine::TemplateRef itemButton;
     std::vector<std::string> newItems;
@@ -111,6 +112,7 @@ private:
     void ClearMatch();
     engine::GameObject* MakeLabel(const engine::TemplateRef& label, engine::Transform* parent);
     void BuildDrawer();
+    void ShowPicture(engine::GameObject& button, const ItemRow& row);
     void ShowCoinHand();
 };
 

@@ -61,7 +61,7 @@ bool Near(Color a, Color b) {
 
 TEST_F(TemplateLookTest, TakesTheSpritesOfACopyThatNeverWakesInDrawingOrder) {
     const size_t objects = world.objectCount();
-    std::vector<PlacedSprite> look = TemplateLook(world.templates(), world.templates().Get("Sign"));
+    std::vector<PlacedSprite> look = TemplateLook(world, world.templates().Get("Sign"));
     EXPECT_EQ(g_woken, 0) << "nothing of the copy wakes";
     EXPECT_EQ(world.objectCount(), objects) << "nothing of the copy enters the world";
     ASSERT_EQ(look.size(), 3u) << "the inactive object and the disabled renderer are left out";
@@ -84,9 +84,9 @@ TEST_F(TemplateLookTest, TakesTheSpritesOfACopyThatNeverWakesInDrawingOrder) {
 }
 
 TEST_F(TemplateLookTest, APictureOfAnObjectAndAPlainSpriteAsItStands) {
-    std::vector<PlacedSprite> post = TemplateLook(world.templates(), world.templates().Get("Sign"), "Post");
+    std::vector<PlacedSprite> post = TemplateLook(world, world.templates().Get("Sign"), "Post");
     ASSERT_EQ(post.size(), 1u);
-    EXPECT_THROW(TemplateLook(world.templates(), world.templates().Get("Sign"), "Nowhere"), TemplateError);
+    EXPECT_THROW(TemplateLook(world, world.templates().Get("Sign"), "Nowhere"), TemplateError);
 
     GameObject& board = world.Instantiate("Board", Vec3{});
     SpritePtr shown = board.GetComponent<ui::Image>()->sprite.get();

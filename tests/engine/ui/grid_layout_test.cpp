@@ -1,9 +1,12 @@
-// A grid lays its children out on every layout pass: from the top-left with padding and
-// spacing, as many columns as the width holds, rows centred under a centred alignment, cells
-// widened to fill a row, rows balanced, the height following the rows, some children left out.
+// Layout groups place their children on every layout pass. A grid: from the top-left with
+// padding and spacing, as many columns as the width holds, rows centred under a centred
+// alignment, cells widened to fill a row, rows balanced, the height following the rows, some
+// children left out. A stack: children one under another, its height following theirs. A
+// stretched element stops growing at its largest size.
 #include <gtest/gtest.h>
 
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/stack_layout.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -94,6 +97,56 @@ TEST_F(Grid, LeavesOutInactiveAndExcludedChildren) {
     canvas->Layout();
     EXPECT_EQ(cells[0]->GetComponent<RectTransform>()->anchorMin, (Vec2{0.5f, 0.5f})) << "left where it was";
     EXPECT_EQ(Placed(2).first, (Vec2{0, 50})) << "the only cell laid out takes the first place";
+}
+
+TEST_F(Grid, AStackFollowsTheRowsOfTheGridsInItAndAPageStopsAtItsLargestWidth) {
+    engine::GameObject& drawer = Element("Drawer", canvasObject, {0.5f, 0}, {800, 10});
+    auto* stack = drawer.AddComponent<engine::ui::StackLayout>();
+    stack->padding = {0, 0, 4, 4};
+    stack->spacing = 2;
+    stack->fitHeight = true;
+    engine::GameObject& tabs = Element("Tabs", drawer, {0.5f, 0.5f}, {1, 30});  // fixed height
+    engine::GameObject& list = Element("List", drawer, {0.5f, 0.5f}, {1, 1});
+    auto* grid = list.AddComponent<GridLayout>();
+    grid->cellSize = {100, 50};
+    grid->fitHeight = true;
+    for (int i = 0; i < 12; ++i) Element("Item", list, {0.5f, 0.5f}, {1, 1});
+    auto height = [&](engine::GameObject& o) { return o.GetComponent<RectTransform>()->size().y; };
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(height(list), 100) << "eight a row in 800: two rows";
+    EXPECT_FLOAT_EQ(height(drawer), 4 + 30 + 2 + 100 + 4);
+    EXPECT_FLOAT_EQ(tabs.GetComponent<RectTransform>()->size().x, 800) << "as wide as the stack";
+    drawer.GetComponent<RectTransform>()->sizeDelta.x = 400;
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(height(list), 150) << "four a row in 400: three rows";
+    EXPECT_FLOAT_EQ(height(drawer), 4 + 30 + 2 + 150 + 4);
+
+    // Pages laid over one another: the height of the tallest, shown or not.
+    engine::GameObject& pages = Element("Pages", canvasObject, {0.5f, 0}, {400, 10});
+    auto* overlay = pages.AddComponent<engine::ui::StackLayout>();
+    overlay->overlay = overlay->fitHeight = true;
+    for (int rows : {1, 3}) {
+        engine::GameObject& page = Element("Page", pages, {0.5f, 0.5f}, {1, 1});
+        auto* g = page.AddComponent<GridLayout>();
+        g->cellSize = {100, 50};
+        g->fitHeight = true;
+        for (int i = 0; i < 4 * rows; ++i) Element("Item", page, {0.5f, 0.5f}, {1, 1});
+        page.SetActive(rows == 1);
+    }
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(height(pages), 150) << "the hidden page of three rows sets the height";
+
+    // A page stretched across the screen (1000 wide) less 40, but never wider than 600.
+    engine::GameObject& page = Element("Page", canvasObject, {0, 0.5f}, {-40, 100});
+    auto* rt = page.GetComponent<RectTransform>();
+    rt->anchorMax = {1, 0.5f};
+    rt->maxSize = {600, 0};
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(rt->size().x, 600);
+    EXPECT_NEAR(rt->ScreenPointAt({0, 0}).x, 200, 1e-3) << "centred where it stands";
+    engine::Screen::SetSize(500, 500);
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(rt->size().x, 460);
 }
 
 }  // namespace

@@ -34,24 +34,31 @@ std::string DataDir(const AppOptions& o) {
 // The start scene shows nothing yet when it has no camera and nothing drawn over the world.
 bool NothingToDraw() { return !engine::Camera::main() && engine::ScreenLayer::Enabled().empty(); }
 
+// A script's run ends with the same result words as a battle: the match's outcome first.
 void PrintSummary(const engine::World& world, const AppOptions& o) {
     game::RunSummary summary = game::Summarize(world);
     for (const std::string& line : summary.lines) std::printf("%s\n", line.c_str());
     if (!o.screenshot.empty()) std::printf("screenshot: %s\n", o.screenshot.c_str());
-    std::printf("result: %s frames=%llu simulated=%.2fs seed=%llu\n", summary.result.c_str(),
-                static_cast<unsigned long long>(world.clock().frameCount), world.clock().unscaledTime,
-                static_cast<unsigned long long>(o.seed));
+    std::printf("result: %s %s frames=%llu simulated=%.2fs seed=%llu\n", summary.match.c_str(),
+                summary.result.c_str(), static_cast<unsigned long long>(world.clock().frameCount),
+                world.clock().unscaledTime, static_cast<unsigned long long>(o.seed));
 }
 
-// The headless battle: fighters of mixed skins from the battle button to the win panel.
+// The headless battle: the same line-up on both sides, from the battle button to the result.
 int RunBattle(engine::World& world, const AppOptions& o) {
+    game::LineUp lineUp = game::LineUpFromSeed(o.seed, o.fighters);
+    std::string error;
+    if (!o.skins.empty() && !game::ParseLineUp(o.skins, o.fighters, lineUp, error)) {
+        std::fprintf(stderr, "game: --skins: %s\n", error.c_str());
+        return 2;
+    }
     // A field of its own: the start scene's panel would move on to the home screen mid-fight.
     world.RegisterScene("Battle", [](engine::World&) {});
     world.LoadSceneNow("Battle");
     float limit = o.secondsGiven ? o.seconds : 240.0f;
-    game::ScriptedBattleResult r = game::RunScriptedBattle(world, o.seed, o.fighters, limit);
-    std::printf("battle: %d against %d, seed %llu\n", o.fighters, o.fighters,
-                static_cast<unsigned long long>(o.seed));
+    game::MatchResult r = game::RunScriptedBattle(world, o.seed, lineUp, limit);
+    std::printf("battle: %d against %d, seed %llu, each side: %s\n", o.fighters, o.fighters,
+                static_cast<unsigned long long>(o.seed), game::DescribeLineUp(lineUp).c_str());
     std::printf("%s\n", game::FormatBattleResult(r).c_str());
     return 0;
 }
@@ -86,11 +93,12 @@ int main(int argc, char** argv) {
         game::SetUpGame(world, DataDir(*options));
 
         const bool battle = options->headless && options->inputScript.empty() && options->screenshot.empty() &&
-                            !options->demo;
+                            !options->demo && !options->rig;
         if (battle) return RunBattle(world, *options);
         // A play script describes a match, so it starts on the free-play field; everything else
         // opens on the start-up panel, which leads to the home screen.
-        if (!options->demo && !options->inputScript.empty()) world.LoadSceneNow(game::kGameplayScene);
+        if (options->rig) world.LoadSceneNow(game::kRigScene);
+        else if (!options->demo && !options->inputScript.empty()) world.LoadSceneNow(game::kGameplayScene);
 
         std::unique_ptr<engine::SdlWindow> window;
         if (!options->headless) {

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 
+#include "game/fighter/battle_line_up.h"
+
 namespace {
 
 template <class T>
@@ -25,6 +27,12 @@ const ValueOption kValueOptions[] = {
     {"--seed", "a whole number", [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.seed); }},
     {"--fighters", "a whole number from 1 to 15",
      [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.fighters) && o.fighters >= 1 && o.fighters <= 15; }},
+    {"--skins", "a list of skins such as human,robot",
+     [](AppOptions& o, const std::string& v) {
+         game::LineUp names;
+         std::string error;
+         return game::ParseLineUp(v, 1, names, error) && !(o.skins = v).empty();
+     }},
     {"--data", "a folder", [](AppOptions& o, const std::string& v) { return !(o.dataDir = v).empty(); }},
     {"--screenshot", "a file name", [](AppOptions& o, const std::string& v) { return !(o.screenshot = v).empty(); }},
     {"--input", "a script file", [](AppOptions& o, const std::string& v) { return !(o.inputScript = v).empty(); }},
@@ -34,18 +42,23 @@ const ValueOption kValueOptions[] = {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: game [--headless] [--seconds N] [--seed N] [--fighters N] [--data DIR]\n"
-           "            [--screenshot FILE.png] [--script SCRIPT.json] [--demo] [--notifications]\n"
+    return "usage: game [--headless] [--seconds N] [--seed N] [--fighters N] [--skins LIST] [--data DIR]\n"
+           "            [--screenshot FILE.png] [--script SCRIPT.json] [--demo] [--rig] [--notifications]\n"
            "  --headless        run with no display: a bare-hand battle to its end, or the start\n"
-           "                    scene driven by --script; prints what happened, then a result line\n"
+           "                    scene driven by --script; prints what happened, then one line\n"
+           "                    result: winner=left|right|draw|none match_seconds=S left=N right=N\n"
            "  --seconds N       simulated seconds to run (a battle's time limit; default 10 for a\n"
            "                    script, 240 for a battle); with a window, close it after N seconds\n"
            "  --seed N          seed of the random source (default 1)\n"
            "  --fighters N      fighters per side in the headless battle (default 3)\n"
+           "  --skins LIST      the battle's line-up, the same on both sides: skins from human,\n"
+           "                    robot, bamboo, skeleton, repeated to fill (default: drawn from the seed)\n"
            "  --data DIR        folder of the game's data files\n"
            "  --screenshot F    save the frame at --seconds as a PNG and exit\n"
            "  --script F        play the input events of a script (taps, drags, keys); --input too\n"
            "  --demo            show the drawing test scene\n"
+           "  --rig             open the keyboard rig: a dummy that walks, mirrors, grips a rifle or an\n"
+           "                    axe and attacks from the keys (see the README)\n"
            "  --notifications   list the planned local notifications and exit\n";
 }
 
@@ -59,6 +72,8 @@ std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error
             o.help = true;
         } else if (arg == "--demo") {
             o.demo = true;
+        } else if (arg == "--rig") {
+            o.rig = true;
         } else if (arg == "--notifications") {
             o.notifications = true;
         } else {

@@ -10,10 +10,12 @@ struct AppOptions {
     bool secondsGiven = false;
     uint64_t seed = 1;
     int fighters = 3;         // per side, in the headless battle
+    std::string skins;        // the battle's line-up ("robot,human"); empty: drawn from the seed
     std::string dataDir;      // empty: RB_DATA_DIR, then the build's data folder
     std::string screenshot;   // write the frame at --seconds to this PNG and exit
     std::string inputScript;  // feed the input events of this script file
     bool demo = false;        // open the demo scene instead of the game's start scene
+    bool rig = false;         // open the keyboard rig's sandbox instead of the game's start scene
     bool notifications = false;
     bool help = false;
 };

@@ -14,8 +14,11 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/layer_setup.h"
+#include "game/core/match_result.h"
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
+#include "game/fighter/magic_sprites.h"
+#include "game/fighter/movement.h"
 #include "game/fighter/pickup_tables.h"
 #include "game/services/service_setup.h"
 #include "game/spawning/free_play_scene.h"
@@ -64,7 +67,9 @@ void SetUpGame(engine::World& world, const std::string& dataDir) {
         engine::SoundLibrary::Current().LoadSynthFile(dataDir + "/sounds.json");
     world.templates().LoadDirectory(dataDir + "/templates", world.layers());
 
-    auto tables = std::make_unique<DataTables>(DataTables::Load(dataDir + "/tables", world.templates()));
+    const engine::TemplateLibrary& templates = world.templates();
+    auto tables = std::make_unique<DataTables>(DataTables::Load(
+        dataDir + "/tables", templates, [&](const std::string& sprite) { return MagicSprite(templates, sprite) != nullptr; }));
     for (const std::string& w : tables->warnings) engine::LogWarning(w);
     DataTables::SetCurrent(tables.get());
     g_tables = std::move(tables);
@@ -101,6 +106,8 @@ RunSummary Summarize(const engine::World& world) {
                       " coins=" + std::to_string(PlayerData::Coins()) +
                       " level=" + std::to_string(PlayerData::CurrentLevel()) +
                       " unlocked=" + std::to_string(PlayerData::UnlockedLevel()));
+    if (const auto* rig = world.FindObjectOfType<Movement>()) s.lines.push_back(rig->Describe());
+    s.match = FormatMatchResult(ReadMatchResult(GameController::Instance.get(), world.clock().time));
     s.result = "scene=" + world.sceneName();
     return s;
 }

@@ -12,9 +12,12 @@ namespace game {
 // Loads the data folder and opens the start scene. Throws with the file and field at fault.
 void SetUpGame(engine::World& world, const std::string& dataDir);
 
-// What a headless run reports: detail lines, then the text of its result line.
+// What a headless run reports: detail lines, then the text of its result line: the match's
+// outcome in the battle's words ("winner=none ... battle=never" when no battle ran), then the
+// scene.
 struct RunSummary {
     std::vector<std::string> lines;
+    std::string match;
     std::string result;
 };
 RunSummary Summarize(const engine::World& world);

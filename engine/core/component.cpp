@@ -48,6 +48,8 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
 
 void Component::StopCoroutine(RoutineHandle handle) { world().scheduler().StopRoutine(this, handle); }
 
+bool Component::IsCoroutineRunning(RoutineHandle handle) const { return world().scheduler().IsRunning(this, handle); }
+
 void Component::StopAllCoroutines() { world().scheduler().StopRoutines(this); }
 
 }  // namespace engine

@@ -54,6 +54,7 @@ public:
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
+    bool IsCoroutineRunning(RoutineHandle handle) const;
 
     // Steps. Override what you need.
     virtual void Awake() {}

@@ -142,6 +142,12 @@ size_t Scheduler::RoutineCount(const Component* owner) const {
     }));
 }
 
+bool Scheduler::IsRunning(const Component* owner, RoutineHandle handle) const {
+    return handle != 0 && std::any_of(tasks_.begin(), tasks_.end(), [&](const auto& t) {
+        return t->isRoutine && t->seq == handle && t->owner == owner && !t->dead && !t->ownerGone();
+    });
+}
+
 void Scheduler::Run(double now, uint64_t frame) {
     running_ = true;
     // Only work that exists when the run starts; tasks_ may grow while it runs.

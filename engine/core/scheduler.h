@@ -28,6 +28,8 @@ public:
     void StopRoutine(const Component* owner, RoutineHandle handle);
     void StopRoutines(const Component* owner);
     size_t RoutineCount(const Component* owner) const;
+    // Whether the routine of that handle is still under way (not ended, stopped or orphaned).
+    bool IsRunning(const Component* owner, RoutineHandle handle) const;
 
     // Runs what is due at `now` in frame `frame`.
     void Run(double now, uint64_t frame);

@@ -263,6 +263,7 @@ void World::Frame(float dt) {
     ForEachLive([](Component& c) { c.LateUpdate(); });
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     Sweep();
+    RunAfterRemovals();
     std::vector<std::string> loads;
     loads.swap(sceneRequests_);
     for (const auto& name : loads) LoadSceneNow(name);
@@ -275,6 +276,18 @@ void World::Advance(float seconds, float dt) {
 }
 
 // --- end-of-frame destruction ---
+
+void World::CallAfterRemovals(Component& owner, std::function<void()> call) {
+    afterRemovals_.emplace_back(Ref<Component>(&owner), std::move(call));
+}
+
+// Calls queued by these calls wait for the next frame's removals.
+void World::RunAfterRemovals() {
+    std::vector<std::pair<Ref<Component>, std::function<void()>>> due;
+    due.swap(afterRemovals_);
+    for (auto& [owner, call] : due)
+        if (owner) call();
+}
 
 void World::CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {
     out.push_back(&o);

@@ -7,13 +7,15 @@
 //   4. due delayed and repeating calls and resumed routines (scheduler)
 //   5. LateUpdate of components
 //   6. systems' Render
-//   7. destruction of objects marked during the frame, then requested scene loads
+//   7. destruction of objects marked during the frame, then the calls that wait for the
+//      frame's removals, then requested scene loads
 // Components added during a frame start and update from the next frame on.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -51,6 +53,9 @@ public:
     void Destroy(GameObject* object, float seconds);
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject& object);
+    // Runs `call` once after this frame's end-of-frame removals, so it sees every removal of the
+    // frame together (outside a frame: after the next frame's). Dropped if `owner` is gone by then.
+    void CallAfterRemovals(Component& owner, std::function<void()> call);
 
     // Look-ups over live objects in creation order.
     template <class T>
@@ -126,6 +131,7 @@ private:
     template <class Fn>
     void ForEachLive(Fn&& step);
     void Sweep();
+    void RunAfterRemovals();
     void CollectSubtree(GameObject& o, std::vector<GameObject*>& out);
     void FreeBatch(const std::vector<GameObject*>& batch);
     void UnloadScene();
@@ -136,6 +142,7 @@ private:
     std::vector<Ref<GameObject>> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
     std::vector<std::string> sceneRequests_;
+    std::vector<std::pair<Ref<Component>, std::function<void()>>> afterRemovals_;
     std::unordered_map<std::string, SceneBuilder> scenes_;
     std::string sceneName_;
     std::vector<WorldSystem*> systems_;

@@ -58,6 +58,9 @@ void Blance::Awake() {
         if (p) healthyAll += p->healthy;
 }
 
+// The balance step only. The body part's debugging key (A: the bamboo head wound on every part of
+// every fighter) is left out of the game with the other debugging keys of the keyboard rig, so
+// no key press ever hurts a fighter.
 void Blance::Update() {
     if (auto* body = rb.get()) TurnToward(*body, targetRotation, force, engine::Time::deltaTime());
 }

@@ -6,6 +6,7 @@
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "game/bodyparts/blance.h"
+#include "game/bodyparts/wound_table.h"
 #include "game/fighter/character_controller.h"
 
 namespace game {
@@ -14,11 +15,11 @@ namespace {
 
 constexpr float kBleedStep = 0.01f;  // seconds of game time per drain step
 
-// Drain per step by skin: robot fast, bamboo and human slower, a skeleton not at all.
+// Drain per step by skin (the wound table): robot fast, bamboo and human slower, a skeleton
+// slowest; a part with no skin drains nothing.
 float BleedDrain(const Blance& p) {
-    if (p.isHead_Android) return 150;
-    if (p.isHead_BamBo || p.isHead_Ragdoll) return 30;
-    return 0;
+    std::optional<Skin> s = p.skin();
+    return s ? WoundTable::Current().bleedDrain(*s) : 0;
 }
 
 struct BreakRow {
@@ -59,8 +60,8 @@ void Blance::TakeHeal() {
 }
 
 // Drains one step per 0.01 s of game time, however long the frames are: a slow frame runs the
-// steps it missed. Its first step runs at once. A skeleton drains nothing, so its routine ends
-// at once instead of waiting for ever.
+// steps it missed. Its first step runs at once. A skin that drains nothing ends its routine at
+// once instead of waiting for ever.
 engine::Routine Blance::BleedOut(float amount) {
     float left = amount;
     const float drain = BleedDrain(*this);

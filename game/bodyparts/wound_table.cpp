@@ -129,6 +129,13 @@ WoundTable WoundTable::Load(const std::string& path) {
         std::string field = std::string("torsoPatterns.") + kPatternNames[p];
         t.patterns_[p] = r.Pattern(r.Member(patterns, kPatternNames[p], "torsoPatterns"), field);
     }
+    const json& drains = r.Member(doc, "bleedDrain", "");
+    for (int s = 0; s < kSkinCount; ++s) {
+        std::string field = std::string("bleedDrain.") + kSkinNames[s];
+        float d = r.Number(r.Member(drains, kSkinNames[s], "bleedDrain"), field);
+        if (d < 0) r.Fail(field, "must not be negative");
+        t.bleedDrain_[s] = d;
+    }
     return t;
 }
 

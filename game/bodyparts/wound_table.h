@@ -1,7 +1,7 @@
 #pragma once
 // The designer's wound table (data/bodyparts/wounds.json): for each skin and part kind the two
-// health thresholds and the pixel rectangles its wound routine paints, and the leg painters'
-// bands and torso patterns. What each band does (bleeding, breaking, death) is behaviour and
+// health thresholds and the pixel rectangles its wound routine paints, the leg painters' bands
+// and torso patterns, and how fast each skin bleeds out. What each band does (bleeding, breaking, death) is behaviour and
 // lives with the body part.
 #include <array>
 #include <optional>
@@ -49,6 +49,8 @@ public:
     }
     const LegBandBoxes& legBand(LegBand b) const { return legBands_[static_cast<int>(b)]; }
     const PixelPattern& pattern(TorsoPattern p) const { return patterns_[static_cast<int>(p)]; }
+    // Health a bleeding part of the skin loses per bleed-out step (0.01 s).
+    float bleedDrain(Skin skin) const { return bleedDrain_[static_cast<int>(skin)]; }
 
     // Reads a table file; throws DataError naming the file and the field at fault.
     static WoundTable Load(const std::string& path);
@@ -61,6 +63,7 @@ private:
     std::array<std::array<WoundRule, kWoundPartCount>, kSkinCount> rules_;
     std::array<LegBandBoxes, 3> legBands_;
     std::array<PixelPattern, 6> patterns_;
+    std::array<float, kSkinCount> bleedDrain_{};
 };
 
 }  // namespace game

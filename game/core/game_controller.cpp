@@ -85,7 +85,16 @@ void GameController::LoseUnits(bool left, int n) {
     int& count = left ? value_Left : value_Right;
     count = SaturatingSub(count, n);
     ShowCount((left ? txtNumberObj_Left : txtNumberObj_Right).get(), count);
-    if (count <= 0) NotifiReset();
+    if (count <= 0) CheckWinnerAfterRemovals();
+}
+// One check for all the frame's losses: two last units lost together leave both counts at 0.
+void GameController::CheckWinnerAfterRemovals() {
+    if (winnerCheckDue_) return;
+    winnerCheckDue_ = true;
+    world().CallAfterRemovals(*this, [this] {
+        winnerCheckDue_ = false;
+        NotifiReset();
+    });
 }
 void GameController::ClearSide(bool left) {
     SetText((left ? txtNumberObj_Left : txtNumberObj_Right).get(), kEmptyCount);
@@ -114,12 +123,27 @@ void GameController::NotifiReset() {
     if ((value_Left == 0 || value_Right == 0) && !campaign) Show(hand);
     if (endless) return;
     // One result per battle: a later change of counts never shows the other panel too.
-    if (Shown(panelGreenWin) || Shown(panelRedWin)) return;
+    if (matchRecord.winner != MatchWinner::None || Shown(panelGreenWin) || Shown(panelRedWin)) return;
     if (value_Left != 0) {
-        if (value_Left > 0 && value_Right == 0) Show(panelGreenWin);
+        if (value_Left > 0 && value_Right == 0) {
+            Show(panelGreenWin);
+            Decide(MatchWinner::Left);
+        }
     } else if (value_Right > 0) {
         Show(panelRedWin);
+        Decide(MatchWinner::Right);
+    } else if (value_Right == 0) {
+        Decide(MatchWinner::Draw);  // nobody is left to win: no panel
     }
+}
+
+void GameController::BattleStarted() { matchRecord = {true, world().clock().time}; }
+
+void GameController::Decide(MatchWinner w) {
+    matchRecord.winner = w;
+    matchRecord.decidedAt = world().clock().time;
+    matchRecord.leftAtEnd = value_Left;
+    matchRecord.rightAtEnd = value_Right;
 }
 
 // --- animation pause: the listed animations rest while the player picks items and come back

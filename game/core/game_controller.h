@@ -5,7 +5,9 @@
 // label and the interstitial cap (game_controller_extras.cpp).
 //
 // Units report their own loss: whatever destroys a fighter, pet or machine, its destroy step
-// calls minus_Left or minus_Right with count 1.
+// calls minus_Left or minus_Right with count 1. The winner check waits for the end of the
+// frame's removals, so units lost in one frame count together: both sides at 0 is a draw, with
+// no panel.
 #include <array>
 #include <optional>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/core/hint_steps.h"
+#include "game/core/match_result.h"
 #include "game/core/reward_items.h"
 #include "game/core/singleton.h"
 
@@ -34,6 +37,7 @@ public:
     engine::Ref<engine::GameObject> panelReward;
     int numWatched = 0;
     int numCharacter = 0;  // living left-side fighters, kept by the fighters
+    MatchRecord matchRecord;  // the latest battle: when it started, how and when it ended
 
     // Shown by an empty or emptied counter.
     static constexpr const char* kEmptyCount = "0";
@@ -47,6 +51,8 @@ public:
     void minus_Left(engine::GameObject* obj, int n);
     void minus_Right(engine::GameObject* obj, int n);
     void NotifiReset();
+    // The battle button started a battle: a new record.
+    void BattleStarted();
     void RemoveObject_Left();
     void RemoveObject_Right();
     bool HaveObj() const { return value_Left != 0 && value_Right != 0; }
@@ -103,9 +109,12 @@ private:
     void ShowCount(engine::GameObject* label, int count);
     void AddUnit(bool left, engine::GameObject* obj, int n);
     void LoseUnits(bool left, int n);
+    void CheckWinnerAfterRemovals();
+    void Decide(MatchWinner w);
     void ClearSide(bool left);
     engine::Routine CapInterstitialTimer(float start);
     engine::RoutineHandle capRoutine_ = 0;
+    bool winnerCheckDue_ = false;
 };
 
 }  // namespace game

@@ -91,6 +91,7 @@ void GameManager::Btn_Battle() {
     audio.PlaySoundFX(audio.pressBattle);
     ResetData();
     if (board->btn_Battle) board->btn_Battle->SetActive(false);
+    board->BattleStarted();
     isBattle = true;
     m_StartAction_L.Raise();
     // Raised after the left side's handlers ran, so what they changed here counts.

@@ -1,10 +1,9 @@
 // Dressing: an armour pick-up of the fighter's side becomes pieces of its suit on the body
 // parts (they move, turn and mirror with them), or switches on the fighter's own jetpack or
-// broom. A pick-up that changes nothing is refused and stays free.
+// broom (flying_mounts.cpp). A pick-up that changes nothing is refused and stays free.
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "game/bodyparts/blance.h"
 #include "game/core/data_tables.h"
@@ -16,7 +15,6 @@
 namespace game {
 
 using engine::GameObject;
-using engine::Ref;
 using engine::Rigidbody2D;
 using engine::Vec3;
 
@@ -67,45 +65,6 @@ GameObject* CharacterController::Spawn_BodyArmor(const engine::TemplateRef& piec
     copy.transform().SetLocalScale({isFaceR ? 1.0f : -1.0f, 1, 1});
     copy.transform().SetParent(&part.transform(), true);
     return &copy;
-}
-
-// A fighter with a book, one that already wears a jetpack, or one without its own jetpack
-// object gains nothing: the pick-up is refused and nothing changes.
-bool CharacterController::Armor_JetPack(GameObject* item) {
-    if (isBookMagic || isJetPack || !jetPack) return false;
-    if (item) world().Destroy(item);
-    jetPack->SetActive(true);
-    jetPack->transform().SetLocalScale({isFaceR ? 1.0f : -1.0f, 1, 1});
-    // Equipment, not a suit: a suit may still be taken.
-    isArmor = false;
-    isJetPack = true;
-    return true;
-}
-
-bool CharacterController::Armor_Broom(GameObject* item) {
-    if (isBookMagic || isBroom || !Broom) return false;
-    if (item) world().Destroy(item);
-    Broom->SetActive(true);
-    for (const Ref<Rigidbody2D>* leg : {&UpLegLeft, &UpLegRight}) {
-        if (!*leg) continue;
-        (*leg)->SetBodyType(engine::RigidbodyType2D::Kinematic);
-        (*leg)->SetConstraints(engine::RigidbodyConstraints2D::FreezePosition);
-    }
-    auto limits = [](const Ref<Rigidbody2D>& part, bool on) {
-        if (part)
-            if (auto* hinge = part->GetComponent<engine::HingeJoint2D>()) hinge->SetUseLimits(on);
-    };
-    for (const Ref<Rigidbody2D>* p : {&Body1, &Body2, &Body3}) limits(*p, true);
-    for (const Ref<Rigidbody2D>* p : {&LowerLegLeft, &LowerLegRight}) limits(*p, false);
-    // The broom carries the whole ragdoll.
-    Broom->transform().SetParent(&transform(), true);
-    for (const Ref<GameObject>& part : body)
-        if (part) part->transform().SetParent(&Broom->transform(), true);
-    isFaceR = isPlayer_Left;
-    Broom->transform().SetLocalScale({isPlayer_Left ? 1.0f : -1.0f, 1, 1});
-    isBroom = true;
-    isPetMounts = true;
-    return true;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics.h"
+#include "game/bodyparts/part_tags.h"
 #include "game/fighter/character_controller.h"
 
 namespace game {
@@ -94,6 +95,7 @@ void CharacterController::MeleeSwing(bool recoverLeft) {
                     SetPartMass(UpLegRight, 0.6f);
                     SetPartMass(LowerLegRight, 0.6f);
                     if (anim) anim->SetEnabled(false);
+                    StartKick();
                 }
             }
         }
@@ -109,7 +111,28 @@ void CharacterController::Jump() {
 void CharacterController::RecoverSwing_L() { RecoverSwing(true); }
 void CharacterController::RecoverSwing_R() { RecoverSwing(false); }
 
+// The kicking foot hurts only while it kicks: it carries the kick's blow tag from the kick to
+// the recovery (or to whatever ends the swing sooner: a battle restart, a freeze, death). Feet
+// that merely touch while walking or standing hurt nobody.
+void CharacterController::StartKick() {
+    EndKick();
+    const std::string& blow = PartTags::For(!isPlayer_Left).kick;
+    // The lower leg and its sole, which hangs below it with a collider of its own.
+    for (engine::GameObject* o : {LowerLegRight ? &LowerLegRight->gameObject() : nullptr, LegRight.get()}) {
+        if (!o) continue;
+        kickTags_.emplace_back(o, o->tag());
+        o->SetTag(blow);
+    }
+}
+
+void CharacterController::EndKick() {
+    for (auto& [part, tag] : kickTags_)
+        if (part) part->SetTag(tag);
+    kickTags_.clear();
+}
+
 void CharacterController::RecoverSwing(bool left) {
+    EndKick();
     SetPartMass(UpLegRight, 8);
     SetPartMass(LowerLegRight, 6);
     SetPartMass(UpLegLeft, 8);

@@ -18,6 +18,19 @@ using engine::Vec2;
 void CharacterController::Battle_L() { Battle(true); }
 void CharacterController::Battle_R() { Battle(false); }
 
+void CharacterController::BattleIfRunning() {
+    GameManager* gm = GameManager::Instance.get();
+    if (!gm || !gm->isBattle) return;
+    if (isPlayer_Left) Battle_L();
+    else Battle_R();
+}
+
+void CharacterController::SetBodyGravity(float scale) {
+    for (const auto& part : body)
+        if (part)
+            if (auto* rb = part->GetComponent<Rigidbody2D>()) rb->SetGravityScale(scale);
+}
+
 // Every fighter receives both sides' starts: the start of side `left` clears that side's item
 // events on every fighter and starts only the fighters of that side.
 void CharacterController::Battle(bool left) {
@@ -33,6 +46,7 @@ void CharacterController::Battle(bool left) {
     ResetAllBody();
     StopAllCoroutines();
     CancelInvoke();
+    EndKick();  // its recovery was just cancelled
     CancelItemSearches();
     Invoke([this] { ResetFace_Weapon(); }, 0.1f);
     FindEnemyStart();

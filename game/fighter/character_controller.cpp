@@ -102,9 +102,7 @@ void CharacterController::init() {
     if (std::optional<FighterSkin> s = skin()) speedAnim = SkinValues(*s).walkSpeed;
 
     isHit = false;
-    for (const auto& part : body)
-        if (part)
-            if (auto* rb = part->GetComponent<engine::Rigidbody2D>()) rb->SetGravityScale(kGravityStanding);
+    SetBodyGravity(kGravityStanding);
 
     if (!isBattle) SubscribeSideEvents();
     isBattle = true;
@@ -122,11 +120,7 @@ void CharacterController::init() {
     RestartItemSearches();
 
     // The walk nudges are made when a turn or an approach starts them (Move_L / Move_R).
-    GameManager* gm = GameManager::Instance.get();
-    if (gm && gm->isBattle) {
-        if (isPlayer_Left) Battle_L();
-        else Battle_R();
-    }
+    BattleIfRunning();
 }
 
 void CharacterController::Update() {

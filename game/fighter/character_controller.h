@@ -35,6 +35,7 @@ namespace game {
 class Blance;
 struct Armor;
 struct DataArmor;
+struct Data_Magic;
 struct ArmPose;  // a swing pose (character_attacks.cpp)
 
 class CharacterController : public engine::Component {
@@ -117,6 +118,10 @@ public:
     // --- battle loop ---
     void Battle_L();
     void Battle_R();
+    // Its side's battle start, when the battle is on (a fighter that joins or rejoins it).
+    void BattleIfRunning();
+    // The gravity scale of every body part.
+    void SetBodyGravity(float scale);
     void FindEnemyStart();
     void FindEnemyRayCastXanh();
     void FindEnemyRayCastDo();
@@ -146,6 +151,10 @@ public:
     void ThrowFollowThrough();
     void AudioManagerStab();
     void Jump();
+    // The kicking foot carries the kick's blow tag from the kick to the end of the swing.
+    void StartKick();
+    void EndKick();
+    bool kicking() const { return !kickTags_.empty(); }
 
     // --- death, reset, sounds ---
     void Die();
@@ -222,6 +231,21 @@ public:
     bool Armor_JetPack(engine::GameObject* item);
     bool Armor_Broom(engine::GameObject* item);
 
+    // --- magic side change (magic_side_change.cpp) ---
+    // A book's request: Magic_Left turns a left fighter to the right side 3 s later,
+    // Magic_Right a right fighter to the left (PendingSideChange keeps the request). `book` is
+    // the asking book, which withdraws it if it goes first; null for a request no book holds.
+    void Magic_Left(engine::Component* book = nullptr);
+    void Magic_Right(engine::Component* book = nullptr);
+    // The change itself: nothing for a rider or a fighter already on the far side.
+    void MagicChange_Left();
+    void MagicChange_Right();
+    // The side's pictures of the fighter's kind from the magic table.
+    void MagicCharacter_L(const Data_Magic& magic);
+    void MagicCharacter_R(const Data_Magic& magic);
+    // The flash at the torso, gone 1 s later.
+    void Spawn_Effect();
+
     // --- helpers other code uses ---
     // The body part on one of the part bodies, or null when the part is gone.
     static Blance* PartOf(const engine::Ref<engine::Rigidbody2D>& part);
@@ -290,6 +314,9 @@ private:
     const engine::TemplateRef* PairedGunPiece(const char* field) const;
     void TakePairedGuns(engine::GameObject* item, const char* leftArmPiece, const char* rightArmPiece);
     bool BookHasTargets() const;
+    void MagicChange(bool toLeft);
+    void MagicCharacter(const Data_Magic& magic, bool left);
+    void SwapSideMarks(bool toLeft);
 
     // Pick-ups of melee items, shields, armour, vests and head items (their own files).
     void FinishPickUp(bool melee);
@@ -297,6 +324,8 @@ private:
     const Armor* ArmorPieces() const;
     engine::RoutineHandle meleeGrip_ = 0;
 
+    // The kicking foot's objects and the tags they had before the kick.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, std::string>> kickTags_;
     bool reportedRemoval_ = false;
     // The 3 s hit-sound gate runs on its own clock, so cancelling the fighter's calls never
     // leaves it shut.

@@ -23,6 +23,7 @@ void CharacterController::Die() {
     // A corpse searches, turns and walks no more: every timer and routine of its own ends here.
     StopAllCoroutines();
     CancelInvoke();
+    EndKick();
     hitGatePending_ = false;
     isAttack = false;
 

@@ -29,8 +29,6 @@ void CharacterController::ResetFace_Weapon() {
 
 void CharacterController::GripHeldItem() {}
 
-bool CharacterController::BookHasTargets() const { return false; }
-
 // The item-search handlers are in item_search.cpp.
 
 // --- pick-ups offered by the body parts ---

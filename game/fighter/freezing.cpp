@@ -26,6 +26,7 @@ void CharacterController::ICE_Attack() {
     }
     CancelInvoke();
     StopAllCoroutines();
+    EndKick();
     CancelItemSearches();
     OffActionSound();
     isAttack = false;
@@ -42,9 +43,15 @@ FreezeState& FreezeState::Of(CharacterController& fighter) {
     return *s;
 }
 
+bool FreezeState::IsFrozen(const CharacterController& fighter) {
+    const FreezeState* s = fighter.GetComponent<FreezeState>();
+    return s && s->frozen();
+}
+
 void FreezeState::Begin() {
     CancelInvoke();
     Untint();
+    frozen_ = true;
     if (CharacterController* c = fighter_.get())
         for (const engine::Ref<engine::GameObject>& part : c->body)
             if (part)
@@ -57,6 +64,7 @@ void FreezeState::Begin() {
 }
 
 void FreezeState::Thaw() {
+    frozen_ = false;
     CharacterController* c = fighter_.get();
     if (!c || c->isDie) return;
     Untint();

@@ -30,6 +30,9 @@ public:
     // Tints the body and starts both timers.
     void Begin();
     bool tinted() const { return !tinted_.empty(); }
+    // From the freeze to the thaw (not during the immunity after it).
+    bool frozen() const { return frozen_; }
+    static bool IsFrozen(const CharacterController& fighter);
 
 private:
     void Thaw();
@@ -42,6 +45,7 @@ private:
         engine::Color color;
     };
     std::vector<Tinted> tinted_;
+    bool frozen_ = false;
 };
 
 }  // namespace game

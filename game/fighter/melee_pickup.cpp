@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/core/data_tables.h"
 #include "game/fighter/character_controller.h"
+#include "game/fighter/hand_welds.h"
 #include "game/fighter/pickup_parts.h"
 #include "game/fighter/pickup_tables.h"
 #include "game/weapons/melee/stabbing_manager.h"
@@ -260,13 +261,7 @@ void CharacterController::GripHeldMelee() {
     GameObject* item = stabbing.get();
     const StabbingManager* m = MeleeOf(stabbing);
     if (!item || !m) return;
-    for (engine::FixedJoint2D* j : item->GetComponents<engine::FixedJoint2D>()) {
-        Rigidbody2D* to = j->connectedBody.get();
-        if (to && (to == LowerHandLeft.get() || to == LowerHandRight.get())) {
-            j->SetEnabled(false);
-            world().Destroy(j);
-        }
-    }
+    hands::Release(*item, LowerHandLeft.get(), LowerHandRight.get());
     switch (m->itemTypeStabbing) {
         case StabbingItemType::ChainSaw: GrapStabbing_Point(false, item); break;
         case StabbingItemType::Point_2: break;

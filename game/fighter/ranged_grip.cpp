@@ -7,6 +7,7 @@
 #include "engine/physics/fixed_joint.h"
 #include "game/bodyparts/part_tags.h"
 #include "game/fighter/character_controller.h"
+#include "game/fighter/hand_welds.h"
 #include "game/weapons/firearms/barrel.h"
 #include "game/weapons/firearms/ranged_manager.h"
 
@@ -92,12 +93,7 @@ void RangedGrip::Snap(engine::GameObject& item, bool firstTwoHandSnap) const {
 
 void RangedGrip::Attach(engine::GameObject& item) {
     CharacterController& c = *fighter_;
-    auto weld = [&item](engine::Rigidbody2D* arm) -> engine::FixedJoint2D* {
-        if (!arm) return nullptr;
-        auto* j = item.AddComponent<engine::FixedJoint2D>();
-        j->connectedBody = arm;
-        return j;
-    };
+    auto weld = [&item](engine::Rigidbody2D* arm) { return arm ? hands::Weld(item, *arm) : nullptr; };
     c.joint1 = weld(c.LowerHandRight.get());
     if (twoHands_) {
         c.joint2 = weld(c.LowerHandLeft.get());

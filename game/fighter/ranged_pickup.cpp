@@ -9,10 +9,12 @@
 #include "game/core/audio_manager.h"
 #include "game/core/data_tables.h"
 #include "game/fighter/character_controller.h"
+#include "game/fighter/hand_welds.h"
 #include "game/fighter/ranged_grip.h"
 #include "game/weapons/firearms/gun2d.h"
 #include "game/weapons/firearms/ranged_kinds.h"
 #include "game/weapons/firearms/ranged_manager.h"
+#include "game/weapons/magic/book_magic.h"
 
 namespace game {
 
@@ -156,7 +158,9 @@ engine::GameObject* CharacterController::Spawn_DoubleGun(const engine::TemplateR
 
 // The book and the prism sword are the fighter's own pieces: the item only switches one on.
 void CharacterController::Rang_BookMagic(engine::GameObject* item) {
-    if (ShowOwnPiece(*this, *item, bookMagic)) isBookMagic = true;
+    if (!ShowOwnPiece(*this, *item, bookMagic)) return;
+    isBookMagic = true;
+    if (bookMagic) book = bookMagic->GetComponent<BookMagic>();
 }
 
 void CharacterController::Rang_Prisma(engine::GameObject* item) { ShowOwnPiece(*this, *item, swordPrisma); }
@@ -167,13 +171,7 @@ void CharacterController::GripHeldRanged() {
     engine::GameObject* item = ranged.get();
     RangedManager* d = Descriptor(ranged);
     if (!item || !d) return;
-    for (engine::FixedJoint2D* j : item->GetComponents<engine::FixedJoint2D>()) {
-        engine::Rigidbody2D* other = j->connectedBody.get();
-        if (other && (other == LowerHandLeft.get() || other == LowerHandRight.get())) {
-            j->SetEnabled(false);
-            world().Destroy(j);
-        }
-    }
+    hands::Release(*item, LowerHandLeft.get(), LowerHandRight.get());
     switch (HoldOf(d->itemTypeRanged)) {
         case RangedHold::TwoHands: GrapRanged_Point(1, item); break;
         case RangedHold::OneHand: GrapRanged_Point(2, item); break;

@@ -1,7 +1,5 @@
 #include "game/fighter/scripted_battle.h"
 
-#include <cstdio>
-
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
@@ -20,8 +18,6 @@ constexpr float kFieldWidth = 400;
 constexpr float kFirstGap = 7;   // from the middle to each side's first fighter
 constexpr float kSpacing = 4.5f; // between fighters of one side
 constexpr const char* kSkinNames[] = {"Ragdoll", "Android", "Bambo", "Bone"};
-
-bool Shown(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
 
 }  // namespace
 
@@ -55,44 +51,36 @@ engine::GameObject& PlaceFighter(engine::World& world, const std::string& templa
     return o;
 }
 
-ScriptedBattleResult RunScriptedBattle(engine::World& world, uint64_t seed, int fightersPerSide, float maxSeconds) {
+MatchResult RunScriptedBattle(engine::World& world, uint64_t seed, const LineUp& lineUp, float maxSeconds) {
     world.random().Seed(seed);
     PrepareBattleField(world);
-    for (int k = 0; k < fightersPerSide; ++k) {
+    // The fighter made first also acts first in every frame; odd seeds make the left one of each
+    // pair first, even seeds the right one, so over many seeds that edge goes to neither side.
+    const bool leftFirst = seed % 2 == 1;
+    for (size_t k = 0; k < lineUp.size(); ++k) {
         const float x = kFirstGap + kSpacing * static_cast<float>(k);
-        PlaceFighter(world, FighterTemplate(k, true), {-x, 0});
-        PlaceFighter(world, FighterTemplate(k + 1, false), {x, 0});
+        for (bool left : {leftFirst, !leftFirst}) PlaceFighter(world, FighterTemplate(lineUp[k], left), {left ? -x : x, 0});
     }
     // Let everyone settle on its feet before the button.
     for (int f = 0; f < 60; ++f) world.Frame(kFrame);
 
-    ScriptedBattleResult r;
     GameManager* gm = GameManager::Instance.get();
     GameController* board = GameController::Instance.get();
-    if (!gm || !board) return r;
+    if (!gm || !board) return {};
     gm->Btn_Battle();
     const double start = world.clock().time;
     while (world.clock().time - start < maxSeconds) {
         world.Frame(kFrame);
         board = GameController::Instance.get();
-        if (!board) break;
-        if (Shown(board->panelGreenWin)) r.winner = "left";
-        else if (Shown(board->panelRedWin)) r.winner = "right";
-        if (r.winner != "none") break;
+        if (!board || board->matchRecord.winner != MatchWinner::None) break;
     }
-    r.matchSeconds = static_cast<float>(world.clock().time - start);
-    if (board) {
-        r.left = board->value_Left;
-        r.right = board->value_Right;
-    }
-    return r;
+    return ReadMatchResult(board, world.clock().time);
 }
 
-std::string FormatBattleResult(const ScriptedBattleResult& r) {
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.2f", r.matchSeconds);
-    return "result: winner=" + r.winner + " match_seconds=" + seconds + " left=" + std::to_string(r.left) +
-           " right=" + std::to_string(r.right);
+MatchResult RunScriptedBattle(engine::World& world, uint64_t seed, int fightersPerSide, float maxSeconds) {
+    return RunScriptedBattle(world, seed, LineUpFromSeed(seed, fightersPerSide), maxSeconds);
 }
+
+std::string FormatBattleResult(const MatchResult& r) { return "result: " + FormatMatchResult(r); }
 
 }  // namespace game

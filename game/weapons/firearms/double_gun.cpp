@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/player_data.h"
 #include "game/fighter/character_controller.h"
+#include "game/fighter/freezing.h"
 #include "game/weapons/firearms/barrel.h"
 #include "game/weapons/firearms/gun2d.h"
 
@@ -54,7 +55,16 @@ void DoubleGun::Withdraw() {
 
 bool DoubleGun::HolderCanFire() const {
     const CharacterController* c = character.get();
-    return c && !c->isDie && !c->isIce && !c->breakHand;
+    return c && !c->isDie && !c->breakHand;
+}
+
+bool DoubleGun::HolderReady() const { return HolderCanFire() && !FreezeState::IsFrozen(*character.get()); }
+
+bool DoubleGun::StillServing() {
+    if (HolderCanFire()) return true;
+    StopAllAction();
+    Withdraw();
+    return false;
 }
 
 // --- timers ---
@@ -90,12 +100,10 @@ void DoubleGun::RangedAudioAtkOff() {
 
 // --- watching and firing ---
 
+// While the holder is frozen the timers run on but nothing is watched or fired, so the gun goes
+// on by itself after the thaw.
 void DoubleGun::FindEnemy() {
-    if (!HolderCanFire()) {
-        StopAllAction();
-        Withdraw();
-        return;
-    }
+    if (!StillServing() || !HolderReady()) return;
     player.clear();
     for (engine::GameObject* o : world().FindGameObjectsWithTag(str)) player.emplace_back(o);
     if (player.empty() || isAttack) return;
@@ -132,11 +140,7 @@ bool DoubleGun::TargetInRange(float range) {
 }
 
 void DoubleGun::FireBurst() {
-    if (!HolderCanFire()) {
-        StopAllAction();
-        Withdraw();
-        return;
-    }
+    if (!StillServing() || !HolderReady()) return;
     if (!TargetInRange(kBurstRange)) return;
     if (++numBullet == 2) RangedAudioAtk();
     if (numBullet < limit) {
@@ -151,11 +155,7 @@ void DoubleGun::FireBurst() {
 }
 
 void DoubleGun::FireSingle() {
-    if (!HolderCanFire()) {
-        StopAllAction();
-        Withdraw();
-        return;
-    }
+    if (!StillServing() || !HolderReady()) return;
     if (!TargetInRange(kSingleRange)) return;
     Shot(true);
 }

@@ -3,8 +3,9 @@
 // paired-machine-gun item. Each acts by itself once the battle starts: it watches for targets
 // (objects tagged `str`) and fires along its barrel while the nearest one is within reach of its
 // holder: the pistol one shot every `time`, the machine gun bursts of `limit` - 1 shots 0.1 s
-// apart with a pause of `time`. It stops for good with its holder (death, freezing, a broken
-// arm) and leaves the battle-start events when it goes.
+// apart with a pause of `time`. It stops for good with its holder's death or a broken arm, holds
+// its fire while the holder is frozen and fires again after the thaw, and leaves the
+// battle-start events when it goes.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,8 +59,10 @@ public:
     void RangedAudioAtkOff();
     engine::Routine WaitEffectOff(float vaTimer);
 
-    // Whether the holder can still use its hands.
+    // Whether the holder can ever fire again: alive with both arms whole.
     bool HolderCanFire() const;
+    // Whether it can fire now: as above, and not frozen.
+    bool HolderReady() const;
 
 private:
     // The nearest target's distance from the holder's middle torso; false with none in range
@@ -69,6 +72,8 @@ private:
     void ArmFire(float first);
     void ArmWatch();
     void Withdraw();
+    // False, after stopping the gun for good, once the holder can never fire again.
+    bool StillServing();
     bool subscribed_ = false;
 };
 

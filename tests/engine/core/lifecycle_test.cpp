@@ -88,6 +88,42 @@ TEST(Lifecycle, DestroyTakesEffectAtEndOfFrameAndHandlesGoEmpty) {
     world.Frame(0.02f);  // nothing left to touch freed memory
 }
 
+TEST(Lifecycle, CallsAfterRemovalsSeeEveryRemovalOfTheFrameOnce) {
+    Journal j;
+    World world;
+    GameObject& a = world.CreateObject("a");
+    GameObject& b = world.CreateObject("b");
+    GameObject& watcher = world.CreateObject("watcher");
+    AddRecorder(a, j, "a");
+    AddRecorder(b, j, "b");
+    Recorder* w = AddRecorder(watcher, j, "w");
+    world.Frame(0.02f);
+
+    world.Destroy(&a);
+    world.Destroy(&b);
+    int calls = 0;
+    world.CallAfterRemovals(*w, [&] {
+        ++calls;
+        j.push_back("after");
+        // One queued from a call waits for the next frame's removals.
+        world.CallAfterRemovals(*w, [&] { j.push_back("next"); });
+    });
+    EXPECT_EQ(calls, 0) << "outside a frame it waits for the next one";
+    world.Frame(0.02f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_LT(IndexOf(j, "a.OnDestroy"), IndexOf(j, "after"));
+    EXPECT_LT(IndexOf(j, "b.OnDestroy"), IndexOf(j, "after"));
+    EXPECT_EQ(Count(j, "next"), 0);
+    world.Frame(0.02f);
+    EXPECT_EQ(calls, 1) << "each call runs once";
+    EXPECT_EQ(Count(j, "next"), 1);
+
+    world.CallAfterRemovals(*w, [&] { j.push_back("dropped"); });
+    world.Destroy(&watcher);
+    world.Frame(0.02f);
+    EXPECT_EQ(Count(j, "dropped"), 0) << "its owner went in the same frame";
+}
+
 TEST(Lifecycle, TimedDestroyIsOwnedByTheEngine) {
     World world;
     GameObject& maker = world.CreateObject("maker");

@@ -145,6 +145,25 @@ TEST(Scheduler, RoutinesStopOnDeactivationAndByHandle) {
     EXPECT_EQ(f.world.scheduler().RoutineCount(f.owner), 0u);
 }
 
+TEST(Scheduler, RunningTellsAStartedRoutineFromOneThatEnded) {
+    Fixture f;
+    Journal steps;
+    Recorder* other = f.world.CreateObject("other").AddComponent<Recorder>();
+    const auto done = f.owner->StartCoroutine(Steps(steps));
+    const auto stopped = f.owner->StartCoroutine(Steps(steps));
+    EXPECT_TRUE(f.owner->IsCoroutineRunning(done));
+    EXPECT_FALSE(other->IsCoroutineRunning(done)) << "a handle belongs to its owner";
+    EXPECT_FALSE(f.owner->IsCoroutineRunning(0));
+    f.owner->StopCoroutine(stopped);
+    EXPECT_FALSE(f.owner->IsCoroutineRunning(stopped));
+    for (int i = 0; i < 10; ++i) f.world.Frame(kFrame);
+    EXPECT_FALSE(f.owner->IsCoroutineRunning(done));
+    const auto again = f.owner->StartCoroutine(Steps(steps));
+    EXPECT_TRUE(f.owner->IsCoroutineRunning(again));
+    f.owner->gameObject().SetActive(false);
+    EXPECT_FALSE(f.owner->IsCoroutineRunning(again)) << "deactivation ends it";
+}
+
 TEST(Scheduler, RoutineMayStopAllRoutinesFromInside) {
     Fixture f;
     int after = 0;

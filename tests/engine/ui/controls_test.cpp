@@ -7,6 +7,7 @@
 #include "engine/core/template_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/key_shortcut.h"
 #include "engine/ui/slider.h"
 
 using namespace engine;
@@ -131,4 +132,38 @@ TEST_F(ControlFixture, TemplateBoundClicksCallNamedOperationsAndIgnoreUnknownOne
     Press({500, 250});
     Release({500, 250});
     EXPECT_EQ(menu.GetComponent<Receiver>()->heard, (std::vector<std::string>{"Open:Tag", "Open:Menu"}));
+}
+
+TEST_F(ControlFixture, KeyShortcutsCallTheirOperationsOncePerPress) {
+    world.templates().LoadText(R"({"templates": {"Keys": {"name": "Keys",
+        "components": [{"type": "Receiver"},
+                       {"type": "KeyShortcut", "key": "u", "calls": [{"target": ".", "call": "Open"}]},
+                       {"type": "KeyShortcut", "key": "space", "calls": [{"target": ".", "call": "Missing"}]}]}}})",
+                               "keys.json", world.layers());
+    GameObject& keys = world.Instantiate("Keys", Vec3{});
+    auto& heard = keys.GetComponent<Receiver>()->heard;
+    Input::Feed().KeyDown(KeyCode::U);
+    for (int f = 0; f < 5; ++f) world.Frame(0.1f);  // held: one press
+    Input::Feed().KeyDown(KeyCode::Space);
+    Input::Feed().KeyDown(KeyCode::I);
+    world.Frame(0.1f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Open:-"}));
+    Input::Feed().KeyUp(KeyCode::U);
+    world.Frame(0.1f);
+    Input::Feed().KeyDown(KeyCode::U);
+    world.Frame(0.1f);
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST(KeyShortcut, AnUnknownKeyNameStopsTheLoadNamingTheField) {
+    World world;
+    try {
+        world.templates().LoadText(R"({"templates": {"Keys": {"name": "Keys",
+            "components": [{"type": "KeyShortcut", "key": "hyper", "calls": []}]}}})",
+                                   "keys.json", world.layers());
+        FAIL() << "loaded";
+    } catch (const TemplateError& e) {
+        EXPECT_NE(std::string(e.what()).find("keys.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"key\""), std::string::npos) << e.what();
+    }
 }

@@ -1,10 +1,18 @@
 // Bleeding out: once started, every part drains its copy of the fighter's total health, one
-// step per 0.01 s of game time whatever the frame rate, until the fighter dies.
+// step per 0.01 s of game time whatever the frame rate, until the fighter dies. The drain per
+// step is the wound table's: robot 150, bamboo and human 30, skeleton 1 (it crumbles).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "body_fixture.h"
+#include "game/bodyparts/wound_table.h"
+#include "game/core/data_file.h"
+#include "support/temp_folder.h"
 
 namespace bodyparts_test {
 namespace {
@@ -29,13 +37,6 @@ TEST_P(BleedOut, StepsToDeath) {
     EXPECT_TRUE(f.fighter->isHealAll);
     for (Blance* p : f.parts) EXPECT_TRUE(p->isReduceHeal);
 
-    if (c.deathStep < 0) {
-        Frames(static_cast<int>(3 / c.frame), c.frame);
-        EXPECT_FALSE(f.fighter->isDie);
-        EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).healthyAll, c.total) << "a skeleton drains nothing";
-        EXPECT_EQ(world.scheduler().RoutineCount(&f.part(BodyPartType::Head)), 0u) << "and its routine has ended";
-        return;
-    }
     // Step n runs (n - 1) x 0.01 s after the start, at the first frame that reaches that time.
     const double due = start + (c.deathStep - 1) * 0.01;
     while (!f.fighter->isDie && world.clock().time < due + 1) Frames(1, c.frame);
@@ -54,9 +55,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BleedCase{"bamboo 1200", Skin::Bamboo, 1200, 40, 1.0f / 60},
                       BleedCase{"human 3000 at 10 frames a second", Skin::Ragdoll, 3000, 100, 0.1f},
                       BleedCase{"robot 3000 at 200 frames a second", Skin::Android, 3000, 20, 0.005f},
-                      BleedCase{"skeleton", Skin::Bone, 3000, -1, 1.0f / 60}));
+                      BleedCase{"skeleton 300", Skin::Bone, 300, 300, 1.0f / 60}));
 
 class BleedStart : public BodyTest {};
+
+// A skin the table gives no drain never dies of bleeding, and its routines end at once.
+TEST_F(BleedStart, ASkinWithoutDrainKeepsItsHealth) {
+    const char* env = std::getenv("RB_DATA_DIR");
+    const std::string path = std::string(env && *env ? env : RB_DATA_DIR) + "/bodyparts/wounds.json";
+    nlohmann::json doc = game::ReadJsonFile(path);
+    doc["bleedDrain"]["bone"] = 0;
+    TempFolder dir;
+    std::ofstream(dir.File("wounds.json")) << doc.dump();
+    game::WoundTable::SetCurrent(game::WoundTable::Load(dir.File("wounds.json")));
+    struct Restore {
+        std::string path;
+        ~Restore() { game::WoundTable::SetCurrent(game::WoundTable::Load(path)); }
+    } restore{path};
+    TestFighter f = Build(Skin::Bone, true, 3000.0f / 12);
+    f.part(BodyPartType::Body1).TakeHeal();
+    Frames(180, 1.0f / 60);
+    EXPECT_FALSE(f.fighter->isDie);
+    EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).healthyAll, 3000);
+    EXPECT_EQ(world.scheduler().RoutineCount(&f.part(BodyPartType::Head)), 0u) << "its routine has ended";
+}
 
 TEST_F(BleedStart, SmallTotalDiesInsideTheStart) {
     TestFighter f = Build(Skin::Android, true, 100.0f / 12);

@@ -32,6 +32,9 @@ TEST(WoundTableFile, NamesFileAndFieldOfEachFault) {
         {"skins.bone", [](nlohmann::json& j) { j["skins"].erase("bone"); }},
         {"legBands.Leg_Bambo.holed", [](nlohmann::json& j) { j["legBands"]["Leg_Bambo"].erase("holed"); }},
         {"torsoPatterns.Body3_Dead1.rows[2]", [](nlohmann::json& j) { j["torsoPatterns"]["Body3_Dead1"]["rows"][2] = "12x"; }},
+        {"bleedDrain.bone", [](nlohmann::json& j) { j["bleedDrain"].erase("bone"); }},
+        {"bleedDrain.android", [](nlohmann::json& j) { j["bleedDrain"]["android"] = -150; }},
+        {"bleedDrain.ragdoll", [](nlohmann::json& j) { j["bleedDrain"]["ragdoll"] = "fast"; }},
     };
     TempFolder dir;
     for (const BadTable& c : cases) {

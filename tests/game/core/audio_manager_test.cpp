@@ -54,7 +54,15 @@ TEST_F(AudioTest, EffectsTakeTheFirstIdleSourceAtFullVolume) {
     EXPECT_TRUE(pool_[3]->isPlaying());
     manager_->PlaySoundFX(beep_);  // all busy: dropped, nobody cut off
     for (auto* s : pool_) EXPECT_EQ(s->voices().size(), 1u);
+    // A clip the library lacks takes no source: the idle one stays idle at its own volume.
+    pool_[2]->Stop();
+    pool_[2]->SetVolume(0.3f);
     manager_->PlaySoundFX(engine::AudioClipRef(std::string("missing")));
+    EXPECT_FALSE(pool_[2]->isPlaying());
+    EXPECT_TRUE(pool_[2]->voices().empty());
+    EXPECT_FLOAT_EQ(pool_[2]->volume, 0.3f);
+    manager_->PlaySoundFX(beep_);
+    EXPECT_TRUE(pool_[2]->isPlaying()) << "the source was free for the next clip";
 }
 
 TEST_F(AudioTest, TheSoundSettingGatesEveryCall) {

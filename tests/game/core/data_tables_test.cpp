@@ -2,9 +2,11 @@
 // field named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
@@ -26,8 +28,8 @@ protected:
         world().templates().LoadDirectory(testing_support::DataDir() + "/templates", world().layers());
     }
     DataTables LoadReal() { return DataTables::Load(testing_support::DataDir() + "/tables", world().templates()); }
-    // Copies the tables, lets `edit` change one file, and loads the copy; returns the error text.
-    std::string LoadEdited(const std::string& file, const std::function<void(json&)>& edit) {
+    // Copies the tables, lets `edit` change one file, and loads the copy.
+    DataTables LoadEditedTables(const std::string& file, const std::function<void(json&)>& edit) {
         fs::path dir = dir_ / "tables";
         fs::create_directories(dir);
         for (const auto& e : fs::directory_iterator(testing_support::DataDir() + "/tables"))
@@ -36,12 +38,27 @@ protected:
         json doc = json::parse(in);
         edit(doc);
         std::ofstream(dir / file) << doc.dump(1);
+        return DataTables::Load(dir.string(), world().templates());
+    }
+    // The same, returning the error text ("" when the copy loads).
+    std::string LoadEdited(const std::string& file, const std::function<void(json&)>& edit) {
         try {
-            DataTables::Load(dir.string(), world().templates());
+            LoadEditedTables(file, edit);
         } catch (const game::DataError& e) {
             return e.what();
         }
         return "";
+    }
+    // The stand-in warning of a table file, or "".
+    static std::string StandInWarning(const DataTables& t, const std::string& file) {
+        for (const auto& w : t.warnings)
+            if (w.find(file) != std::string::npos && w.find("stand-in") != std::string::npos) return w;
+        return "";
+    }
+    // "80 of 236 references ..." -> 80; -1 without a warning.
+    static int StandInCount(const std::string& warning) {
+        const size_t colon = warning.find(": ");
+        return colon == std::string::npos ? -1 : std::stoi(warning.substr(colon + 2));
     }
 };
 
@@ -76,12 +93,14 @@ TEST_F(DataTablesTest, RecordsHaveTheirFixedLayouts) {
 }
 
 TEST_F(DataTablesTest, StandInTemplatesAreReportedNeverSilent) {
-    DataTables t = LoadReal();
-    bool equids = false;
-    for (const auto& w : t.warnings) equids |= w.find("equids.json") != std::string::npos;
-    if (t.dataEquids.data.Get("knife_L").name() == "PlaceholderItem") {
-        EXPECT_TRUE(equids) << "a stand-in reference must show up among the warnings";
-    }
+    // One more entry pointed at a stand-in: one more counted, and named first in the list.
+    const int before = StandInCount(StandInWarning(LoadReal(), "equids.json"));
+    DataTables t = LoadEditedTables("equids.json", [](json& d) { d["data"]["Ragdoll_Xanh_L"] = "PlaceholderItem"; });
+    const std::string warning = StandInWarning(t, "equids.json");
+    ASSERT_FALSE(warning.empty()) << "a stand-in reference must show up among the warnings";
+    EXPECT_EQ(StandInCount(warning), std::max(before, 0) + 1) << warning;
+    EXPECT_NE(warning.find("(data.Ragdoll_Xanh_L"), std::string::npos) << warning;
+    EXPECT_NE(warning.find(" of 236 references"), std::string::npos) << warning;
 }
 
 TEST_F(DataTablesTest, ABadTableNamesItsFileAndField) {

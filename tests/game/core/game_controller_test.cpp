@@ -13,6 +13,9 @@ using game::GetText;
 class BoardTest : public testing_support::MatchTest {
 protected:
     bool Shown(const engine::Ref<engine::GameObject>& o) const { return o && o->activeSelf(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world().Frame(0.02f);
+    }
 };
 
 TEST_F(BoardTest, TheWinnerCheckByModeAndCounts) {
@@ -46,17 +49,53 @@ TEST_F(BoardTest, TheWinnerCheckByModeAndCounts) {
     }
 }
 
-TEST_F(BoardTest, TwoLastUnitsLostInOneFrameGiveOnePanel) {
+TEST_F(BoardTest, TwoLastUnitsLostInOneFrameAreADrawWithNoPanel) {
+    // Either removal order: the check waits for both.
+    for (bool blueFirst : {true, false}) {
+        SCOPED_TRACE(blueFirst ? "blue removed first" : "red removed first");
+        NewWorld();
+        SetUp();
+        OpenMatch("free");
+        auto& blue = AddUnit(true);
+        auto& red = AddUnit(false);
+        gm->Btn_Battle();
+        Frames(50);
+        engine::Destroy(blueFirst ? &blue : &red);
+        engine::Destroy(blueFirst ? &red : &blue);
+        world().Frame(0.02f);
+        EXPECT_EQ(board->value_Left, 0);
+        EXPECT_EQ(board->value_Right, 0);
+        EXPECT_FALSE(Shown(board->panelGreenWin));
+        EXPECT_FALSE(Shown(board->panelRedWin));
+        EXPECT_TRUE(Shown(board->hand));
+        game::MatchResult r = game::ReadMatchResult(board, world().clock().time + 5);
+        EXPECT_EQ(r.winner, game::MatchWinner::Draw);
+        EXPECT_NEAR(r.matchSeconds, 1.02f, 0.001f) << "from the battle button to the losses, not to now";
+        EXPECT_EQ(game::FormatMatchResult(r), "winner=draw match_seconds=1.02 left=0 right=0");
+    }
+}
+
+TEST_F(BoardTest, TheResultRecordsTheWinnerAndItsTimeOnce) {
     OpenMatch("free");
+    EXPECT_EQ(game::FormatMatchResult(game::ReadMatchResult(board, world().clock().time)),
+              "winner=none match_seconds=0.00 left=0 right=0 battle=never");
     auto& blue = AddUnit(true);
+    AddUnit(true);
     auto& red = AddUnit(false);
     gm->Btn_Battle();
-    engine::Destroy(&blue);
+    Frames(100);
+    EXPECT_EQ(game::FormatMatchResult(game::ReadMatchResult(board, world().clock().time)),
+              "winner=none match_seconds=2.00 left=2 right=1") << "no result yet: the seconds run on";
     engine::Destroy(&red);
     world().Frame(0.02f);
-    EXPECT_EQ(board->value_Left, 0);
-    EXPECT_EQ(board->value_Right, 0);
-    EXPECT_NE(Shown(board->panelGreenWin), Shown(board->panelRedWin)) << "exactly one result panel";
+    ASSERT_TRUE(Shown(board->panelGreenWin));
+    Frames(150);
+    engine::Destroy(&blue);  // a winner bleeding out after the result
+    world().Frame(0.02f);
+    EXPECT_EQ(game::FormatMatchResult(game::ReadMatchResult(board, world().clock().time)),
+              "winner=left match_seconds=2.02 left=2 right=0") << "the counts of the moment of the result";
+    EXPECT_EQ(game::FormatMatchResult(game::ReadMatchResult(nullptr, 0)),
+              "winner=none match_seconds=0.00 left=0 right=0 battle=never") << "no board at all";
 }
 
 TEST_F(BoardTest, AResultStaysTheOnlyOneForTheBattle) {

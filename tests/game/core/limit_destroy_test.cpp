@@ -70,6 +70,33 @@ TEST_F(LimitDestroyTest, APartTakesItsWholeUnitAndTheLossCountsOnce) {
     EXPECT_TRUE(board->panelRedWin->activeSelf()) << "the match ends as after a death";
 }
 
+// The maps' zones: a tagged trigger under the field. A real fighter falling in goes whole in the
+// frame its first part enters, and its side loses one unit.
+TEST_F(LimitDestroyTest, ARealFighterFallingInGoesWholeAndCountsOnce) {
+    OpenMatch("free");
+    GameObject& zone = Zone(true);
+    zone.SetTag("KillZone");
+    AddUnit(false);
+    GameObject& fighter = world().Instantiate("Ragdoll_Xanh_L", engine::Vec3{0, 2, 0});
+    board->Addpeople_Left(&fighter, 1);
+    engine::Ref<GameObject> root(&fighter);
+    engine::Ref<GameObject> head(fighter.transform().Find("Head") ? &fighter.transform().Find("Head")->gameObject() : nullptr);
+    ASSERT_TRUE(head);
+    gm->Btn_Battle();
+    int frames = 0;
+    while (root && frames < 300) {
+        world().Frame(0.02f);
+        ++frames;
+    }
+    ASSERT_FALSE(root) << "the fighter fell into the zone";
+    EXPECT_FALSE(head) << "with every part";
+    EXPECT_EQ(board->value_Left, 0);
+    EXPECT_EQ(board->numCharacter, 0);
+    world().Advance(1, 0.02f);
+    EXPECT_EQ(board->value_Left, 0) << "one loss, however many parts entered";
+    EXPECT_TRUE(board->panelRedWin->activeSelf());
+}
+
 TEST_F(LimitDestroyTest, ATriggerTakesTheEnteringColliderNotItsBody) {
     OpenMatch("free");
     auto& zone = Zone(true);

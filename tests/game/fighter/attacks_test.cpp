@@ -1,5 +1,12 @@
-// Bare-hand swings, their recovery and the restart, and the two-gun aim.
+// Bare-hand swings and kicks, their recovery and the restart, the aim of each kind of ranged
+// item, and the throw's follow-through.
+#include <cmath>
+#include <string>
+
+#include "engine/core/game_object.h"
 #include "fighter_fixture.h"
+#include "game/bodyparts/part_tags.h"
+#include "game/weapons/firearms/gun2d.h"
 
 namespace fighter_test {
 namespace {
@@ -13,6 +20,22 @@ protected:
         Run(0.2f);
         c.FindEnemyStart();
         return c;
+    }
+    // Swings toward the right until one kicks (one in five do); false after 60 swings.
+    static bool SwingUntilKick(CharacterController& c) {
+        for (int swing = 0; swing < 60; ++swing) {
+            c.MeleeSwing_R();
+            if (c.kicking()) return true;
+            c.RecoverSwing_R();
+        }
+        return false;
+    }
+    static const std::string& FootTag(const CharacterController& c) { return c.LowerLegRight->gameObject().tag(); }
+    static float TotalHealth(const CharacterController& c) {
+        float sum = 0;
+        for (const auto& p : c.AllParts())
+            if (Blance* b = CharacterController::PartOf(p)) sum += b->healthy;
+        return sum;
     }
     CharacterController* foe = nullptr;
 };
@@ -100,6 +123,57 @@ TEST_F(AttackTest, SwingsSometimesKickWithALightLegFreeOfTheClip) {
     EXPECT_TRUE(kicked) << "one swing in five kicks";
 }
 
+TEST_F(AttackTest, TheKickingFootCarriesTheKickBlowOnlyUntilTheSwingEnds) {
+    // Whatever ends the swing puts the foot's own tags back.
+    struct End {
+        const char* what;
+        void (*end)(CharacterController&);
+    } ends[] = {
+        {"the recovery", [](CharacterController& c) { c.RecoverSwing_R(); }},
+        {"a battle restart", [](CharacterController& c) { c.Battle_L(); }},
+        {"a freeze", [](CharacterController& c) { c.ICE_Attack(); }},
+        {"death", [](CharacterController& c) { c.Die(); }},
+    };
+    for (const End& e : ends) {
+        SCOPED_TRACE(e.what);
+        NewWorld();
+        SetUp();
+        CharacterController& c = Duel();
+        const std::string footTag = FootTag(c), soleTag = c.LegRight->tag();
+        EXPECT_NE(footTag, game::PartTags::For(false).kick) << "a foot at rest hurts nobody";
+        ASSERT_TRUE(SwingUntilKick(c));
+        EXPECT_EQ(FootTag(c), game::PartTags::For(false).kick) << "a left fighter's kick hurts the right side";
+        EXPECT_EQ(c.LegRight->tag(), game::PartTags::For(false).kick) << "the sole kicks too";
+        EXPECT_EQ(c.LowerLegLeft->gameObject().tag(), footTag) << "only the kicking leg";
+        e.end(c);
+        EXPECT_FALSE(c.kicking());
+        EXPECT_EQ(FootTag(c), footTag);
+        EXPECT_EQ(c.LegRight->tag(), soleTag);
+    }
+}
+
+TEST_F(AttackTest, AKickLandsFiftyAndFeetStandingTogetherHurtNobody) {
+    CharacterController& c = Duel(2.2f);
+    // No fists: whatever the foe loses comes from the feet.
+    for (const auto* arm : {&c.LowerHandLeft, &c.LowerHandRight}) (*arm)->gameObject().SetTag("Untagged");
+    const float whole = TotalHealth(*foe);
+    Run(2.0f);
+    const float rested = TotalHealth(*foe);
+    EXPECT_FLOAT_EQ(rested, whole) << "standing toe to toe costs nothing";
+    int kicks = 0;
+    while (TotalHealth(*foe) == rested && kicks < 30) {
+        ASSERT_TRUE(SwingUntilKick(c));
+        ++kicks;
+        Run(1.0f);
+        c.RecoverSwing_R();
+        c.ResetAllBody();
+        Run(0.5f);
+    }
+    const float lost = rested - TotalHealth(*foe);
+    ASSERT_GT(lost, 0) << "no kick of " << kicks << " landed";
+    EXPECT_FLOAT_EQ(std::fmod(lost, 50.0f), 0) << "every blow of a kick costs 50, lost " << lost;
+}
+
 TEST_F(AttackTest, TwoGunsAimBothArmsBySideAndEnemy) {
     struct Row {
         bool left, haveL, haveR;
@@ -124,6 +198,85 @@ TEST_F(AttackTest, TwoGunsAimBothArmsBySideAndEnemy) {
         EXPECT_FALSE(c.isAttack);
         world().Destroy(&c.gameObject());
         Run(0.1f);
+    }
+}
+
+TEST_F(AttackTest, ARangedItemAimsTheRightArmByKindSideAndEnemyAndStartsItsGun) {
+    struct Row {
+        const char* item;
+        bool left, haveL, tower;
+        float rightArm;
+        float upLeft, lowLeft;  // NAN: not checked
+    } rows[] = {
+        {"Pistol_L", true, false, false, 90, NAN, NAN},
+        {"Pistol_L", true, true, false, -90, NAN, NAN},
+        {"Pistol_R", false, true, false, -90, NAN, NAN},
+        {"Pistol_R", false, false, false, 90, NAN, NAN},
+        {"Java_L", true, false, false, 120, NAN, NAN},
+        {"Java_L", true, true, false, -120, NAN, NAN},
+        {"Bow_L", true, false, false, 90, NAN, NAN},
+        {"Bow_L", true, true, false, -90, NAN, NAN},
+        {"Bow_L", true, false, true, 60, -10, 30},  // a tower gunner: the tower pose, bow arm at 60
+        {"Bow_R", false, false, false, 90, NAN, NAN},
+        {"Bow_R", false, true, false, -90, NAN, NAN},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.item) + (r.haveL ? ", enemy on the left" : ", enemy on the right") +
+                     (r.tower ? ", tower" : ""));
+        NewWorld();
+        SetUp();
+        CharacterController& c = Place(0, r.left, 0);
+        Run(0.1f);
+        engine::GameObject& item = world().Instantiate(r.item, engine::Vec3{0, 30, 0});
+        ASSERT_TRUE(c.Pick_Ranged(&item));
+        Run(0.2f);
+        c.isTower = r.tower;
+        c.HaveL = r.haveL;
+        c.HaveR = !r.haveL;
+        c.isAttack = true;
+        c.AimWeapon();
+        EXPECT_FLOAT_EQ(CharacterController::Target(c.UpHandRight), r.rightArm);
+        EXPECT_FLOAT_EQ(CharacterController::Target(c.LowerHandRight), r.rightArm);
+        if (!std::isnan(r.upLeft)) {
+            EXPECT_FLOAT_EQ(CharacterController::Target(c.UpHandLeft), r.upLeft);
+            EXPECT_FLOAT_EQ(CharacterController::Target(c.LowerHandLeft), r.lowLeft);
+        }
+        EXPECT_FALSE(c.isAttack);
+        EXPECT_TRUE(item.GetComponent<game::Gun2D>()->IsInvoking()) << "the aim starts the gun";
+    }
+}
+
+TEST_F(AttackTest, ASecondAfterAThrowTheFighterPunchesAGunnerKeepsItsGun) {
+    for (const char* held : {"Java_L", "Pistol_L"}) {
+        SCOPED_TRACE(held);
+        NewWorld();
+        SetUp();
+        CharacterController& c = Duel();
+        engine::GameObject& item = world().Instantiate(held, engine::Vec3{0, 30, 0});
+        ASSERT_TRUE(c.Pick_Ranged(&item));
+        Run(0.2f);
+        c.FindEnemyStart();
+        ASSERT_TRUE(c.HaveR);
+        c.isAttack = true;
+        c.AimWeapon();
+        Run(0.9f);
+        EXPECT_TRUE(c.isWeapon) << "not yet";
+        Run(0.15f);
+        const bool thrown = std::string(held) == "Java_L";
+        EXPECT_EQ(c.isWeapon, !thrown) << "one second after the aim, a thrown item's use is over";
+        EXPECT_TRUE(c.ranged) << "the item stays in hand";
+        if (!thrown) {
+            EXPECT_TRUE(item.GetComponent<game::Gun2D>()->IsInvoking()) << "the gun fires on";
+            continue;
+        }
+        // Bare hands from now on: the next contact swings a punch.
+        Run(2.5f);
+        c.isAttack = true;
+        c.OnMeleeContact();
+        EXPECT_FALSE(c.isAttack);
+        const float up = CharacterController::Target(c.UpHandRight);
+        EXPECT_GE(up, 90);
+        EXPECT_LT(up, 110);
     }
 }
 

@@ -130,7 +130,9 @@ TEST_F(InterstitialFixture, ResumeAdvertShowsTheUnitItCheckedAndClearsItsOverlay
 TEST_F(InterstitialFixture, ResumeAdvertOverlayGoesOnDisplayFailure) {
     mediation.Script(AdFormat::Interstitial).displayFails = true;
     ads->showIntertitialFocus();
+    ASSERT_TRUE(resume->activeSelf()) << "the overlay covers the screen while the advert is asked for";
     Run(1.0f);
+    EXPECT_EQ(Stats(AdFormat::Interstitial).displayFailures, 1) << "the advert was tried and failed";
     EXPECT_FALSE(resume->activeSelf());
 }
 

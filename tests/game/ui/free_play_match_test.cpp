@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/ui_bridge.h"
+#include "game/game_setup.h"
 #include "game/spawning/play_script.h"
 #include "game/spawning/spawn_manager.h"
 #include "screen_fixture.h"
@@ -46,6 +47,11 @@ TEST_F(FreePlayMatchTest, AScriptedMatchRunsFromTheBarToTheResult) {
     EXPECT_FALSE(Screen("RedWin")->activeSelf());
     EXPECT_TRUE(Screen("GreenWin/Inner/FreeOnly")->activeSelf());
     EXPECT_EQ(game::PlayerData::TutorialDone(), 1);
+    // The run's report names the result in the battle's words.
+    const std::string match = game::Summarize(world()).match;
+    EXPECT_EQ(match.rfind("winner=left match_seconds=", 0), 0u) << match;
+    EXPECT_NE(match.find(" right=0"), std::string::npos) << match;
+    EXPECT_EQ(match.find("battle=never"), std::string::npos) << match;
     world().RemoveSystem(&script);
 }
 

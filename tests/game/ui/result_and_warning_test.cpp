@@ -124,7 +124,9 @@ TEST_F(WarningTest, ShownAgainAfterAnEarlyHideItLastsAFullSecond) {
     world().Advance(0.2f, kDt);
     w->SetActive(true);
     world().Advance(0.9f, kDt);
-    EXPECT_TRUE(w->activeSelf());
+    EXPECT_TRUE(w->activeSelf()) << "the earlier showing's hide is not due to it";
+    world().Advance(0.2f, kDt);
+    EXPECT_FALSE(w->activeSelf()) << "it hides itself a second after this showing";
 }
 
 }  // namespace

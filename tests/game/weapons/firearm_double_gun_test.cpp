@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody.h"
+#include "game/fighter/freezing.h"
 #include "game/weapons/firearm_fixture.h"
 #include "game/weapons/firearms/double_gun.h"
 
@@ -113,6 +114,36 @@ TEST_F(DoubleGunTest, StopsWithItsHolder) {
     holder->isDie = true;
     g.Battle();
     EXPECT_EQ(ShotsWithin(1.0f), 0);
+}
+
+TEST_F(DoubleGunTest, HoldsItsFireWhileTheHolderIsFrozenAndFiresAgainAfterTheThaw) {
+    struct Case {
+        DoubleGunItemType kind;
+        float time;
+    } cases[] = {{DoubleGunItemType::M249, 0.5f}, {DoubleGunItemType::M1911, 0.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind == DoubleGunItemType::M249 ? "burst gun" : "pistol");
+        NewWorld();
+        SetUp();
+        TargetAt(20);
+        DoubleGun& g = Gun(c.kind, 100, c.time);
+        world().Frame(kFrame);
+        g.Battle();
+        ASSERT_GT(ShotsWithin(1.5f), 0);
+        const size_t listeners = gm->m_StartAction_R.size();
+        holder->ICE_Attack();
+        EXPECT_EQ(ShotsWithin(game::FreezeState::kThawDelay - 0.05f), 0) << "frozen hands do not fire";
+        Run(0.1f);
+        ASSERT_TRUE(holder->isIce) << "thawed, still immune";
+        EXPECT_GT(ShotsWithin(1.5f), 0) << "the pair fires again after the thaw";
+        EXPECT_TRUE(g.IsInvoking());
+        // A later battle start still reaches it: the freeze did not take it off the events (the
+        // thaw's own battle start emptied the holder's side event, as every battle start does).
+        EXPECT_EQ(gm->m_StartAction_R.size(), listeners);
+        g.StopAllAction();
+        gm->m_StartAction_R.Raise();
+        EXPECT_GT(ShotsWithin(1.5f), 0);
+    }
 }
 
 }  // namespace

@@ -21,15 +21,16 @@ protected:
     }
     void TearDown() override { game::DataTables::SetCurrent(nullptr); }
 
-    // Two armed left fighters against two bare-handed right ones; +1 when the left side wins,
-    // -1 when the right side does, 0 when neither has won after `limit` seconds.
+    // Two armed left fighters against two bare-handed right ones of the same skins (a human and
+    // a robot); +1 when the left side wins, -1 when the right side does, 0 when neither has won
+    // after `limit` seconds.
     int Match(uint64_t seed, const std::string& weapon, float limit = 90) {
         NewWorld();
         SetUp();
         world().random().Seed(seed);
         for (int k = 0; k < 2; ++k) {
             game::CharacterController& armed = Place(k, true, -14.0f + 5.0f * static_cast<float>(k));
-            Place(k + 1, false, 14.0f - 5.0f * static_cast<float>(k));
+            Place(k, false, 14.0f - 5.0f * static_cast<float>(k));
             Run(0.05f);
             armed.Pick_Ranged(&world().Instantiate(weapon, engine::Vec3{0, 40, 0}));
         }
@@ -46,15 +47,9 @@ protected:
     std::unique_ptr<game::DataTables> tables;
 };
 
-TEST_F(MatchTest, GunmenBeatBareHandedFightersMoreOftenThanNot) {
-    int wins = 0, losses = 0;
-    const char* weapons[] = {"Pistol_L", "Rifle_L", "Shotgun_L", "Bow_L"};
-    for (uint64_t seed = 1; seed <= 4; ++seed) {
-        const int r = Match(seed, weapons[seed - 1]);
-        wins += r > 0;
-        losses += r < 0;
-    }
-    EXPECT_GT(wins, losses);
+TEST_F(MatchTest, GunmenBeatBareHandedFightersOfTheSameSkins) {
+    for (const char* weapon : {"Pistol_L", "Rifle_L", "Shotgun_L", "Bow_L"})
+        for (uint64_t seed : {1, 2}) EXPECT_EQ(Match(seed, weapon), 1) << weapon << ", seed " << seed;
 }
 
 // Not run by default: prints how every left item fares against bare hands, for balancing.

@@ -90,13 +90,19 @@ TEST_F(BladesTest, TheStaffSpinsFromEitherSidesBattleStartAtItsOwnRate) {
 }
 
 TEST_F(BladesTest, AStaffMadeDuringTheBattleSpinsAtOnceAndAGoneOneIsSkipped) {
+    const size_t listeners = gm->m_StartAction_L.size();
     engine::Ref<engine::GameObject> early = &Item("stab_arbiter");
+    engine::GameObject& waiting = Item("stab_arbiter");
+    ASSERT_EQ(gm->m_StartAction_L.size(), listeners + 2);
     world().Destroy(early.get());
     Run(0.05f);
+    ASSERT_FALSE(early);
+    EXPECT_EQ(gm->m_StartAction_L.size(), listeners + 1) << "the removed staff is no longer reached";
     gm->isBattle = true;
-    gm->m_StartAction_L.Raise();  // the removed staff is not reached
+    gm->m_StartAction_L.Raise();  // reaches only the staff still there
+    EXPECT_TRUE(waiting.GetComponent<game::RuyiRotation>()->isRot);
     engine::GameObject& staff = Item("stab_arbiter");
-    EXPECT_TRUE(staff.GetComponent<game::RuyiRotation>()->isRot);
+    EXPECT_TRUE(staff.GetComponent<game::RuyiRotation>()->isRot) << "made during the battle";
 }
 
 }  // namespace

@@ -140,5 +140,46 @@ TEST_F(ThrownTest, JavelinFlightPointsAlongItsVelocityUntilItsFirstContact) {
     EXPECT_TRUE(j.GetComponent<game::MoveJavan>()->isHit());
 }
 
+// The game's own thrown shots through the physics: each flies through the thrower's team (the
+// shot layers ignore their own side's bodies) and hurts the first part of the other team it meets.
+TEST_F(ThrownTest, ShippedThrownShotsPassTheirOwnTeamAndHurtTheOther) {
+    struct Row {
+        const char* shot;
+        bool left;
+        bool sticks;
+    } rows[] = {{"ThrownStone_L", true, false},    {"ThrownStone_R", false, false},
+                {"ThrownJavelin_L", true, true},   {"ThrownJavelin_R", false, true},
+                {"ThrownHatchet_L", true, false},  {"ThrownHatchet_R", false, false}};
+    auto total = [](const game::CharacterController& c) {
+        float sum = 0;
+        for (const auto& p : c.AllParts()) sum += game::CharacterController::PartOf(p)->healthy;
+        return sum;
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.shot);
+        NewWorld();
+        WeaponsTest::SetUp();
+        // From the thrower's side: a team-mate first, then the enemy.
+        const float dir = r.left ? 1.0f : -1.0f;
+        game::CharacterController& mate = Place(0, r.left, 4 * dir);
+        game::CharacterController& target = Place(0, !r.left, 10 * dir);
+        Run(0.3f);
+        const float mateHealth = total(mate), targetHealth = total(target);
+        const engine::Vec2 at{0, mate.Body2->position().y};
+        engine::GameObject& shot = world().Instantiate(r.shot, engine::Vec3{at, 0});
+        shot.GetComponent<engine::Rigidbody2D>()->SetVelocity({30 * dir, 0});
+        engine::Ref<engine::GameObject> alive(&shot);
+        for (int f = 0; f < 60 && total(target) == targetHealth; ++f) world().Frame(kFrame);
+        EXPECT_FLOAT_EQ(total(mate), mateHealth) << "its own team is passed through";
+        EXPECT_LT(total(target), targetHealth) << "the other team is hurt";
+        if (r.sticks) {
+            ASSERT_TRUE(alive);
+            const engine::Transform* on = shot.transform().parent();
+            ASSERT_NE(on, nullptr);
+            EXPECT_EQ(on->gameObject().layer(), target.Body2->gameObject().layer()) << "stuck in an enemy part";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace weapons_test

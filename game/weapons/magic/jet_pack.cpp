@@ -1,0 +1,107 @@
+#include "game/weapons/magic/jet_pack.h"
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/core/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
+#include "game/core/game_manager.h"
+#include "game/fighter/character_controller.h"
+#include "game/fighter/rider_seat.h"
+#include "game/weapons/magic/move_toward.h"
+
+namespace game {
+
+RB_COMPONENT(JetPack) {
+    f.Field("mk", &JetPack::mk);
+    f.Field("speedMove", &JetPack::speedMove);
+    f.Field("speedMove2", &JetPack::speedMove2);
+    f.Field("player", &JetPack::player);
+    f.Field("isLeft", &JetPack::isLeft);
+    f.Field("effect", &JetPack::effect);
+    f.Field("look", &JetPack::look);
+}
+
+void JetPack::Awake() {
+    if (!player) player = gameObject().GetComponentInParent<CharacterController>();
+    GameManager* gm = GameManager::Instance.get();
+    if (gm) (isLeft ? gm->m_StartAction_L : gm->m_StartAction_R).Add(this, [this] { Battle(); });
+    speedMove = 0;
+    if (gm && gm->isBattle) Battle();
+
+    CharacterController* rider = player.get();
+    if (!rider || rider->isDie) return;
+    // The rider hangs from the pack at its feet, so it flies feet first onto its target; the
+    // pack itself is worn on the torso at its template offset.
+    engine::Rigidbody2D* torso = rider->Body2.get();
+    const engine::Vec2 here = transform().position().xy();
+    engine::Vec2 centre = torso ? torso->transform().position().xy() : here;
+    for (engine::Rigidbody2D* leg : {rider->LowerLegLeft.get(), rider->LowerLegRight.get()})
+        if (leg) centre.y = std::min(centre.y, leg->transform().position().y);
+    RiderSeat& seat = RiderSeat::On(gameObject());
+    seat.Seat(*rider, RiderSeat::Pose{}, centre);
+    // A rider let go (dead) falls with the pack on its back; the flames go out.
+    seat.onRelease = [this] {
+        flying_ = false;
+        if (effect) effect->SetActive(false);
+    };
+    if (look && torso) WearOn(*look, torso->transform());
+}
+
+void JetPack::WearOn(engine::GameObject& piece, engine::Transform& part) {
+    const engine::Vec3 offset = piece.transform().localPosition();
+    const float k = 1 / CharacterController::kBodyScale;
+    piece.transform().SetParent(&part, false);
+    piece.transform().SetLocalPosition({offset.x * k, offset.y * k, 0});
+    piece.transform().SetLocalEulerAngles({0, 0, 0});
+    piece.transform().SetLocalScale({k, k, 1});
+}
+
+void JetPack::Battle() {
+    if (effect) effect->SetActive(true);
+    if (CharacterController* rider = player.get())
+        transform().SetLocalScale({rider->isFaceR ? 1.0f : -1.0f, 1, 1});
+    InvokeRepeating([this] { FindEnemyGame(); }, kSearchPeriod, kSearchPeriod);
+    Invoke([this] { StartFlying(); }, kTakeOffDelay);
+}
+
+void JetPack::FindEnemyGame() {
+    const CharacterController* rider = player.get();
+    const bool left = rider ? rider->isPlayer_Left : isLeft;
+    enemies.Run(world(), CharacterController::FighterTag(!left), transform().position(), true);
+}
+
+void JetPack::StartFlying() {
+    speedMove = speedMove2 = kFlightSpeed;
+    RiderSeat& seat = RiderSeat::On(gameObject());
+    if (!seat.riderAlive()) return;
+    seat.SetRiderGravity(0);
+    flying_ = true;
+}
+
+engine::Transform* JetPack::FlightAim() const {
+    const RiderSeat* seat = GetComponent<RiderSeat>();
+    if (!seat || !seat->riderAlive()) return nullptr;
+    return enemies.Aim();
+}
+
+void JetPack::Update() {
+    engine::Transform* aim = FlightAim();
+    if (!aim) return;
+    // Other steps of the fighter may give its parts weight again; a flying rider stays weightless.
+    if (flying_) RiderSeat::On(gameObject()).SetRiderGravity(0);
+    const engine::Vec2 to = MoveToward(transform().position().xy(), aim->position().xy(), speedMove2 * engine::Time::deltaTime());
+    transform().SetPosition(engine::Vec3{to, 0});
+}
+
+void JetPack::FixedUpdate() {
+    engine::Rigidbody2D* body = mk.get();
+    engine::Transform* aim = body ? FlightAim() : nullptr;
+    if (!aim) return;
+    body->MovePosition(MoveToward(body->position(), aim->position().xy(), speedMove * engine::Time::deltaTime()));
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/weapons/magic/straight_flight.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
+
+namespace game {
+
+RB_COMPONENT(StraightFlight) { f.Field("speed", &StraightFlight::speed); }
+
+void StraightFlight::Start() {
+    if (auto* rb = GetComponent<engine::Rigidbody2D>()) rb->SetVelocity(transform().right() * speed);
+}
+
+}  // namespace game

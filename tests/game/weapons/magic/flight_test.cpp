@@ -1,0 +1,120 @@
+// The jetpack and the broom in flight: the jetpack's take-off, its flight to the nearest living
+// enemy and its stop when the rider dies; the broom's sideways flight, its halt near an enemy
+// and its turn, at the height it was mounted.
+#include <gtest/gtest.h>
+
+#include "game/fighter/rider_seat.h"
+#include "game/weapons/magic/broom.h"
+#include "game/weapons/magic/jet_pack.h"
+#include "game/weapons/magic/magic_fixture.h"
+
+namespace magic_test {
+namespace {
+
+using game::Broom;
+using game::JetPack;
+
+class FlightTest : public MagicTest {
+protected:
+    JetPack& Jet(CharacterController& c) {
+        EXPECT_TRUE(c.Armor_JetPack(nullptr));
+        return *c.jetPack->GetComponent<JetPack>();
+    }
+    Broom& Ride(CharacterController& c) {
+        EXPECT_TRUE(c.Armor_Broom(nullptr));
+        return *c.Broom->GetComponent<Broom>();
+    }
+    static float Aim(const CharacterController& c) { return c.Body1->transform().position().x; }
+    static engine::Vec2 Pos(const engine::Component& m) { return m.transform().position().xy(); }
+};
+
+// The enemies are not started, so they stand where they are.
+TEST_F(FlightTest, TheJetpackTakesOffAfterTwoSecondsAndFliesAtTheNearestLivingEnemy) {
+    CharacterController& rider = Fighter(true, 0, -10);
+    JetPack& jet = Jet(rider);
+    CharacterController& near = Fighter(false, 0, 6);
+    CharacterController& far = Fighter(false, 1, 30);
+    jet.Battle();
+    Run(1.9f);
+    EXPECT_FALSE(jet.flying());
+    Run(0.2f);
+    ASSERT_TRUE(jet.flying());
+    for (const auto& part : rider.body) EXPECT_EQ(part->GetComponent<engine::Rigidbody2D>()->gravityScale, 0);
+    const engine::Vec2 from = Pos(jet);
+    Run(1);
+    const float flown = (Pos(jet) - from).length();
+    EXPECT_NEAR(flown, JetPack::kFlightSpeed, 0.3f);
+    EXPECT_GT(Pos(jet).x, from.x);
+    // Its target dies: the next search takes the living one.
+    near.Die();
+    Run(1.1f);
+    EXPECT_EQ(jet.enemies.Aim(), far.transform().GetChild(1));
+}
+
+TEST_F(FlightTest, ARiderThatDiesMidFlightIsLetGoAndTheJetpackFliesNoMore) {
+    CharacterController& rider = Fighter(true, 0, -10);
+    JetPack& jet = Jet(rider);
+    Fighter(false, 0, 10);
+    jet.Battle();
+    Run(2.5f);
+    ASSERT_TRUE(jet.flying());
+    rider.Die();
+    Run(0.1f);
+    for (const auto& part : rider.body) {
+        EXPECT_EQ(part->transform().parent(), &rider.transform());
+        EXPECT_GT(part->GetComponent<engine::Rigidbody2D>()->gravityScale, 0);
+    }
+    const engine::Vec2 at = Pos(jet);
+    Run(1);
+    EXPECT_EQ(Pos(jet), at);
+    EXPECT_FALSE(jet.effect->activeSelf());
+}
+
+TEST_F(FlightTest, TheBroomFliesSidewaysToTheEnemyAndHaltsNearIt) {
+    CharacterController& rider = Fighter(true, 0, -12);
+    Broom& broom = Ride(rider);
+    CharacterController& enemy = Fighter(false, 0, 8);
+    const float height = Pos(broom).y;
+    broom.Battle();
+    Run(1.2f);
+    ASSERT_TRUE(broom.isMove);
+    EXPECT_EQ(broom.i, 1);
+    const float x0 = Pos(broom).x;
+    Run(1);
+    EXPECT_NEAR(Pos(broom).x - x0, broom.speed, 0.5f);
+    EXPECT_NEAR(Pos(broom).y, height, 1e-4);
+    ASSERT_TRUE(RunUntil([&] { return !broom.isMove; }, 6));
+    EXPECT_LT(std::fabs(Aim(enemy) - Pos(broom).x), broom.farValue + broom.speed);
+    EXPECT_NEAR(Pos(broom).y, height, 1e-4);
+}
+
+TEST_F(FlightTest, TheBroomTurnsTowardAnEnemyBehindIt) {
+    CharacterController& rider = Fighter(true, 0, -5);
+    Broom& broom = Ride(rider);
+    Fighter(false, 0, -30);
+    broom.Battle();
+    Run(1.2f);
+    ASSERT_TRUE(broom.isMove);
+    EXPECT_EQ(broom.i, -1);
+    EXPECT_FALSE(rider.isFaceR);
+    EXPECT_LT(broom.transform().localScale().x, 0);
+}
+
+TEST_F(FlightTest, ABroomRiderThatDiesFallsOffAndTheBroomStops) {
+    CharacterController& rider = Fighter(true, 0, -12);
+    Broom& broom = Ride(rider);
+    Fighter(false, 0, 20);
+    broom.Battle();
+    Run(1.2f);
+    rider.Die();
+    Run(0.1f);
+    EXPECT_EQ(rider.Body2->transform().parent(), &rider.transform());
+    EXPECT_EQ(rider.UpLegLeft->bodyType, engine::RigidbodyType2D::Dynamic);
+    const float x = Pos(broom).x;
+    Run(1.5f);
+    EXPECT_EQ(Pos(broom).x, x);
+    EXPECT_FALSE(broom.gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace magic_test

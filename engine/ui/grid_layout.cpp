@@ -76,7 +76,8 @@ bool GridLayout::Arrange(RectTransform& own) {
     // anchored and pivoted at the alignment's corner, so its anchored position reads plainly.
     const Vec2 corner{AnchorX(alignment), AnchorY(alignment)};
     const float availHeight = size.y - padding.top - padding.bottom;
-    const float top = size.y - padding.top - (availHeight - (HeightFor(shape.rows) - padding.top - padding.bottom)) * (1 - corner.y);
+    const float block = HeightFor(shape.rows) - padding.top - padding.bottom;
+    const float top = size.y - padding.top - (availHeight - block) * (1 - corner.y);
     const float availWidth = size.x - padding.left - padding.right;
     for (int i = 0; i < count; ++i) {
         const int row = i / shape.columns, col = i % shape.columns;

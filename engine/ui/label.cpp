@@ -29,18 +29,20 @@ Label::Fitted Label::Fit(Vec2 box, float pixelsPerUnit) const {
     const int boxH = static_cast<int>(std::floor(box.y * pixelsPerUnit + 0.5f));
     const int wrapPx = wrap ? boxW : 0;
     if (text.empty() || full <= 0) return {};
+    const int floor =
+        bestFit && minFontSize > 0 ? std::clamp(static_cast<int>(std::lround(minFontSize * pixelsPerUnit)), 1, full) : full;
+    // Measured again only when the text, its size or its box changed, not every frame.
+    const FitKey key{text, full, floor, boxW, boxH, bold, wrap, bestFit};
+    if (key == lastKey_) return lastFit_;
     Fonts& fonts = Fonts::Current();
     auto at = [&](int px, int wrapWidth) {
         const Fonts::Extent e = fonts.Measure(text, px, bold, wrapWidth);
         return Fitted{px, wrapPx, e.width, e.height};
     };
-    if (!bestFit) return at(full, wrapPx);
-    const int floor = minFontSize > 0 ? std::clamp(static_cast<int>(std::lround(minFontSize * pixelsPerUnit)), 1, full) : full;
-    const FitKey key{text, full, floor, boxW, boxH, bold, wrap};
-    if (key == lastKey_) return lastFit_;
     auto fits = [&](const Fitted& f) { return f.width <= boxW && f.height <= boxH; };
     Fitted found{};
-    bool done = false;
+    bool done = !bestFit;
+    if (!bestFit) found = at(full, wrapPx);
     for (int px = full; px >= floor && !done; --px)  // one line, shrinking
         if (Fitted f = at(px, 0); fits(f)) found = f, done = true;
     for (int px = full; wrap && px >= floor && !done; --px)  // wrapped

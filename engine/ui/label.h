@@ -42,7 +42,7 @@ private:
     bool Drawn(const RectTransform& rect, Fitted& fit) const;
     // The screen corners (bottom-left first, counter-clockwise) of a block of that many pixels.
     void Place(const RectTransform& rect, int width, int height, Vec2 corners[4]) const;
-    using FitKey = std::tuple<std::string, int, int, int, int, bool, bool>;
+    using FitKey = std::tuple<std::string, int, int, int, int, bool, bool, bool>;
     mutable FitKey lastKey_;
     mutable Fitted lastFit_;
 };

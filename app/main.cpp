@@ -78,7 +78,10 @@ int main(int argc, char** argv) {
     }
     try {
         engine::Platform& platform = engine::Platform::Current();
-        engine::Preferences prefs(engine::Preferences::DefaultPath(platform.applicationIdentifier));
+        const std::string prefsPath = engine::Preferences::DefaultPath(platform.applicationIdentifier);
+        for (const std::string& former : platform.formerIdentifiers)
+            if (engine::Preferences::CarryOver(engine::Preferences::DefaultPath(former), prefsPath)) break;
+        engine::Preferences prefs(prefsPath);
         engine::Preferences::SetCurrent(&prefs);
         if (options->notifications) {
             for (const std::string& line : game::ListPlannedNotifications()) std::printf("%s\n", line.c_str());
@@ -99,7 +102,7 @@ int main(int argc, char** argv) {
 
         std::unique_ptr<engine::SdlWindow> window;
         if (!options->headless) {
-            window = engine::SdlWindow::Open({.title = "Ragdoll Battle"}, error);
+            window = engine::SdlWindow::Open({.title = "Flopfield Fray"}, error);
             if (!window) std::fprintf(stderr, "game: no window (%s); running headless\n", error.c_str());
         }
         if (window) {

@@ -102,6 +102,7 @@ public:
     Layers& layers() { return layers_; }
     const Layers& layers() const { return layers_; }
     TemplateLibrary& templates() { return *templates_; }
+    const TemplateLibrary& templates() const { return *templates_; }
 
     // Tells every component of an active object that the application paused or lost focus.
     void ApplicationPaused(bool paused);

@@ -72,6 +72,21 @@ int Fonts::lineHeight(int pixelSize, bool bold) {
     return f ? TTF_FontLineSkip(f) : pixelSize;
 }
 
+Fonts::Extent Fonts::Measure(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+    if (text.empty() || pixelSize <= 0) return {};
+    TTF_Font* font = Font(std::min(pixelSize, 512), bold);
+    if (!font) return {};
+    Extent e;
+    const std::vector<std::string> lines = Lines(font, text, wrapWidth);
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        e.width = std::max(e.width, w);
+    }
+    e.height = TTF_FontLineSkip(font) * static_cast<int>(lines.size());
+    return e;
+}
+
 std::vector<std::string> Fonts::Lines(TTF_Font* font, const std::string& text, int wrapWidth) {
     std::vector<std::string> out;
     std::istringstream in(text);

@@ -34,6 +34,12 @@ public:
                       int wrapWidth = 0);
     // Pixel height of one line at that size.
     int lineHeight(int pixelSize, bool bold = false);
+    // Width and height in pixels of what Render would draw, without drawing it; 0 × 0 for empty
+    // text or no font.
+    struct Extent {
+        int width = 0, height = 0;
+    };
+    Extent Measure(const std::string& text, int pixelSize, bool bold = false, int wrapWidth = 0);
     bool available();
 
 private:

@@ -33,7 +33,44 @@ bool WriteAll(int fd, const std::string& data) {
     }
     return true;
 }
+
+// Written to a temporary file, flushed and renamed over `path`, so a crash never leaves it torn.
+bool WriteSafely(const std::string& path, const std::string& data) {
+    std::error_code ec;
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    std::string tmp = path + ".tmp";
+    // A fresh file of our own: whatever lay at the temporary name (a FIFO would block the open)
+    // is gone first.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LogError("preferences: cannot write ", tmp, ": ", std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        LogError("preferences: saving ", path, " failed: ", std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
 }  // namespace
+
+bool Preferences::CarryOver(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    if (from == to || fs::exists(to, ec) || !fs::is_regular_file(from, ec)) return false;
+    std::string text;
+    if (ReadRegularFile(from, text) != FileRead::Ok) {
+        LogError("preferences: cannot read ", from, " to carry it over");
+        return false;
+    }
+    if (!WriteSafely(to, text)) return false;
+    LogInfo("preferences: carried ", from, " over to ", to, " (the old file stays)");
+    return true;
+}
 
 Preferences::Preferences(std::string path) : path_(std::move(path)) { Load(); }
 
@@ -129,29 +166,7 @@ void Preferences::DeleteAll() {
     Save();
 }
 
-bool Preferences::Save() {
-    std::error_code ec;
-    fs::path target(path_);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string tmp = path_ + ".tmp";
-    std::string data = values_.dump(2);
-    // A fresh file of our own: whatever lay at the temporary name (a FIFO would block the open)
-    // is gone first.
-    ::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LogError("preferences: cannot write ", tmp, ": ", std::strerror(errno));
-        return false;
-    }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
-        LogError("preferences: saving ", path_, " failed: ", std::strerror(errno));
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return true;
-}
+bool Preferences::Save() { return WriteSafely(path_, values_.dump(2)); }
 
 Preferences& Preferences::Current() {
     if (!g_current) throw std::logic_error("no preferences store is set");

@@ -18,6 +18,10 @@ public:
 
     // RB_PREFS_FILE when set, else $XDG_DATA_HOME (or ~/.local/share)/<appId>/preferences.json.
     static std::string DefaultPath(const std::string& appId);
+    // Copies the file at `from` to `to` when `to` does not exist yet (an application that changed
+    // its identifier finds its player's store under the new folder, once); `from` is left as it
+    // is. True when it copied.
+    static bool CarryOver(const std::string& from, const std::string& to);
 
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;

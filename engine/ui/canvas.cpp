@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine::ui {
@@ -24,6 +25,10 @@ void LayoutChildren(Transform& parent, Vec2 size, Vec2 pivot) {
         if (!o.activeSelf()) continue;
         if (auto* rt = o.GetComponent<RectTransform>()) {
             rt->Layout(size, pivot);
+            if (auto* group = o.GetComponent<LayoutGroup>(); group && group->enabled() && group->Arrange(*rt)) {
+                rt->Layout(size, pivot);  // it changed its own size: place it again, then its children
+                group->Arrange(*rt);
+            }
             LayoutChildren(*child, rt->size(), rt->pivot);
         } else {
             LayoutChildren(*child, size, pivot);

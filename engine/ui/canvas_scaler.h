@@ -1,7 +1,10 @@
 #pragma once
 // How a canvas maps its units to screen pixels. ScaleWithScreenSize lays the interface out for
 // `referenceResolution` and scales it by the screen's width (match 0), its height (match 1) or a
-// blend between them (on a log scale, so a weight of 0.5 treats wider and taller alike).
+// blend between them (on a log scale, so a weight of 0.5 treats wider and taller alike); or, with
+// `screenMatchMode` "shorterSide", by the screen's shorter side against the reference's, so a
+// turned window keeps the size of its text and the canvas is at least the reference's shorter
+// side in both directions.
 #include <string_view>
 #include <utility>
 
@@ -12,11 +15,13 @@
 namespace engine::ui {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScreenMatchMode { MatchWidthOrHeight, ShorterSide };
 
 class CanvasScaler : public Component {
 public:
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1280, 720};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;  // 0..1
     float scaleFactor = 1;         // ConstantPixelSize
 
@@ -33,5 +38,11 @@ struct EnumNames<ui::ScaleMode> {
     static constexpr std::pair<std::string_view, ui::ScaleMode> values[] = {
         {"constantPixelSize", ui::ScaleMode::ConstantPixelSize},
         {"scaleWithScreenSize", ui::ScaleMode::ScaleWithScreenSize}};
+};
+template <>
+struct EnumNames<ui::ScreenMatchMode> {
+    static constexpr std::pair<std::string_view, ui::ScreenMatchMode> values[] = {
+        {"matchWidthOrHeight", ui::ScreenMatchMode::MatchWidthOrHeight},
+        {"shorterSide", ui::ScreenMatchMode::ShorterSide}};
 };
 }  // namespace engine

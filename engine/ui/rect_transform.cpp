@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/component_registry.h"
@@ -13,6 +14,7 @@ RB_COMPONENT(RectTransform) {
     f.Field("pivot", &RectTransform::pivot);
     f.Field("anchoredPosition", &RectTransform::anchoredPosition);
     f.Field("sizeDelta", &RectTransform::sizeDelta);
+    f.Field("maxSize", &RectTransform::maxSize);
 }
 
 namespace {
@@ -38,6 +40,8 @@ void RectTransform::Layout(Vec2 parentSize, Vec2 parentPivot) {
     if (laidOut_ && t.stamp() != writtenStamp_ && t.localPosition().xy() != writtenLocal_)
         anchoredPosition = t.localPosition().xy() - writtenReference_;
     size_ = Mul(parentSize, anchorMax - anchorMin) + sizeDelta;
+    if (maxSize.x > 0) size_.x = std::min(size_.x, maxSize.x);
+    if (maxSize.y > 0) size_.y = std::min(size_.y, maxSize.y);
     const Vec2 local = reference + anchoredPosition;
     const Vec3 old = t.localPosition();
     if (old.x != local.x || old.y != local.y) t.SetLocalPosition({local, old.z});

@@ -17,6 +17,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100, 100};
+    // The largest size a stretched element takes (0: no limit), so a page grows with the window
+    // only up to a readable width; it keeps its place by its pivot.
+    Vec2 maxSize;
 
     // Size from the last layout, in canvas units.
     Vec2 size() const { return size_; }

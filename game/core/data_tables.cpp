@@ -293,7 +293,7 @@ DataTables DataTables::Load(const std::string& dir, const engine::TemplateLibrar
             }
         });
     }
-    t.items = ItemTable::Load(dir + "/items.json", t.dataText.text);
+    t.items = ItemTable::Load(dir + "/items.json", t.dataText.text, &templates);
     return t;
 }
 

@@ -9,6 +9,7 @@
 // frame's removals, so units lost in one frame count together: both sides at 0 is a draw, with
 // no panel.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/clip_player.h"
@@ -67,6 +68,8 @@ public:
     std::array<bool, kRewardItemCount> pressMarks{};
     bool& lock(RewardItem r) { return rewardLocks[Index(r)]; }
     bool& pressed(RewardItem r) { return pressMarks[Index(r)]; }
+    // The locked item whose button opened the unlock popup last, so the popup can name it.
+    std::optional<RewardItem> lastAsked;
 
     static constexpr float kCapSeconds = 88;
     static constexpr int kMaxWatched = 2;

@@ -111,8 +111,10 @@ bool GameManager::PressItem(std::string_view handler, engine::GameObject* button
 void GameManager::PressItem(const ItemRow& row, engine::GameObject* button) {
     GameController* board = GameController::Instance.get();
     if (row.reward && board && board->lock(*row.reward)) {
-        if (board->panelReward) board->panelReward->SetActive(true);
+        // Marked before the popup shows, so it opens naming this item.
         board->pressed(*row.reward) = true;
+        board->lastAsked = *row.reward;
+        if (board->panelReward) board->panelReward->SetActive(true);
         return;
     }
     bool tutorialDone = PlayerData::TutorialDone() != 0;

@@ -14,7 +14,7 @@ RB_COMPONENT(FighterLook) {
     f.Field("rects", &FighterLook::rects, engine::range::Between(0, 4096));
 }
 
-void FighterLook::Awake() {
+void FighterLook::PaintLook() {
     engine::SpritePtr whole = atlas.get();
     if (!whole || !whole->texture) return;
     const size_t n = std::min(pieces.size(), rects.size());

@@ -7,7 +7,9 @@
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/template_picture.h"
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -53,8 +55,6 @@ RB_COMPONENT(PanelGameplay) {
     f.Field("content", &PanelGameplay::content);
     f.Field("textOption", &PanelGameplay::textOption);
     f.Field("itemButton", &PanelGameplay::itemButton);
-    f.Field("buttonSize", &PanelGameplay::buttonSize, engine::range::kPositive);
-    f.Field("buttonGap", &PanelGameplay::buttonGap, engine::range::kNonNegative);
     f.Field("newItems", &PanelGameplay::newItems);
 }
 
@@ -131,27 +131,16 @@ void PanelGameplay::Awake() {
 void PanelGameplay::BuildDrawer() {
     const engine::Template* t = itemButton.get();
     if (!t || !items) return;
-    std::array<int, kTabCount> placed{};
     for (const ItemRow& row : items->rows()) {
         const int tab = TabOf(row.category);
         if (tab < 0 || tab >= static_cast<int>(content.size()) || !content[tab]) continue;
         engine::GameObject* list = content[tab].get();
         engine::GameObject& b = world().Instantiate(*t, &list->transform());
         b.SetName(row.handler);
-        if (auto* rect = b.GetComponent<engine::ui::RectTransform>()) {
-            // A grid from the list's top-left corner, as many columns as its width holds.
-            const auto* area = list->GetComponent<engine::ui::RectTransform>();
-            const float width = area ? (area->anchorMin == area->anchorMax ? area->sizeDelta.x : area->size().x) : 0;
-            const int columns = std::max(1, static_cast<int>(std::floor((width - buttonGap) / (buttonSize.x + buttonGap))));
-            const int i = placed[tab]++;
-            rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
-            rect->sizeDelta = buttonSize;
-            rect->anchoredPosition = {buttonGap + (i % columns) * (buttonSize.x + buttonGap),
-                                      -(buttonGap + (i / columns) * (buttonSize.y + buttonGap))};
-        }
         const std::string name = dataText ? dataText->text.Text(row.nameField) : row.handler;
         const int price = dataText ? dataText->text.Price(row.priceField) : 0;
         SetText(Child(b, "Name"), name);
+        ShowPicture(b, row);
         if (engine::GameObject* tag = Child(b, "Price")) {
             SetText(tag, std::to_string(price));
             textCoin.emplace_back(tag);
@@ -169,6 +158,21 @@ void PanelGameplay::BuildDrawer() {
             });
         }
         itemButtons.push_back({&row, engine::Ref<engine::GameObject>(&b)});
+    }
+}
+
+// The row's thumbnail template drawn into the button's picture; without one the picture keeps the
+// template's stand-in.
+void PanelGameplay::ShowPicture(engine::GameObject& button, const ItemRow& row) {
+    engine::GameObject* picture = Child(button, "Picture");
+    auto* look = picture ? picture->GetComponent<engine::ui::TemplatePicture>() : nullptr;
+    if (!look || row.thumbnail.empty()) return;
+    const engine::Template* t = world().templates().Find(row.thumbnail);
+    if (!t) return;
+    try {
+        look->Show(*t, row.thumbnailPath, row.thumbnailCrop);
+    } catch (const std::exception& e) {
+        engine::LogWarning("drawer picture of ", row.handler, ": ", e.what());
     }
 }
 

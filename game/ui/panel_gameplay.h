@@ -38,13 +38,12 @@ public:
     const DataText* dataText = nullptr;  // the loaded table unless a test sets its own
     std::vector<engine::Ref<engine::GameObject>> listLevelObject;
 
-    // The drawer's buttons: one copy of `itemButton` per item row, laid out in a grid inside its
-    // category's list. Its children "Name", "Price" and "New" get the name, the price tag and the
-    // new-item badge (shown on the buttons of `newItems`, handler names).
+    // The drawer's buttons: one copy of `itemButton` per item row, in its category's list (whose
+    // layout places it). Its children "Picture", "Name", "Price" and "New" get the look of the
+    // row's thumbnail template, the name, the price tag and the new-item badge (shown on the
+    // buttons of `newItems`, handler names).
     const ItemTable* items = nullptr;
     engine::TemplateRef itemButton;
-    engine::Vec2 buttonSize{96, 64};
-    float buttonGap = 6;
     std::vector<std::string> newItems;
     struct ItemButton {
         const ItemRow* row = nullptr;
@@ -113,6 +112,7 @@ private:
     void ClearMatch();
     engine::GameObject* MakeLabel(const engine::TemplateRef& label, engine::Transform* parent);
     void BuildDrawer();
+    void ShowPicture(engine::GameObject& button, const ItemRow& row);
     void ShowCoinHand();
 };
 

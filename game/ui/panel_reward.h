@@ -1,6 +1,6 @@
 #pragma once
-// The item unlock popup of the match scenes. A locked item's button opens it and marks the item
-// as asked for; watching a rewarded video unlocks the asked-for items (lock flag off, lock icon
+// The item unlock popup of the match scenes. A locked item's button opens it, named in its
+// title, and marks the item as asked for; watching a rewarded video unlocks the asked-for items (lock flag off, lock icon
 // hidden) until the match scene is loaded again. Closing it unlocks nothing. Either way the
 // marks are cleared, so an item pressed and left behind is never unlocked by a later video.
 #include <array>
@@ -20,8 +20,11 @@ public:
     engine::Ref<engine::GameObject> lockLigh_Red, lockLigh_Blue, lockRuyi, lockTesla, lockStar, lockDragon,
         lockMagic, lockLaze, lockAuto12, lockTerminator, lockPower;
     engine::Ref<engine::GameObject> panelNotInternet;
+    // The popup's title, which names the item asked for when it shows.
+    engine::Ref<engine::GameObject> txtItem;
 
     void Awake() override;
+    void OnEnable() override;
 
     void WatchVideo();
     void Btn_OffPopup();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
+#include "engine/ui/hide_while_shown.h"
 #include "game/core/game_controller.h"
 #include "game/core/item_table.h"
 #include "game/core/scene_names.h"
@@ -33,10 +34,14 @@ void DropStandIn(engine::World& world, engine::GameObject& screen, const char* n
         if (child->gameObject().name() == name) world.Destroy(&child->gameObject());
 }
 
+// The lock lies over the button's picture, dimming it, with its badge in the picture's corner;
+// the name below stays as it is.
 void LockRewardedItems(engine::World& world, PanelGameplay& bar, PanelReward& popup) {
     for (const PanelGameplay::ItemButton& b : bar.itemButtons) {
         if (!b.row || !b.row->reward || !b.object) continue;
-        engine::GameObject& icon = world.Instantiate("RewardLock", engine::Vec3{}, engine::Vec3{}, &b.object->transform());
+        engine::Transform* picture = b.object->transform().Find("Picture");
+        engine::Transform* over = picture ? picture : &b.object->transform();
+        engine::GameObject& icon = world.Instantiate("RewardLock", engine::Vec3{}, engine::Vec3{}, over);
         popup.LockIcon(*b.row->reward).reset(&icon);
     }
 }
@@ -76,6 +81,9 @@ void AddMatchScreens(engine::World& world) {
     bar->panelSetting.reset(settings);
     if (auto* panel = settings ? settings->GetComponent<PanelSettings>() : nullptr) panel->panelGame.reset(bar);
     bar->panelCoinReward.reset(Child(popups, "CoinRewardPopup"));
+    // The coin hand waits for the real popup, not the stand-in it was written against.
+    if (engine::GameObject* hand = bar->handCoin.get())
+        if (auto* wait = hand->GetComponent<engine::ui::HideWhileShown>()) wait->panels = {bar->panelCoinReward};
     engine::GameObject* reward = Child(popups, "RewardPopup");
     if (GameController* board = GameController::Instance.get()) board->panelReward.reset(reward);
     if (auto* popup = reward ? reward->GetComponent<PanelReward>() : nullptr) LockRewardedItems(world, *bar, *popup);

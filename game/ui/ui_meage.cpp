@@ -23,9 +23,10 @@ int UIMeage::AspectClass(int width, int height) {
     return 0;
 }
 
-float UIMeage::MatchWeight(int width, int height) {
-    if (height > width) return 0;
-    return AspectClass(width, height) == 2 ? 0.0f : 1.0f;
+float UIMeage::MatchWeight(int width, int height) { return AspectClass(width, height) == 2 ? 0.0f : 1.0f; }
+
+engine::ui::ScreenMatchMode UIMeage::MatchMode(int width, int height) {
+    return height > width ? engine::ui::ScreenMatchMode::ShorterSide : engine::ui::ScreenMatchMode::MatchWidthOrHeight;
 }
 
 void UIMeage::PixelSize(int& width, int& height) const {
@@ -46,7 +47,10 @@ int UIMeage::GetDeviceId() const {
 
 void UIMeage::CheckIphone() {
     PixelSize(fittedWidth_, fittedHeight_);
-    if (engine::ui::CanvasScaler* scaler = Scaler()) scaler->SetMatchWidthOrHeight(MatchWeight(fittedWidth_, fittedHeight_));
+    if (engine::ui::CanvasScaler* scaler = Scaler()) {
+        scaler->screenMatchMode = MatchMode(fittedWidth_, fittedHeight_);
+        scaler->SetMatchWidthOrHeight(MatchWeight(fittedWidth_, fittedHeight_));
+    }
 }
 
 void UIMeage::LateUpdate() {

@@ -140,3 +140,28 @@ TEST(Preferences, AStoredNumberBeyondItsTypeReadsAsTheDefaultReportedOnce) {
         << log.All();
     EXPECT_EQ(log.Count("is unreadable"), 4) << log.All();
 }
+
+// A store under a former application folder is carried over once; the old file stays, and a
+// store already under the new folder is never overwritten.
+TEST(Preferences, AStoreUnderTheFormerFolderIsCarriedOverOnce) {
+    TempDir dir;
+    const std::string old = (dir.path / "com.example.old" / "preferences.json").string();
+    const std::string now = (dir.path / "com.example.new" / "preferences.json").string();
+    EXPECT_FALSE(Preferences::CarryOver(old, now)) << "nothing to carry";
+    {
+        Preferences before(old);
+        before.SetInt("coins", 450);
+        before.SetInt("TutorialDone", 1);
+    }
+    EXPECT_TRUE(Preferences::CarryOver(old, now));
+    {
+        Preferences after(now);
+        EXPECT_EQ(after.GetInt("coins"), 450);
+        EXPECT_EQ(after.GetInt("TutorialDone"), 1);
+        after.SetInt("coins", 10);
+    }
+    EXPECT_FALSE(Preferences::CarryOver(old, now)) << "only once";
+    EXPECT_EQ(Preferences(now).GetInt("coins"), 10) << "the new store is not overwritten";
+    EXPECT_EQ(Preferences(old).GetInt("coins"), 450) << "the old store is never lost";
+    EXPECT_FALSE(Preferences::CarryOver(now, now));
+}

@@ -36,7 +36,7 @@ TEST_F(ControllerFixture, ShippedTableLoadsAndPlansAFirstStartIntoTheFile) {
     Start(&table);
     EXPECT_EQ(prefs.GetString(NotificationController::FirstStartKey()), "2025-06-02T10:00:00");
     EXPECT_EQ(prefs.GetInt(NotificationController::CounterKey()), 1);
-    EXPECT_EQ(NotificationController::CounterKey(), "KEY_NOTIFICATION_DAY_CONNECTEDCOM.EXAMPLE.RAGDOLLBATTLE");
+    EXPECT_EQ(NotificationController::CounterKey(), "KEY_NOTIFICATION_DAY_CONNECTEDCOM.EXAMPLE.FLOPFIELDFRAY");
     const size_t times = 2 + 2 + 1 + 1 + 1 + 1 + 1 + 1;
     EXPECT_EQ(PendingIds().size(), times + 15) << "every table time, then 15 closing days of the last";
     auto first = es::NotificationScheduler(dir.File("notifications.json")).Pending().front().notification;

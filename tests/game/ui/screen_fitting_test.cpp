@@ -25,8 +25,9 @@ TEST(ScreenFitting, AspectClassesInBothOrientations) {
         EXPECT_EQ(game::UIMeage::AspectClass(c.w, c.h), c.aspectClass);
         EXPECT_EQ(game::UIMeage::AspectClass(c.h, c.w), c.aspectClass) << "turned";
         if (c.w >= c.h) EXPECT_EQ(game::UIMeage::MatchWeight(c.w, c.h), c.wideWeight);
-        // A window taller than wide is fitted by its width, whatever its class.
-        if (c.w > c.h && c.h > 0) EXPECT_EQ(game::UIMeage::MatchWeight(c.h, c.w), 0.0f);
+        if (c.w >= c.h) EXPECT_EQ(game::UIMeage::MatchMode(c.w, c.h), engine::ui::ScreenMatchMode::MatchWidthOrHeight);
+        // A window taller than wide is fitted by its shorter side, whatever its class.
+        if (c.w > c.h && c.h > 0) EXPECT_EQ(game::UIMeage::MatchMode(c.h, c.w), engine::ui::ScreenMatchMode::ShorterSide);
     }
 }
 
@@ -47,6 +48,17 @@ TEST(ScreenFitting, TheCanvasIsFittedAtStartAndAgainWhenTheWindowChanges) {
     engine::Screen::SetSize(2340, 1080);
     world.Frame(1.0f / 60);
     EXPECT_EQ(scaler->matchWidthOrHeight, 1.0f);
+    // Turned: the shorter side, 720 pixels, matches the reference's 720 units.
+    engine::Screen::SetSize(720, 1280);
+    world.Frame(1.0f / 60);
+    EXPECT_NEAR(canvas.GetComponent<engine::ui::Canvas>()->scaleFactor(), 1.0f, 1e-5f);
+    EXPECT_NEAR(canvas.GetComponent<engine::ui::Canvas>()->size().x, 720.0f, 0.01f) << "a narrower canvas, full-size text";
+    engine::Screen::SetSize(1080, 2340);
+    world.Frame(1.0f / 60);
+    EXPECT_NEAR(canvas.GetComponent<engine::ui::Canvas>()->scaleFactor(), 1.5f, 1e-5f);
+    engine::Screen::SetSize(1920, 1080);
+    world.Frame(1.0f / 60);
+    EXPECT_EQ(scaler->screenMatchMode, engine::ui::ScreenMatchMode::MatchWidthOrHeight) << "back to the landscape fit";
     engine::Screen::SetSize(1280, 720);
 }
 

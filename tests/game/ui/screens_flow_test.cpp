@@ -127,7 +127,8 @@ TEST_F(ScreensTest, LockedItemsWearALockAndOpenTheUnlockPopup) {
     for (const game::PanelGameplay::ItemButton& b : bar->itemButtons) {
         if (!b.row->reward) continue;
         ++locks;
-        EXPECT_EQ(popup->LockIcon(*b.row->reward)->transform().parent(), &b.object->transform()) << b.row->handler;
+        EXPECT_EQ(popup->LockIcon(*b.row->reward)->transform().parent(), b.object->transform().Find("Picture"))
+            << b.row->handler << ": over the picture, clear of the name";
     }
     EXPECT_EQ(locks, 11);
 

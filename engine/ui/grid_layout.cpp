@@ -1,0 +1,97 @@
+#include "engine/ui/grid_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/component_registry.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void FieldCodec<ui::RectOffset>::Read(const nlohmann::json& j, ui::RectOffset& v, FieldContext&) {
+    if (!j.is_array() || j.size() != 4) detail::Expected("[left, right, top, bottom]", j);
+    for (const auto& e : j)
+        if (!e.is_number()) detail::Expected("[left, right, top, bottom] in numbers", j);
+    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+}
+
+}  // namespace engine
+
+namespace engine::ui {
+
+RB_COMPONENT(GridLayout) {
+    f.Field("cellSize", &GridLayout::cellSize);
+    f.Field("spacing", &GridLayout::spacing);
+    f.Field("padding", &GridLayout::padding);
+    f.Field("columns", &GridLayout::columns);
+    f.Field("alignment", &GridLayout::alignment);
+    f.Field("stretchCells", &GridLayout::stretchCells);
+    f.Field("balanceRows", &GridLayout::balanceRows);
+    f.Field("fitHeight", &GridLayout::fitHeight);
+    f.Field("exclude", &GridLayout::exclude);
+}
+
+GridLayout::Shape GridLayout::ShapeFor(int count, float width) const {
+    Shape s;
+    const float avail = width - padding.left - padding.right;
+    if (columns > 0) {
+        s.columns = columns;
+    } else {
+        // A hair of slack, so a width that holds n cells exactly is not taken for n - 1.
+        const float fit = std::floor((avail + spacing.x + 1e-3f) / std::max(1e-3f, cellSize.x + spacing.x));
+        s.columns = std::max(1, static_cast<int>(fit));
+    }
+    if (count <= 0) return s;
+    if (balanceRows) s.columns = std::min(s.columns, count);
+    s.rows = (count + s.columns - 1) / s.columns;
+    if (balanceRows) s.columns = (count + s.rows - 1) / s.rows;
+    s.cellWidth = stretchCells ? std::max(cellSize.x, (avail - (s.columns - 1) * spacing.x) / s.columns) : cellSize.x;
+    return s;
+}
+
+float GridLayout::HeightFor(int rows) const {
+    const float block = rows > 0 ? rows * cellSize.y + (rows - 1) * spacing.y : 0;
+    return padding.top + padding.bottom + block;
+}
+
+std::optional<float> GridLayout::PreferredHeight(float width) const {
+    if (!fitHeight) return std::nullopt;
+    return HeightFor(ShapeFor(static_cast<int>(Placed(exclude).size()), width).rows);
+}
+
+bool GridLayout::Arrange(RectTransform& own) {
+    const std::vector<RectTransform*> cells = Placed(exclude);
+    const int count = static_cast<int>(cells.size());
+    const Vec2 size = own.size();
+    const Shape shape = ShapeFor(count, size.x);
+    if (fitHeight) {
+        const float height = HeightFor(shape.rows);
+        if (std::fabs(height - size.y) > 1e-3f) {
+            own.SetSize({size.x, height});
+            return true;  // laid out again at the new height, then arranged from it
+        }
+    }
+    // Cells are placed in the rectangle's own units, (0, 0) at its bottom-left; each child is
+    // anchored and pivoted at the alignment's corner, so its anchored position reads plainly.
+    const Vec2 corner{AnchorX(alignment), AnchorY(alignment)};
+    const float availHeight = size.y - padding.top - padding.bottom;
+    const float block = HeightFor(shape.rows) - padding.top - padding.bottom;
+    const float top = size.y - padding.top - (availHeight - block) * (1 - corner.y);
+    const float availWidth = size.x - padding.left - padding.right;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / shape.columns, col = i % shape.columns;
+        const int inRow = std::min(shape.columns, count - row * shape.columns);
+        const float rowWidth = inRow * shape.cellWidth + (inRow - 1) * spacing.x;
+        const float x0 = padding.left + (availWidth - rowWidth) * corner.x + col * (shape.cellWidth + spacing.x);
+        const float y0 = top - row * (cellSize.y + spacing.y) - cellSize.y;
+        RectTransform& rt = *cells[i];
+        rt.anchorMin = rt.anchorMax = rt.pivot = corner;
+        rt.sizeDelta = {shape.cellWidth, cellSize.y};
+        rt.anchoredPosition = Vec2{x0 + corner.x * shape.cellWidth, y0 + corner.y * cellSize.y} -
+                              Vec2{corner.x * size.x, corner.y * size.y};
+    }
+    return false;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,30 @@
+#pragma once
+// A component that places its object's children (a grid of buttons, a row of tabs), the way a
+// container lays out what it holds. The canvas asks it on every layout pass, after the object's
+// own rectangle and before the children's, so the children follow the rectangle's size.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace engine::ui {
+
+class RectTransform;
+
+class LayoutGroup : public Component {
+public:
+    // Sets the children's placement inside `own`. A group that grows with its content may
+    // change `own`'s size instead and return true: the canvas lays `own` out again and asks once
+    // more.
+    virtual bool Arrange(RectTransform& own) = 0;
+    // The height a group that grows with its content wants at that width; none when its
+    // height is its own rectangle's.
+    virtual std::optional<float> PreferredHeight(float /*width*/) const { return std::nullopt; }
+
+protected:
+    // The children it places: active, with a rectangle, not named in `exclude`, in order.
+    std::vector<RectTransform*> Placed(const std::vector<std::string>& exclude) const;
+};
+
+}  // namespace engine::ui

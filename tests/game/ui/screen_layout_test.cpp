@@ -1,0 +1,414 @@
+// The screens as a player sees them at the window shapes the game must serve: every text
+// legible, inside the screen and clear of every other visible text; every drawer name inside its
+// button; every drawer button with its item's picture; the lock as a corner badge over a dimmed
+// picture; the selected item marked; the unlock popup naming its item; the reset hint waiting
+// for the result panel; and frames checked at given pixels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+
+#include "engine/render/offscreen_target.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_system.h"
+#include "engine/render/template_look.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/item_table.h"
+#include "game/core/player_data.h"
+#include "game/core/root_manager.h"
+#include "game/core/scene_names.h"
+#include "game/core/ui_bridge.h"
+#include "game/ui/panel_gameplay.h"
+#include "screens_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+using testing_support::ScreensTest;
+
+struct Window {
+    const char* name;
+    int w, h;
+};
+constexpr Window kWindows[] = {{"1280x720", 1280, 720}, {"1024x768", 1024, 768}, {"1600x720", 1600, 720}, {"720x1280", 720, 1280}};
+constexpr int kLegiblePixels = 10;
+
+struct Box {
+    Vec2 lo, hi;
+    bool Overlaps(const Box& o, float slack = 0.5f) const {
+        return lo.x < o.hi.x - slack && o.lo.x < hi.x - slack && lo.y < o.hi.y - slack && o.lo.y < hi.y - slack;
+    }
+    bool Inside(const Box& o, float slack = 0.5f) const {
+        return lo.x >= o.lo.x - slack && lo.y >= o.lo.y - slack && hi.x <= o.hi.x + slack && hi.y <= o.hi.y + slack;
+    }
+};
+
+Box RectOf(const engine::GameObject& o) {
+    Vec2 c[4];
+    o.GetComponent<engine::ui::RectTransform>()->ScreenCorners(c);
+    return {c[0], c[2]};
+}
+
+std::string PathOf(const engine::GameObject& o) {
+    std::string path = o.name();
+    for (const engine::Transform* t = o.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
+    return path;
+}
+
+struct Text {
+    std::string path, text;
+    Box block;
+    int pixels = 0;
+    int order = 0;  // drawing order across every canvas
+};
+
+class ScreenLayout : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        game::PlayerData::SetTutorialDone(1);
+    }
+
+    void UseWindow(const Window& w) {
+        engine::Screen::SetSize(w.w, w.h);
+        Run(3 * kDt);  // the screen fitting follows the new size
+        for (engine::ui::Canvas* c : engine::ui::Canvas::All()) c->Layout();
+    }
+    void TearDown() override {
+        engine::Screen::SetSize(1280, 720);
+        ScreensTest::TearDown();
+    }
+
+    // Every drawn text, in drawing order, less those an opaque panel drawn later covers whole;
+    // `covers` gets the opaque panels.
+    std::vector<Text> VisibleTexts(std::vector<std::pair<Box, int>>& covers) {
+        std::vector<engine::ui::Canvas*> canvases = engine::ui::Canvas::All();
+        std::stable_sort(canvases.begin(), canvases.end(),
+                         [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+        std::vector<Text> texts;
+        int order = 0;
+        for (engine::ui::Canvas* c : canvases) {
+            c->Layout();
+            Visit(c->transform(), order, texts, covers);
+        }
+        std::vector<Text> seen;
+        for (const Text& t : texts)
+            if (!Covered(t.block, t.order, INT32_MAX, covers)) seen.push_back(t);
+        return seen;
+    }
+    // Whether a panel drawn after `from` (and before `to`) hides all of `box`.
+    static bool Covered(const Box& box, int from, int to, const std::vector<std::pair<Box, int>>& covers) {
+        for (const auto& [cover, at] : covers)
+            if (at > from && at < to && box.Inside(cover, 0)) return true;
+        return false;
+    }
+
+    void Visit(engine::Transform& t, int& order, std::vector<Text>& texts, std::vector<std::pair<Box, int>>& covers) {
+        engine::GameObject& o = t.gameObject();
+        if (!o.activeInHierarchy()) return;
+        for (engine::ui::Graphic* g : o.GetComponents<engine::ui::Graphic>()) {
+            if (!g->enabled()) continue;
+            ++order;
+            if (auto* l = dynamic_cast<engine::ui::Label*>(g)) {
+                Text x{PathOf(o), l->text, {}, 0, order};
+                if (l->ScreenBlock(x.block.lo, x.block.hi, &x.pixels)) texts.push_back(x);
+            } else if (g->drawColor().a >= 0.99f) {
+                covers.push_back({RectOf(o), order});
+            }
+        }
+        for (engine::Transform* child : t.children()) Visit(*child, order, texts, covers);
+    }
+
+    // Every visible text legible, on screen and clear of every other.
+    void ExpectTextsClear(const Window& w, const std::string& where) {
+        SCOPED_TRACE(std::string(w.name) + " " + where);
+        std::vector<std::pair<Box, int>> covers;
+        const std::vector<Text> texts = VisibleTexts(covers);
+        EXPECT_GT(texts.size(), 3u);
+        const Box screen{{0, 0}, {static_cast<float>(w.w), static_cast<float>(w.h)}};
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const Text& a = texts[i];
+            EXPECT_GE(a.pixels, kLegiblePixels) << a.path << " \"" << a.text << "\"";
+            EXPECT_TRUE(a.block.Inside(screen)) << a.path << " \"" << a.text << "\" leaves the screen";
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const Text& b = texts[j];
+                // Where both lie, a panel between them may hide the earlier one.
+                const Box both{{std::max(a.block.lo.x, b.block.lo.x), std::max(a.block.lo.y, b.block.lo.y)},
+                               {std::min(a.block.hi.x, b.block.hi.x), std::min(a.block.hi.y, b.block.hi.y)}};
+                EXPECT_FALSE(a.block.Overlaps(b.block) && !Covered(both, a.order, INT32_MAX, covers))
+                    << a.path << " \"" << a.text << "\" overlaps " << b.path << " \"" << b.text << "\"";
+            }
+        }
+    }
+
+    game::PanelGameplay& OpenMatch(bool campaign = false) {
+        world().LoadSceneNow(game::kGameplayScene);
+        Run(0.2f);
+        auto* bar = world().FindObjectOfType<game::PanelGameplay>();
+        if (campaign) {
+            // The campaign's look of the bar: coins, price tags, the tab locks below level 9.
+            game::RootManager::Instance->isCampaigns = true;
+            game::PlayerData::SetUnlockedLevel(8);
+            bar->gameObject().SetActive(false);
+            bar->gameObject().SetActive(true);
+            Run(0.1f);
+        }
+        return *bar;
+    }
+
+    // The frame as drawn at that window size; saved when RB_SCREENS_SHOTS names a folder.
+    std::unique_ptr<engine::OffscreenTarget> Frame(const Window& w, const std::string& name) {
+        UseWindow(w);
+        auto target = std::make_unique<engine::OffscreenTarget>(w.w, w.h);
+        engine::Painter painter(target->renderer());
+        engine::RenderSystem render(world(), painter);
+        render.DrawFrame();
+        if (const char* dir = std::getenv("RB_SCREENS_SHOTS"); dir && *dir) {
+            std::filesystem::create_directories(dir);
+            target->SavePng(std::string(dir) + "/" + name + "_" + w.name + ".png");
+        }
+        return target;
+    }
+    static Vec2 Middle(const engine::GameObject& o) {
+        const Box b = RectOf(o);
+        return (b.lo + b.hi) * 0.5f;
+    }
+    static engine::Color PixelAt(const engine::OffscreenTarget& t, Vec2 p) {
+        return t.PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+};
+
+bool Near(engine::Color a, engine::Color b, float tol = 0.08f) {
+    return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+}
+const engine::Color kGold = engine::Color::Parse("#f2c14e").value();
+
+TEST_F(ScreenLayout, HomeScreenTextsAreLegibleAndApartInEveryWindow) {
+    ASSERT_TRUE(RunUntilScene(game::kHomeScene, 6.0f));
+    Run(0.2f);
+    for (const Window& w : kWindows) {
+        UseWindow(w);
+        for (const char* tab : {"TabSandbox", "TabCampaign", "TabEndless"}) {
+            Tap(std::string("HomeScreen/Home/") + tab);
+            ExpectTextsClear(w, tab);
+        }
+        Tap("HomeScreen/Home/PlayButton");  // on the endless tab: the not-available panel
+        ASSERT_TRUE(Shown("HomeScreen/Home/NotReady"));
+        ExpectTextsClear(w, "not available");
+        Tap("HomeScreen/Home/NotReady/Box/Back");
+        Tap("HomeScreen/Home/TabSandbox");
+    }
+}
+
+TEST_F(ScreenLayout, MatchScreenTextsAreLegibleAndApartInEveryWindow) {
+    for (bool campaign : {false, true}) {
+        game::PanelGameplay& bar = OpenMatch(campaign);
+        for (const Window& w : kWindows) {
+            UseWindow(w);
+            for (int tab = 0; tab < game::PanelGameplay::kTabCount; ++tab) {
+                bar.PressTab(tab);  // (locked tabs open from code all the same)
+                Run(2.1f);          // past the floating category label
+                ExpectTextsClear(w, (campaign ? "campaign tab " : "free play tab ") + std::to_string(tab));
+            }
+        }
+    }
+}
+
+TEST_F(ScreenLayout, PopupsPanelsAndWarningsAreLegibleAndApartInEveryWindow) {
+    game::PanelGameplay& bar = OpenMatch();
+    const struct {
+        const char* name;
+        std::vector<const char*> shown;
+    } states[] = {
+        {"settings", {"GameplayScreen/MatchPopups/SettingsPopup"}},
+        {"unlock", {"GameplayScreen/MatchPopups/RewardPopup"}},
+        {"coins", {"GameplayScreen/MatchPopups/CoinRewardPopup"}},
+        {"blue wins", {"GameplayScreen/GreenWin", "GameplayScreen/Hand", "GameplayScreen/LimitLeft"}},
+        {"red wins", {"GameplayScreen/RedWin", "GameplayScreen/LimitCoin"}},
+        {"reset hint", {"GameplayScreen/Hand", "GameplayScreen/LimitRight"}},
+    };
+    for (const Window& w : kWindows) {
+        UseWindow(w);
+        for (const auto& state : states) {
+            for (const char* path : state.shown) Obj(path)->SetActive(true);
+            Run(0.1f);
+            ExpectTextsClear(w, state.name);
+            for (const char* path : state.shown) Obj(path)->SetActive(false);
+        }
+    }
+    EXPECT_EQ(bar.itemButtons.size(), 118u);
+}
+
+TEST_F(ScreenLayout, EveryDrawerNameFitsItsButtonAndEveryButtonShowsItsPicture) {
+    game::PanelGameplay& bar = OpenMatch();
+    ASSERT_EQ(bar.itemButtons.size(), 118u);
+    engine::SpritePtr standIn;
+    for (const Window& w : kWindows) {
+        UseWindow(w);
+        for (int tab = 0; tab < game::PanelGameplay::kTabCount; ++tab) {
+            bar.PressTab(tab);
+            UseWindow(w);
+            for (const engine::Ref<engine::GameObject>& b : bar.TabButtons(tab)) {
+                SCOPED_TRACE(std::string(w.name) + " " + b->name());
+                const Box button = RectOf(*b);
+                EXPECT_TRUE(button.Inside({{0, 0}, {float(w.w), float(w.h)}})) << "the button is on screen";
+                auto* name = b->transform().Find("Name")->gameObject().GetComponent<engine::ui::Label>();
+                Box block;
+                int px = 0;
+                ASSERT_TRUE(name->ScreenBlock(block.lo, block.hi, &px)) << "the name is drawn";
+                EXPECT_TRUE(block.Inside(button)) << "\"" << name->text << "\" leaves its button";
+                EXPECT_GE(px, kLegiblePixels) << "\"" << name->text << "\"";
+            }
+        }
+    }
+    // A row with a thumbnail shows its template's look; a stand-in family keeps the crate.
+    for (const game::PanelGameplay::ItemButton& b : bar.itemButtons) {
+        SCOPED_TRACE(b.row->handler);
+        engine::GameObject& picture = b.object->transform().Find("Picture")->gameObject();
+        engine::SpritePtr shown = picture.GetComponent<engine::ui::Image>()->sprite.get();
+        ASSERT_TRUE(shown);
+        if (b.row->thumbnail.empty()) {
+            if (!standIn) standIn = shown;
+            EXPECT_EQ(shown, standIn) << "the stand-in picture";
+        } else {
+            EXPECT_EQ(shown, engine::TemplatePictureSprite(world(), world().templates().Get(b.row->thumbnail),
+                                                           b.row->thumbnailPath, 96, b.row->thumbnailCrop));
+        }
+    }
+    EXPECT_TRUE(standIn) << "the stand-in families show the crate";
+}
+
+TEST_F(ScreenLayout, ALockIsABadgeOverADimmedPictureAndLeavesTheNameClear) {
+    game::PanelGameplay& bar = OpenMatch();
+    bar.PressTab(1);
+    UseWindow(kWindows[0]);
+    engine::GameObject* button = bar.ButtonFor("Stab_LightBlue");
+    ASSERT_NE(button, nullptr);
+    engine::GameObject& picture = button->transform().Find("Picture")->gameObject();
+    engine::Transform* lock = picture.transform().Find("RewardLock");
+    ASSERT_NE(lock, nullptr);
+    const Box badge = RectOf(lock->Find("Badge")->gameObject());
+    EXPECT_TRUE(badge.Inside(RectOf(picture), 1.5f)) << "the badge sits in the picture's corner";
+    EXPECT_GT(badge.lo.x, Middle(picture).x) << "on its right";
+    EXPECT_FALSE(RectOf(lock->gameObject()).Overlaps(RectOf(button->transform().Find("Name")->gameObject())))
+        << "the dimming ends above the name";
+
+    auto frame = Frame(kWindows[0], "locked_item");
+    EXPECT_TRUE(Near(PixelAt(*frame, (badge.lo + badge.hi) * 0.5f + Vec2{-8, 0}), kGold)) << "the gold badge";
+    // The same picture unlocked: brighter where the sabre is drawn.
+    const Vec2 blade = Middle(picture);
+    const engine::Color dimmed = PixelAt(*frame, blade);
+    lock->gameObject().SetActive(false);
+    frame = Frame(kWindows[0], "unlocked_item");
+    const engine::Color plain = PixelAt(*frame, blade);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b + 0.2f, plain.r + plain.g + plain.b) << "the locked picture is darker";
+}
+
+TEST_F(ScreenLayout, TheSelectionMarkerFollowsTheSelection) {
+    game::PanelGameplay& bar = OpenMatch();
+    auto markers = [&](const char* handler) {
+        int n = 0;
+        for (engine::Transform* c : bar.ButtonFor(handler)->transform().children())
+            n += c->gameObject().name() == "SelectionMarker";
+        return n;
+    };
+    Run(0.2f);
+    EXPECT_EQ(markers("Ragdoll_Xam"), 1) << "the human fighter is chosen when the match opens";
+    Tap("GameplayScreen/Drawer/Lists/List0/Android_Xam");
+    Run(0.1f);
+    EXPECT_EQ(markers("Ragdoll_Xam"), 0);
+    EXPECT_EQ(markers("Android_Xam"), 1);
+    Run(3.0f);
+    EXPECT_EQ(markers("Android_Xam"), 1) << "still marked after the floating label has gone";
+
+    auto frame = Frame(kWindows[3], "selected_item");
+    const Box marked = RectOf(*bar.ButtonFor("Android_Xam"));
+    EXPECT_TRUE(Near(PixelAt(*frame, {marked.lo.x + 1, (marked.lo.y + marked.hi.y) / 2}), kGold)) << "a gold outline";
+    const Box other = RectOf(*bar.ButtonFor("Bone_Xam"));
+    EXPECT_FALSE(Near(PixelAt(*frame, {other.lo.x + 1, (other.lo.y + other.hi.y) / 2}), kGold));
+
+    UseWindow(kWindows[0]);
+    Tap("GameplayScreen/Drawer/Lists/List0/Android_Xam");  // pressed again: deselected
+    Run(0.1f);
+    EXPECT_EQ(markers("Android_Xam"), 0);
+    Tap("GameplayScreen/Drawer/Lists/List0/Bone_Xam");
+    Tap("GameplayScreen/Drawer/Tabs/Tab1");  // a tab deselects
+    Run(0.1f);
+    EXPECT_EQ(markers("Bone_Xam"), 0);
+}
+
+TEST_F(ScreenLayout, TheUnlockPopupNamesItsItem) {
+    OpenMatch();
+    auto* bar = world().FindObjectOfType<game::PanelGameplay>();
+    bar->PressTab(2);
+    Tap("GameplayScreen/Drawer/Lists/List2/Rang_Tesla");
+    ASSERT_TRUE(Shown("GameplayScreen/MatchPopups/RewardPopup"));
+    EXPECT_EQ(game::GetText(Obj("GameplayScreen/MatchPopups/RewardPopup/Box/Title")), "Tesla Gun");
+    Tap("GameplayScreen/MatchPopups/RewardPopup/Box/Close");
+    bar->PressTab(5);
+    Tap("GameplayScreen/Drawer/Lists/List5/Pet_Dragon");
+    EXPECT_EQ(game::GetText(Obj("GameplayScreen/MatchPopups/RewardPopup/Box/Title")), "Dragon");
+    Frame(kWindows[3], "unlock_popup");
+}
+
+TEST_F(ScreenLayout, TheResetHintWaitsForTheResultPanelAndThePanelIsDrawn) {
+    OpenMatch();
+    engine::GameObject* panel = Obj("GameplayScreen/GreenWin");
+    engine::GameObject* hand = Obj("GameplayScreen/Hand");
+    // The end of a free-play battle: the board shows the result panel and the reset hint at once.
+    panel->SetActive(true);
+    hand->SetActive(true);
+    Run(0.1f);
+    EXPECT_FALSE(hand->GetComponent<engine::ui::Label>()->enabled()) << "the panel's Play again says it already";
+    for (const Window& w : {kWindows[0], kWindows[3]}) {
+        auto frame = Frame(w, "result_panel");
+        const Box p = RectOf(*panel);
+        EXPECT_TRUE(Near(PixelAt(*frame, {p.lo.x + 2, (p.lo.y + p.hi.y) / 2}), engine::Color::Parse("#3b6fd6").value()))
+            << w.name << ": the blue panel";
+        const Box again = RectOf(panel->transform().Find("Inner/FreeOnly/Again")->gameObject());
+        EXPECT_TRUE(Near(PixelAt(*frame, {again.lo.x + 4, again.lo.y + 4}), engine::Color::Parse("#1d3a7a").value()))
+            << w.name << ": its Play again button";
+    }
+    Run(4.2f);  // the panel hides itself outside the campaign
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(hand->GetComponent<engine::ui::Label>()->enabled()) << "then the hint shows";
+}
+
+TEST_F(ScreenLayout, FramesOfTheDrawerAndTheHomeScreenAtTwoWindowSizes) {
+    game::PanelGameplay& bar = OpenMatch();
+    bar.PressTab(2);
+    Tap("GameplayScreen/Drawer/Lists/List2/Rang_Pistol");
+    Run(2.1f);
+    for (const Window& w : {kWindows[0], kWindows[3]}) {
+        auto frame = Frame(w, "drawer_ranged");
+        // The open tab's gold highlight, a picture that is not the button's plain face, the name.
+        const Box tab = RectOf(*Obj("GameplayScreen/Drawer/Tabs/Tab2"));
+        EXPECT_TRUE(Near(PixelAt(*frame, {tab.lo.x + 1.5f, (tab.lo.y + tab.hi.y) / 2}), kGold)) << w.name;
+        const engine::Color face = engine::Color::Parse("#2c3548").value();
+        int drawn = 0;
+        const Box pic = RectOf(bar.ButtonFor("Rang_Rocket")->transform().Find("Picture")->gameObject());
+        for (float x = pic.lo.x + 2; x < pic.hi.x - 2; x += 2) drawn += !Near(PixelAt(*frame, {x, (pic.lo.y + pic.hi.y) / 2}), face);
+        EXPECT_GT(drawn, 5) << w.name << ": the rocket launcher is drawn in its button";
+    }
+    for (const char* shots : {"home"}) {
+        world().LoadSceneNow(game::kHomeScene);
+        Run(0.3f);
+        for (const Window& w : {kWindows[0], kWindows[3]}) {
+            auto frame = Frame(w, shots);
+            const Box free = RectOf(*Obj("HomeScreen/Home/TabSandbox"));
+            EXPECT_TRUE(Near(PixelAt(*frame, (free.lo + free.hi) * 0.5f + Vec2{0, -20}), kGold)) << w.name << ": the chosen tab";
+            const Box map = RectOf(*Obj("HomeScreen/Home/Content/Sandbox/Map0/Select"));
+            EXPECT_TRUE(Near(PixelAt(*frame, {map.lo.x + 2, (map.lo.y + map.hi.y) / 2}), kGold)) << w.name << ": the chosen map";
+            const Box sky = RectOf(*Obj("HomeScreen/Home/Content/Sandbox/Map0/Picture"));
+            EXPECT_TRUE(Near(PixelAt(*frame, {(sky.lo.x + sky.hi.x) / 2, sky.hi.y - 3}), engine::Color::Parse("#5aa8e8").value(), 0.12f))
+                << w.name << ": the meadow's own sky";
+        }
+    }
+}
+
+}  // namespace

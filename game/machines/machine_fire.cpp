@@ -1,0 +1,209 @@
+// The fire routines of the shooting machines. Each call looks at the nearest enemy: within
+// range it fires, out of range it sets the machine driving toward the enemy. The delayed steps
+// (reloads, the hwacha's further arrows) are the machine's own timers, so its destruction ends
+// them with everything else and no late step ever acts for a wreck.
+#include <cmath>
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/template_library.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/machines/machine_manager.h"
+#include "game/weapons/thrown/arrow_ballisa.h"
+
+namespace game {
+
+namespace {
+constexpr float kHwachaGap = 0.2f;      // between the arrows of a volley
+constexpr float kReloadBallista = 1;
+constexpr float kFlashOff = 0.1f;
+constexpr float kAnimOff = 1;
+constexpr int kHwachaSpeedMin = 30, kHwachaSpeedMax = 40;  // upper bound excluded
+constexpr int kCanonSpeedMin = 30, kCanonSpeedMax = 50;
+}  // namespace
+
+engine::GameObject* MachineManager::Launch(const engine::GameObject* at, const float* withSpeed) {
+    const engine::TemplateRef& t = isLeft ? bullet_L : bullet_R;
+    if (!t || !at) return nullptr;
+    const engine::Transform& p = at->transform();
+    engine::GameObject& copy = world().Instantiate(*t.get(), p.position(), p.eulerAngles());
+    if (withSpeed)
+        if (auto* body = copy.GetComponent<engine::Rigidbody2D>())
+            body->SetVelocity(p.right() * (*withSpeed * (isLeft ? -1.0f : 1.0f)));
+    return &copy;
+}
+
+bool MachineManager::driving() const { return drive_ != 0 && IsCoroutineRunning(drive_); }
+
+void MachineManager::StartDrive() {
+    const MachineDrive which = DriveOf(itemTypeMachine);
+    if (which == MachineDrive::None || driving() || !gameObject().activeInHierarchy()) return;
+    drive_ = StartCoroutine(Drive(which));
+}
+
+engine::Routine MachineManager::ShowAfter(engine::GameObject* what, bool show, float delay) {
+    engine::Ref<engine::GameObject> o(what);
+    co_await engine::WaitSeconds{delay};
+    if (o) o->SetActive(show);
+}
+
+engine::Routine MachineManager::AnimOffAfter(float delay, engine::GameObject* reload) {
+    engine::Ref<engine::GameObject> stone(reload);
+    co_await engine::WaitSeconds{delay};
+    if (stone) stone->SetActive(true);
+    if (anim) anim->SetEnabled(false);
+}
+
+// --- ballista ---
+
+engine::GameObject* MachineManager::PickBallistaTarget() {
+    const engine::LayerMask mask = isLeft ? layerPoint_R : layerPoint_L;
+    const std::vector<engine::Collider2D*> found =
+        engine::Physics2D::OverlapCircleAll(transform().position().xy(), fieldoImpact, mask);
+    target.reset(found.empty() ? nullptr : &found.front()->gameObject());
+    return target.get();
+}
+
+void MachineManager::FireBallista() {
+    if (!Enemy) return;
+    if (!NearestInRange()) {
+        if (!isTower) StartDrive();
+        return;
+    }
+    // No part of the enemy side near enough: no bolt, and the loaded one stays in view.
+    engine::GameObject* aim = PickBallistaTarget();
+    if (!aim) return;
+    Hide(arow);
+    if (engine::GameObject* bolt = Launch(point.get(), nullptr))
+        if (auto* b = bolt->GetComponent<ArrowBallisa>()) {
+            b->player = pSpawn ? pSpawn : engine::Ref<engine::GameObject>(&gameObject());
+            b->target.reset(aim);
+        }
+    AudioShoot();
+    Invoke([this] { Show(arow); }, kReloadBallista);
+}
+
+// --- hwacha ---
+
+void MachineManager::FireHwacha() {
+    if (!Enemy) return;
+    if (!NearestInRange()) {
+        numberHawcha = 0;
+        StartDrive();
+        return;
+    }
+    ++numberHawcha;
+    if (numberHawcha > kHwachaVolleys) {
+        numberHawcha = 0;
+        CancelInvoke();
+        StartRoutineTimer(time);
+        StartFinder();
+        return;
+    }
+    speed = static_cast<float>(engine::Rand().Range(kHwachaSpeedMin, kHwachaSpeedMax));
+    FireHwachaArrow(1);
+    AudioShoot();
+}
+
+// Arrow n of the volley leaves its spawn point and hides its loaded arrow; after the fourth all
+// four come back.
+void MachineManager::FireHwachaArrow(int n) {
+    engine::Ref<engine::GameObject>* const points[] = {&point, &point2, &point3, &point4};
+    engine::Ref<engine::GameObject>* const loaded[] = {&arow1, &arow2, &arow3, &arow4};
+    Hide(*loaded[n - 1]);
+    Launch(points[n - 1]->get(), &speed);
+    if (n < 4) {
+        Invoke([this, n] { FireHwachaArrow(n + 1); }, kHwachaGap);
+    } else {
+        Invoke([this] {
+            Show(arow1);
+            Show(arow2);
+            Show(arow3);
+            Show(arow4);
+        }, kHwachaGap);
+    }
+}
+
+// --- trebuchet ---
+
+void MachineManager::PlayFire() {
+    if (!anim) return;
+    anim->SetEnabled(true);
+    anim->Rebind();
+    anim->Play(fireState);
+}
+
+void MachineManager::FireTrebuchet() {
+    if (!Enemy) return;
+    if (!NearestInRange()) {
+        StartDrive();
+        return;
+    }
+    PlayFire();
+    AudioShoot();
+    if (gameObject().activeInHierarchy()) StartCoroutine(AnimOffAfter(kAnimOff, bulletTre.get()));
+}
+
+void MachineManager::ActionAnim() {
+    if (isDie) return;
+    Hide(bulletTre);
+    Launch(point.get(), &speed);
+}
+
+// --- cannon, panzer, terminator ---
+
+void MachineManager::FireCanon() {
+    if (!Enemy) return;
+    if (!NearestInRange()) {
+        StartDrive();
+        return;
+    }
+    Show(effect);
+    speed = static_cast<float>(engine::Rand().Range(kCanonSpeedMin, kCanonSpeedMax));
+    Launch(point.get(), &speed);
+    AudioShoot();
+    if (effect && gameObject().activeInHierarchy()) StartCoroutine(ShowAfter(effect.get(), false, kFlashOff));
+}
+
+void MachineManager::ShotOfPanzer() {
+    if (anim && gameObject().activeInHierarchy()) StartCoroutine(AnimOffAfter(kAnimOff, nullptr));
+    Show(effect);
+    Launch(point.get(), &speed);
+    AudioPanShoot();
+    if (effect && gameObject().activeInHierarchy()) StartCoroutine(ShowAfter(effect.get(), false, kFlashOff));
+}
+
+void MachineManager::FirePanzer() {
+    if (!Enemy) return;
+    if (!NearestInRange()) {
+        StartDrive();
+        return;
+    }
+    PlayFire();
+    ShotOfPanzer();
+}
+
+void MachineManager::FireTerminator() {
+    if (!Enemy) return;
+    if (!NearestInRange()) {
+        StartDrive();
+        return;
+    }
+    PlayFire();
+    ++numBullet;
+    if (numBullet > kTerminatorBurst) {
+        CancelInvoke();
+        StartRoutineTimer(time);
+        StartFinder();
+        numBullet = 0;
+        return;
+    }
+    ShotOfPanzer();
+}
+
+}  // namespace game

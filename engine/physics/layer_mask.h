@@ -16,8 +16,9 @@ struct LayerMask {
     constexpr LayerMask() = default;
     constexpr LayerMask(uint32_t bits) : value(bits) {}
     constexpr operator uint32_t() const { return value; }
-    constexpr bool Contains(int layer) const { return (value >> (layer & 31)) & 1u; }
-    static constexpr LayerMask Of(int layer) { return LayerMask(1u << (layer & 31)); }
+    // A layer outside 0..31 (an unknown name's -1) is in no mask.
+    constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && ((value >> layer) & 1u); }
+    static constexpr LayerMask Of(int layer) { return LayerMask(layer >= 0 && layer < 32 ? 1u << layer : 0u); }
 };
 
 template <>

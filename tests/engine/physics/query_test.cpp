@@ -115,3 +115,14 @@ TEST_F(QueryTest, ALayerChangeAndTheCollisionMatrixApply) {
     Steps(30);
     EXPECT_LT(box.transform().position().y, 0) << "a body resting on the floor drops once its layer stops touching";
 }
+
+TEST(LayerMaskTest, ALayerOutsideTheThirtyTwoIsInNoMask) {
+    // An unknown layer name gives -1: it must select nothing rather than wrap round to layer 31.
+    for (int layer : {-1, -33, 32, 40}) {
+        SCOPED_TRACE(layer);
+        EXPECT_EQ(LayerMask::Of(layer).value, 0u);
+        EXPECT_FALSE(LayerMask(LayerMask::kAll).Contains(layer));
+    }
+    EXPECT_EQ(LayerMask::Of(31).value, 1u << 31);
+    EXPECT_TRUE(LayerMask(LayerMask::kAll).Contains(0));
+}

@@ -1,0 +1,21 @@
+#include "game/weapons/explosives/blast_effect.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/core/transform.h"
+#include "game/weapons/explosives/area_blast.h"
+
+namespace game {
+
+RB_COMPONENT(BlastEffect) {
+    f.Field("fieldoImpact", &BlastEffect::fieldoImpact, engine::range::kNonNegative);
+    f.Field("layerPoint", &BlastEffect::layerPoint);
+    f.Field("force", &BlastEffect::force, engine::range::kNonNegative);
+    f.Field("dame", &BlastEffect::dame, engine::range::kNonNegative);
+}
+
+void BlastEffect::Awake() {
+    const float f = static_cast<float>(force);
+    hits_ = AreaBlast({transform().position().xy(), fieldoImpact, layerPoint, f, static_cast<float>(dame), f});
+}
+
+}  // namespace game

@@ -38,6 +38,15 @@ engine::GameObject* MachineManager::Launch(const engine::GameObject* at, const f
     return &copy;
 }
 
+// Common start of every fire routine: nothing without an enemy; out of range the machine drives
+// toward it (when it may) instead of firing.
+bool MachineManager::InRangeElseDrive(bool mayDrive) {
+    if (!Enemy) return false;
+    if (NearestInRange()) return true;
+    if (mayDrive) StartDrive();
+    return false;
+}
+
 bool MachineManager::driving() const { return drive_ != 0 && IsCoroutineRunning(drive_); }
 
 void MachineManager::StartDrive() {
@@ -70,11 +79,7 @@ engine::GameObject* MachineManager::PickBallistaTarget() {
 }
 
 void MachineManager::FireBallista() {
-    if (!Enemy) return;
-    if (!NearestInRange()) {
-        if (!isTower) StartDrive();
-        return;
-    }
+    if (!InRangeElseDrive(!isTower)) return;
     // No part of the enemy side near enough: no bolt, and the loaded one stays in view.
     engine::GameObject* aim = PickBallistaTarget();
     if (!aim) return;
@@ -91,10 +96,8 @@ void MachineManager::FireBallista() {
 // --- hwacha ---
 
 void MachineManager::FireHwacha() {
-    if (!Enemy) return;
-    if (!NearestInRange()) {
-        numberHawcha = 0;
-        StartDrive();
+    if (!InRangeElseDrive()) {
+        if (Enemy) numberHawcha = 0;  // leaving the range starts the count again
         return;
     }
     ++numberHawcha;
@@ -139,11 +142,7 @@ void MachineManager::PlayFire() {
 }
 
 void MachineManager::FireTrebuchet() {
-    if (!Enemy) return;
-    if (!NearestInRange()) {
-        StartDrive();
-        return;
-    }
+    if (!InRangeElseDrive()) return;
     PlayFire();
     AudioShoot();
     if (gameObject().activeInHierarchy()) StartCoroutine(AnimOffAfter(kAnimOff, bulletTre.get()));
@@ -158,11 +157,7 @@ void MachineManager::ActionAnim() {
 // --- cannon, panzer, terminator ---
 
 void MachineManager::FireCanon() {
-    if (!Enemy) return;
-    if (!NearestInRange()) {
-        StartDrive();
-        return;
-    }
+    if (!InRangeElseDrive()) return;
     Show(effect);
     speed = static_cast<float>(engine::Rand().Range(kCanonSpeedMin, kCanonSpeedMax));
     Launch(point.get(), &speed);
@@ -179,21 +174,13 @@ void MachineManager::ShotOfPanzer() {
 }
 
 void MachineManager::FirePanzer() {
-    if (!Enemy) return;
-    if (!NearestInRange()) {
-        StartDrive();
-        return;
-    }
+    if (!InRangeElseDrive()) return;
     PlayFire();
     ShotOfPanzer();
 }
 
 void MachineManager::FireTerminator() {
-    if (!Enemy) return;
-    if (!NearestInRange()) {
-        StartDrive();
-        return;
-    }
+    if (!InRangeElseDrive()) return;
     PlayFire();
     ++numBullet;
     if (numBullet > kTerminatorBurst) {

@@ -149,6 +149,7 @@ public:
 
 private:
     void DestroyMachine();
+    bool InRangeElseDrive(bool mayDrive = true);
     void StartRoutineTimer(float first);
     void StartFinder();
     void ApplyMotor(MachineDrive which);

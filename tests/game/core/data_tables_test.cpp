@@ -123,7 +123,12 @@ TEST_F(DataTablesTest, ABadTableNamesItsFileAndField) {
         {"items.json", [](json& d) { d["items"][5]["thumbnail"] = "axe_Q"; }, "items[5] (Stab_Axe).thumbnail: no template named \"axe_Q\""},
         {"items.json", [](json& d) { d["items"][0]["thumbnail"] = "Ragdoll_Xanh_L/Head/Hat"; }, "has no object \"Head/Hat\""},
         {"items.json", [](json& d) { d["items"][0]["thumbnailCrop"] = {0, 0.6, 1, 0.5}; }, "items[0] (Ragdoll_Xam).thumbnailCrop"},
-        {"items.json", [](json& d) { d["items"][80]["thumbnailCrop"] = {0, 0, 1, 1}; }, "a crop needs a thumbnail"},
+        {"items.json",
+         [](json& d) {
+             d["items"][80].erase("thumbnail");
+             d["items"][80]["thumbnailCrop"] = {0, 0, 1, 1};
+         },
+         "a crop needs a thumbnail"},
     };
     for (const auto& c : cases) {
         std::string error = LoadEdited(c.file, c.edit);

@@ -9,12 +9,28 @@
 namespace machines_test {
 namespace {
 
-using MachineFire = MachineTest;
-
 // Holds the machine still so distances stay exact.
 void Pin(MachineManager& m) {
     if (auto* rb = m.GetComponent<engine::Rigidbody2D>()) rb->SetBodyType(engine::RigidbodyType2D::Kinematic);
 }
+
+class MachineFire : public MachineTest {
+protected:
+    // A left machine settled and held still, its shots counted, with its enemy `ahead` units
+    // in front at its own height.
+    MachineManager& Ready(const char* name, float ahead, engine::GameObject** enemy = nullptr) {
+        MachineManager& m = Machine(name, 0);
+        CountShots(m);
+        Run(0.2f);
+        Pin(m);
+        at = m.transform().position();
+        engine::GameObject& e = Enemy({at.x + ahead, at.y});
+        m.Enemy.reset(&e);
+        if (enemy) *enemy = &e;
+        return m;
+    }
+    engine::Vec3 at{};
+};
 
 TEST_F(MachineFire, ShotsOverTimeWithTheEnemyInRange) {
     struct Row {
@@ -93,20 +109,16 @@ TEST_F(MachineFire, AnEnemyAtFarValueIsOutOfRangeAndTheMachineDrives) {
 }
 
 TEST_F(MachineFire, TheHwachaPausesAfterSixVolleysAndLeavingTheRangeRestartsTheCount) {
-    MachineManager& m = Machine("hwacha_L", 0);
-    CountShots(m);
-    Run(0.2f);
-    Pin(m);
-    const engine::Vec3 p = m.transform().position();
-    engine::GameObject& e = Enemy({p.x + 10, p.y});
-    m.Enemy.reset(&e);
+    engine::GameObject* e = nullptr;
+    MachineManager& m = Ready("hwacha_L", 10, &e);
+    const engine::Vec3 p = at;
     for (int k = 1; k <= 3; ++k) m.FireHwacha();
     EXPECT_EQ(m.numberHawcha, 3);
-    e.transform().SetPosition(engine::Vec3{p.x + m.farValue + 5, p.y, 0});
+    e->transform().SetPosition(engine::Vec3{p.x + m.farValue + 5, p.y, 0});
     m.FireHwacha();
     EXPECT_EQ(m.numberHawcha, 0);
     m.StopAllCoroutines();
-    e.transform().SetPosition(engine::Vec3{p.x + 10, p.y, 0});
+    e->transform().SetPosition(engine::Vec3{p.x + 10, p.y, 0});
     for (int k = 1; k <= 6; ++k) m.FireHwacha();
     EXPECT_EQ(m.numberHawcha, 6);
     const int before = TestShot::made;
@@ -116,13 +128,8 @@ TEST_F(MachineFire, TheHwachaPausesAfterSixVolleysAndLeavingTheRangeRestartsTheC
 }
 
 TEST_F(MachineFire, ABallistaWithNoEnemyPartNearKeepsItsBoltLoaded) {
-    MachineManager& m = Machine("mcBallisa_L", 0);
-    CountShots(m);
-    Run(0.2f);
-    Pin(m);
-    const engine::Vec3 p = m.transform().position();
-    engine::GameObject& e = Enemy({p.x + 10, p.y});
-    m.Enemy.reset(&e);
+    engine::GameObject* e = nullptr;
+    MachineManager& m = Ready("mcBallisa_L", 10, &e);
     m.fieldoImpact = 5;  // the enemy's body lies beyond the circle
     const int before = TestShot::made;
     m.FireBallista();
@@ -132,18 +139,16 @@ TEST_F(MachineFire, ABallistaWithNoEnemyPartNearKeepsItsBoltLoaded) {
     m.FireBallista();
     EXPECT_EQ(TestShot::made, before + 1);
     EXPECT_FALSE(m.arow->activeSelf());
-    EXPECT_EQ(m.target.get(), &e);
+    EXPECT_EQ(m.target.get(), e);
     Run(1.1f);
     EXPECT_TRUE(m.arow->activeSelf());  // reloaded
 }
 
 TEST_F(MachineFire, AStaleEnemyListIsSearchedAgainEveryCall) {
-    MachineManager& m = Machine("canon_L", 0);
-    CountShots(m);
-    Run(0.2f);
-    Pin(m);
-    const engine::Vec3 p = m.transform().position();
-    engine::GameObject& near = Enemy({p.x + 5, p.y});
+    engine::GameObject* first = nullptr;
+    MachineManager& m = Ready("canon_L", 5, &first);
+    const engine::Vec3 p = at;
+    engine::GameObject& near = *first;
     engine::GameObject& far = Enemy({p.x + 20, p.y});
     m.Enemy.reset(&far);
     m.FireCanon();
@@ -163,13 +168,7 @@ TEST_F(MachineFire, AStaleEnemyListIsSearchedAgainEveryCall) {
 }
 
 TEST_F(MachineFire, AWreckReleasesNoLateShot) {
-    MachineManager& m = Machine("trebuchet_L", 0);
-    CountShots(m);
-    Run(0.2f);
-    Pin(m);
-    const engine::Vec3 p = m.transform().position();
-    engine::GameObject& e = Enemy({p.x + 10, p.y});
-    m.Enemy.reset(&e);
+    MachineManager& m = Ready("trebuchet_L", 10);
     m.FireTrebuchet();  // the throw releases 0.28 s later
     m.TakeDamage(100000);
     const int before = TestShot::made;

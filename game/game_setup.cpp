@@ -107,7 +107,12 @@ RunSummary Summarize(const engine::World& world) {
                       " unlocked=" + std::to_string(PlayerData::UnlockedLevel()));
     if (const auto* rig = world.FindObjectOfType<Movement>()) s.lines.push_back(rig->Describe());
     s.match = FormatMatchResult(ReadMatchResult(GameController::Instance.get(), world.clock().time));
-    s.result = "scene=" + world.sceneName();
+    const RootManager* root = RootManager::Instance.get();
+    const bool campaign = root && root->isCampaigns;
+    s.result = std::string("mode=") + (campaign ? "campaign" : root && root->isEndless ? "endless" : "free");
+    // The level by its number, as the level buttons show it.
+    if (campaign) s.result += " level=" + std::to_string(PlayerData::CurrentLevel() + 1);
+    s.result += " scene=" + world.sceneName();
     return s;
 }
 

@@ -44,10 +44,14 @@ protected:
             if (o->name() == name && !o->destroyMarked()) ++n;
         return n;
     }
-    // An item from its real template, at a point far above the ground and floating.
-    engine::GameObject& Item(const std::string& templateName, engine::Vec2 at) {
+    // An item from its real template, at a point far above the ground and floating; a still one
+    // is out of the simulation, so only the contacts a test hands it count.
+    engine::GameObject& Item(const std::string& templateName, engine::Vec2 at, bool still = false) {
         engine::GameObject& o = world().Instantiate(templateName, engine::Vec3{at, 0});
-        if (auto* rb = o.GetComponent<engine::Rigidbody2D>()) rb->SetGravityScale(0);
+        if (auto* rb = o.GetComponent<engine::Rigidbody2D>()) {
+            rb->SetGravityScale(0);
+            if (still) rb->SetSimulated(false);
+        }
         return o;
     }
     static bool Gone(const engine::Ref<engine::GameObject>& o) { return !o || o->destroyMarked(); }

@@ -298,5 +298,29 @@ TEST_F(ExplosiveTest, EffectsLastTheirSetTimes) {
     }
 }
 
+// A template without its effects still blasts and still goes.
+TEST_F(ExplosiveTest, WithoutEffectsTheBlastAndTheRemovalStillHappen) {
+    gm->isBattle = true;
+    for (const char* name : {"bomb_Body_L", "rainbow_L", "clay_L", "pertro_L", "landmine_L"}) {
+        SCOPED_TRACE(name);
+        GameObject& item = Item(name, kAt, true);
+        Target enemy = MakeTarget(kAt + Vec2{4, 1.5f});
+        Target near = MakeTarget(kAt + Vec2{0.5f, 0});
+        Step();
+        const int objects = static_cast<int>(world().objects().size());
+        if (auto* c = item.GetComponent<game::BombAttack>()) c->effect = {}, c->CheckAndExplode();
+        if (auto* c = item.GetComponent<game::RainBow>()) c->effect = {}, c->CheckAndExplode();
+        if (auto* c = item.GetComponent<game::Claymore>()) c->effect = c->effectL = c->effectR = {}, c->CheckAndExplode();
+        if (auto* c = item.GetComponent<game::PetroGas>()) c->effect = {}, c->OnCollisionEnter2D(Touching(*near.object));
+        if (auto* c = item.GetComponent<game::LandMineCollider>()) c->effect = {}, c->OnCollisionEnter2D(Touching(*near.object));
+        EXPECT_TRUE(item.destroyMarked());
+        EXPECT_EQ(static_cast<int>(world().objects().size()), objects) << "no effect made";
+        EXPECT_FALSE(enemy.part->hits.empty() && near.part->hits.empty());
+        world().Destroy(enemy.object);
+        world().Destroy(near.object);
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace explosives_test

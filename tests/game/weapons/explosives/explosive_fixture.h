@@ -1,12 +1,14 @@
 #pragma once
-// The weapons field plus loose targets for blasts: a body with one round collider on a named
+// The weapons field with the game's tables, plus loose targets for blasts: a body with one round collider on a named
 // layer, floating (no gravity), optionally a body part that records its hits.
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/core/data_tables.h"
 #include "game/weapons/firearm_fixture.h"
 
 namespace explosives_test {
@@ -15,6 +17,15 @@ using weapons_test::PartReceiver;
 
 class ExplosiveTest : public weapons_test::WeaponsTest {
 protected:
+    // The game's tables too: the worn suits and vests come from the armour table.
+    void SetUp() override {
+        WeaponsTest::SetUp();
+        tables = std::make_unique<game::DataTables>(game::DataTables::Load(fighter_test::DataDir() + "/tables", world().templates()));
+        game::DataTables::SetCurrent(tables.get());
+    }
+    void TearDown() override { game::DataTables::SetCurrent(nullptr); }
+    std::unique_ptr<game::DataTables> tables;
+
     struct Target {
         engine::GameObject* object = nullptr;
         engine::Rigidbody2D* body = nullptr;

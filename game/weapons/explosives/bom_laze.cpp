@@ -29,18 +29,18 @@ bool BomLaze::IsEnemyNear_R() const { return AnyNear(transform().position().xy()
 bool BomLaze::IsEnemyNear_L() const { return AnyNear(transform().position().xy(), fieldoImpact, layerPoint_L); }
 
 void BomLaze::CheckAndExplode() {
-    if (!armed() || !(isLeft ? IsEnemyNear_R() : IsEnemyNear_L())) return;
-    Spend();
-    // Centred on the wearer's torso and riding on it.
-    if (engine::Transform* torso = transform().parent()) {
-        SpawnEffEx(effectEx, *torso);
-        SpawnEffect(effectLaze, *torso);
-    } else {
-        // A vest lying loose: where it is, as it goes with the vest itself.
-        SpawnTopping(effectEx);
-        SpawnTopping(effectLaze);
-    }
-    Remove();
+    if (!(isLeft ? IsEnemyNear_R() : IsEnemyNear_L())) return;
+    Fire([this] {
+        // Centred on the wearer's torso and riding on it.
+        if (engine::Transform* torso = transform().parent()) {
+            SpawnEffEx(effectEx, *torso);
+            SpawnEffect(effectLaze, *torso);
+        } else {
+            // A vest lying loose leaves them where it was: as its children they would go with it.
+            SpawnTopping(effectEx);
+            SpawnTopping(effectLaze);
+        }
+    });
 }
 
 engine::GameObject* BomLaze::SpawnEffect(const engine::TemplateRef& effect, engine::Transform& parent) {

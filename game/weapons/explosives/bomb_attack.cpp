@@ -24,11 +24,11 @@ bool BombAttack::IsEnemyNear_R() const { return AnyNear(transform().position().x
 bool BombAttack::IsEnemyNear_L() const { return AnyNear(transform().position().xy(), kProximity, layerPoint); }
 
 void BombAttack::CheckAndExplode() {
-    if (!armed() || !(isLeft ? IsEnemyNear_R() : IsEnemyNear_L())) return;
-    Spend();
-    AreaBlast();
-    SpawnTopping(effect);
-    Remove();
+    if (!(isLeft ? IsEnemyNear_R() : IsEnemyNear_L())) return;
+    Fire([this] {
+        AreaBlast();
+        SpawnTopping(effect);
+    });
 }
 
 int BombAttack::AreaBlast() {

@@ -29,14 +29,13 @@ void Charge::OnDestroy() {
 
 void Charge::StartWatch(std::function<void()> check) { InvokeRepeating(std::move(check), kArmDelay, kCheckPeriod); }
 
-bool Charge::Spend() {
-    if (spent_) return false;
+void Charge::Fire(const std::function<void()>& blast) {
+    if (spent_) return;
     spent_ = true;
     CancelInvoke();
-    return true;
+    blast();
+    world().Destroy(&gameObject());
 }
-
-void Charge::Remove() { world().Destroy(&gameObject()); }
 
 bool Charge::AnyNear(engine::Vec2 at, float radius, engine::LayerMask mask) {
     return mask != 0 && engine::Physics2D::OverlapCircle(at, radius, mask) != nullptr;

@@ -42,10 +42,9 @@ protected:
     void WaitForBattle(bool left, std::function<void()> battle);
     // `check` 1 s from now, then every 0.2 s while the object lives.
     void StartWatch(std::function<void()> check);
-    // Marks the charge spent; false when it already was, so the caller does nothing.
-    bool Spend();
-    // Ends the charge's object (and with it the watch).
-    void Remove();
+    // The first call runs `blast` and removes the charge's object (ending its watch); later
+    // calls do nothing.
+    void Fire(const std::function<void()>& blast);
 
 private:
     bool spent_ = false;

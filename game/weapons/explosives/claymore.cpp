@@ -43,13 +43,13 @@ bool Claymore::IsEnemyNear_R() const { return AnyNear(FrontPoint(), kProximity, 
 bool Claymore::IsEnemyNear_L() const { return AnyNear(FrontPoint(), kProximity, layerPoint_L); }
 
 void Claymore::CheckAndExplode() {
-    if (!armed() || !(isLeft ? IsEnemyNear_R() : IsEnemyNear_L())) return;
-    Spend();
-    AreaBlast();
-    SpawnTopping(effect);
-    if (isLeft) Spawn_EffectL();
-    else Spawn_EffectR();
-    Remove();
+    if (!(isLeft ? IsEnemyNear_R() : IsEnemyNear_L())) return;
+    Fire([this] {
+        AreaBlast();
+        SpawnTopping(effect);
+        if (isLeft) Spawn_EffectL();
+        else Spawn_EffectR();
+    });
 }
 
 int Claymore::AreaBlast() {

@@ -24,15 +24,15 @@ RB_COMPONENT(LandMineCollider) {
 void LandMineCollider::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::GameObject* o = collision.gameObject;
     auto* part = o ? o->GetComponent<IBodyPartDamage>() : nullptr;
-    if (!armed() || !part) return;
-    Spend();
-    part->TakeDamage(damage, force);
-    auto* b = o->GetComponent<Blance>();
-    CharacterController* fighter = b ? b->player.get() : nullptr;
-    if (fighter && fighter->Body2) fighter->Body2->AddForce(transform().up() * kLaunch);
-    AreaBlast();
-    SpawnTopping(effect);
-    Remove();
+    if (!part) return;
+    Fire([&] {
+        part->TakeDamage(damage, force);
+        auto* b = o->GetComponent<Blance>();
+        CharacterController* fighter = b ? b->player.get() : nullptr;
+        if (fighter && fighter->Body2) fighter->Body2->AddForce(transform().up() * kLaunch);
+        AreaBlast();
+        SpawnTopping(effect);
+    });
 }
 
 int LandMineCollider::AreaBlast() {

@@ -17,14 +17,14 @@ RB_COMPONENT(PetroGas) {
 }
 
 void PetroGas::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (!armed() || !collision.gameObject) return;
+    if (!collision.gameObject) return;
     const int layer = collision.gameObject->layer();
     const engine::Layers& layers = world().layers();
     if (layer != layers.NameToLayer(kTriggerLayers[0]) && layer != layers.NameToLayer(kTriggerLayers[1])) return;
-    Spend();
-    AreaBlast();
-    SpawnTopping(effect);
-    Remove();
+    Fire([this] {
+        AreaBlast();
+        SpawnTopping(effect);
+    });
 }
 
 int PetroGas::AreaBlast() {

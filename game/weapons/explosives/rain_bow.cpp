@@ -26,11 +26,11 @@ bool RainBow::IsEnemyNear_R() const { return AnyNear(transform().position().xy()
 bool RainBow::IsEnemyNear_L() const { return AnyNear(transform().position().xy(), kProximity, layerPoint_L); }
 
 void RainBow::CheckAndExplode() {
-    if (!armed() || !(isLeft ? IsEnemyNear_R() : IsEnemyNear_L())) return;
-    Spend();
-    AreaBlast();
-    SpawnTopping(effect, kEffectLifetime);
-    Remove();
+    if (!(isLeft ? IsEnemyNear_R() : IsEnemyNear_L())) return;
+    Fire([this] {
+        AreaBlast();
+        SpawnTopping(effect, kEffectLifetime);
+    });
 }
 
 int RainBow::AreaBlast() {

@@ -128,5 +128,33 @@ TEST_F(BombPickupTest, TheLaserItemDressesWhoeverTouchesItWithItsOwnSidesVestOnc
     EXPECT_TRUE(vest->GetComponent<game::BomLaze>()->isLeft);
 }
 
+TEST_F(BombPickupTest, TheWornVestSetsOffBothEffectsOnTheTorsoAndLeavesItsWearerAlone) {
+    CharacterController& blue = Place(0, true, -10);
+    blue.Body2->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    Run(0.1f);
+    gm->isBattle = true;
+    GameObject& item = Item("bomb_L", {0, 60});
+    item.GetComponent<game::BombManager>()->item = game::BombKind::LazeBomb;
+    ASSERT_TRUE(blue.Pick_Bomb(&item));
+    Ref<GameObject> vest = Worn(blue, "bombLaze_Body_L");
+    ASSERT_TRUE(vest);
+    // Its own side around it never sets it off; an enemy within its circle does, at the next look.
+    Run(1.5f);
+    EXPECT_TRUE(vest);
+    Target enemy = MakeTarget(At(blue.Body2) + Vec2{2, 0});
+    Run(0.25f);
+    EXPECT_FALSE(vest);
+    GameObject* burst = Worn(blue, "LazeBurst_L");
+    GameObject* rays = Worn(blue, "LazeRays_L");
+    ASSERT_TRUE(burst && rays);
+    EXPECT_LT(burst->id(), rays->id()) << "the explosion first";
+    EXPECT_EQ(enemy.part->hits.size(), 1u) << "the burst's own blast reaches the enemy";
+    const float health = CharacterController::PartOf(blue.Body2)->healthy;
+    Run(1.1f);
+    EXPECT_FALSE(Worn(blue, "LazeBurst_L"));
+    EXPECT_FALSE(Worn(blue, "LazeRays_L"));
+    EXPECT_EQ(CharacterController::PartOf(blue.Body2)->healthy, health);
+}
+
 }  // namespace
 }  // namespace explosives_test

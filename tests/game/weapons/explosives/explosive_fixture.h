@@ -1,12 +1,14 @@
 #pragma once
-// The weapons field plus loose targets for blasts: a body with one round collider on a named
+// The weapons field with the game's tables, plus loose targets for blasts: a body with one round collider on a named
 // layer, floating (no gravity), optionally a body part that records its hits.
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/core/data_tables.h"
 #include "game/weapons/firearm_fixture.h"
 
 namespace explosives_test {
@@ -15,6 +17,15 @@ using weapons_test::PartReceiver;
 
 class ExplosiveTest : public weapons_test::WeaponsTest {
 protected:
+    // The game's tables too: the worn suits and vests come from the armour table.
+    void SetUp() override {
+        WeaponsTest::SetUp();
+        tables = std::make_unique<game::DataTables>(game::DataTables::Load(fighter_test::DataDir() + "/tables", world().templates()));
+        game::DataTables::SetCurrent(tables.get());
+    }
+    void TearDown() override { game::DataTables::SetCurrent(nullptr); }
+    std::unique_ptr<game::DataTables> tables;
+
     struct Target {
         engine::GameObject* object = nullptr;
         engine::Rigidbody2D* body = nullptr;
@@ -44,10 +55,14 @@ protected:
             if (o->name() == name && !o->destroyMarked()) ++n;
         return n;
     }
-    // An item from its real template, at a point far above the ground and floating.
-    engine::GameObject& Item(const std::string& templateName, engine::Vec2 at) {
+    // An item from its real template, at a point far above the ground and floating; a still one
+    // is out of the simulation, so only the contacts a test hands it count.
+    engine::GameObject& Item(const std::string& templateName, engine::Vec2 at, bool still = false) {
         engine::GameObject& o = world().Instantiate(templateName, engine::Vec3{at, 0});
-        if (auto* rb = o.GetComponent<engine::Rigidbody2D>()) rb->SetGravityScale(0);
+        if (auto* rb = o.GetComponent<engine::Rigidbody2D>()) {
+            rb->SetGravityScale(0);
+            if (still) rb->SetSimulated(false);
+        }
         return o;
     }
     static bool Gone(const engine::Ref<engine::GameObject>& o) { return !o || o->destroyMarked(); }

@@ -95,10 +95,15 @@ int main(int argc, char** argv) {
         const bool battle = options->headless && options->inputScript.empty() && options->screenshot.empty() &&
                             !options->demo && !options->rig;
         if (battle) return RunBattle(world, *options);
-        // A play script describes a match, so it starts on the free-play field; everything else
-        // opens on the start-up panel, which leads to the home screen.
+        // A play script describes a match, so it starts on the free-play field unless it asks
+        // for the home screen; everything else opens on the start-up panel, which leads there.
+        game::PlayScript script(world);
+        if (!options->inputScript.empty()) script.LoadPlayFile(options->inputScript);
         if (options->rig) world.LoadSceneNow(game::kRigScene);
-        else if (!options->demo && !options->inputScript.empty()) world.LoadSceneNow(game::kGameplayScene);
+        else if (!options->demo && !options->inputScript.empty())
+            world.LoadSceneNow(script.start == game::PlayScript::Start::Home      ? game::kHomeScene
+                               : script.start == game::PlayScript::Start::Endless ? game::kEndlessScene
+                                                                                  : game::kGameplayScene);
 
         std::unique_ptr<engine::SdlWindow> window;
         if (!options->headless) {
@@ -117,14 +122,10 @@ int main(int argc, char** argv) {
             world.LoadSceneNow(app::kDemoSceneName);
         }
 
-        game::PlayScript script(world);
         engine::RunSettings run;
         run.seconds = options->seconds;
         run.screenshot = options->screenshot;
-        if (!options->inputScript.empty()) {
-            script.LoadPlayFile(options->inputScript);
-            run.systems.push_back(&script);
-        }
+        if (!options->inputScript.empty()) run.systems.push_back(&script);
         bool ok;
         if (window) {
             run.windowSeconds = options->secondsGiven ? options->seconds : -1;

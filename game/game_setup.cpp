@@ -111,14 +111,20 @@ RunSummary Summarize(const engine::World& world) {
                       " unlocked=" + std::to_string(PlayerData::UnlockedLevel()));
     if (const auto* rig = world.FindObjectOfType<Movement>()) s.lines.push_back(rig->Describe());
     s.match = FormatMatchResult(ReadMatchResult(GameController::Instance.get(), world.clock().time));
-    s.result = "scene=" + world.sceneName();
+    const RootManager* root = RootManager::Instance.get();
+    const bool campaign = root && root->isCampaigns;
+    s.result = std::string("mode=") + (campaign ? "campaign" : root && root->isEndless ? "endless" : "free");
+    // The level by its number, as the level buttons show it.
+    if (campaign) s.result += " level=" + std::to_string(PlayerData::CurrentLevel() + 1);
+    // The wave reached, and which tower fell ("none" while both stand).
     if (world.sceneName() == kEndlessScene)
         if (const auto* endless = world.FindObjectOfType<EndlessManager>()) {
             const char* tower = endless->fallen == EndlessManager::Fallen::Left    ? "left"
                                 : endless->fallen == EndlessManager::Fallen::Right ? "right"
                                                                                    : "none";
-            s.result += " mode=endless wave=" + std::to_string(endless->waveReached) + " tower=" + tower;
+            s.result += " wave=" + std::to_string(endless->waveReached) + " tower=" + tower;
         }
+    s.result += " scene=" + world.sceneName();
     return s;
 }
 

@@ -267,6 +267,7 @@ DataTables DataTables::Load(const std::string& dir, const engine::TemplateLibrar
             note.Report(path, list.size(), t.warnings);
         });
     }
+    t.campaign = CampaignLevels::Load(dir + "/campaign_levels.json", t.dataEquids.data, t.dataLevel, templates, t.warnings);
     {
         std::string path = dir + "/text.json";
         ReadTable(path, [&](const json& doc) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/field_codec.h"
 #include "game/core/item_table.h"
+#include "game/modes/campaign/campaign_levels.h"
 
 namespace engine {
 class TemplateLibrary;
@@ -97,14 +98,15 @@ struct DataTables {
     DataMap dataMap;
     DataLevel dataLevel;
     DataText dataText;
+    CampaignLevels campaign;  // the red side of every campaign level
     ItemTable items;  // the drawer's buttons
     // Stand-in references and other things worth a look, one line each.
     std::vector<std::string> warnings;
 
     const Data_Magic& magic(MagicSkin skin) const { return dataMagic[static_cast<size_t>(skin)]; }
 
-    // Reads <tablesDir>/equids.json, armor.json, magic.json, maps.json, levels.json, text.json
-    // and items.json. Throws DataError naming file and field. `spriteExists`, when given, is asked
+    // Reads <tablesDir>/equids.json, armor.json, magic.json, maps.json, levels.json,
+    // campaign_levels.json, text.json and items.json. Throws DataError naming file and field. `spriteExists`, when given, is asked
     // about every sprite name of the magic table.
     static DataTables Load(const std::string& tablesDir, const engine::TemplateLibrary& templates,
                            const std::function<bool(const std::string&)>& spriteExists = {});

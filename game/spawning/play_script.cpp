@@ -75,6 +75,14 @@ void PlayScript::LoadPlay(const nlohmann::json& script, const std::string& where
         if (!script["tutorialDone"].is_boolean()) throw std::runtime_error(where + ": \"tutorialDone\": expected true or false");
         if (script["tutorialDone"].get<bool>()) PlayerData::SetTutorialDone(1);
     }
+    start = Start::Match;
+    if (script.is_object() && script.contains("start")) {
+        const nlohmann::json& s = script["start"];
+        if (s == "home") start = Start::Home;
+        else if (s == "endless") start = Start::Endless;
+        else if (s != "match")
+            throw std::runtime_error(where + ": \"start\": expected \"match\", \"home\" or \"endless\"");
+    }
     Load(script, where);
 }
 

@@ -1,8 +1,10 @@
 #include "game/spawning/spawn_manager.h"
 
+#include <set>
 #include <string>
 
 #include "engine/core/component_registry.h"
+#include "engine/core/log.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "game/core/data_tables.h"
@@ -39,7 +41,14 @@ void SpawnManager::SpawnAtStart() {
 }
 
 void SpawnManager::SpawnEntities(int index) {
-    if (index < 0 || index >= levelCount()) return;
+    if (index < 0 || index >= levelCount()) {
+        // A stored level the list does not hold (an old or edited store): said once, built never.
+        static std::set<int> said;
+        if (said.insert(index).second)
+            engine::LogWarning("campaign: the stored level index ", index, " is not one of the ", levelCount(),
+                               " levels; no level is built");
+        return;
+    }
     const engine::Template* level = dataLevel->entitys[static_cast<size_t>(index)].get();
     if (!level) return;
     engine::GameObject& obj = world().Instantiate(*level, engine::Vec3{}, engine::Vec3{});

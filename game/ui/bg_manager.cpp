@@ -1,5 +1,7 @@
 #include "game/ui/bg_manager.h"
 
+#include <string>
+
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
@@ -40,11 +42,15 @@ engine::GameObject* BGManager::CurrentBackground() const {
     if (bg) return bg.get();
     const SpawnManager* builder = SpawnManager::Instance.get();
     if (!builder) return nullptr;
-    engine::GameObject* built = builder->mapObject.get();
-    for (const auto& level : builder->listLevelObjectLevel)
-        if (!built && level) built = level.get();
-    engine::Transform* t = built ? built->transform().Find(kBackgroundName) : nullptr;
-    return t ? &t->gameObject() : nullptr;
+    if (engine::GameObject* map = builder->mapObject.get())
+        if (engine::Transform* t = map->transform().Find(kBackgroundName)) return &t->gameObject();
+    // A campaign level stands on its map, built as the level's child "Map".
+    for (const auto& level : builder->listLevelObjectLevel) {
+        if (!level) continue;
+        if (engine::Transform* t = level->transform().Find(std::string("Map/") + kBackgroundName)) return &t->gameObject();
+        if (engine::Transform* t = level->transform().Find(kBackgroundName)) return &t->gameObject();
+    }
+    return nullptr;
 }
 
 void BGManager::LateUpdate() {

@@ -36,7 +36,7 @@ public:
     engine::Ref<engine::GameObject> campaignNotice, endlessNotice, panelNotReady, txtNotReady;
 
     // Set by the campaign and the endless mode once their scenes are in the game.
-    static inline bool campaignReady = false;
+    static inline bool campaignReady = true;
     static inline bool endlessReady = false;
     static bool ModeReady(Mode mode);
 

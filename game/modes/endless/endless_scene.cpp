@@ -129,6 +129,10 @@ void RegisterEndlessScene(engine::World& world, const std::string& dataDir) {
                          "no item table field \"" + settings->tiers[i].spawns[k].templateName + "\"");
     auto shop = std::make_unique<EndlessShop>(EndlessShop::Load(
         dir + "shop.json", isTemplate, [items](const std::string& h) { return !items || items->FindHandler(h); }));
+    auto waves = std::make_unique<EndlessWaves>(
+        EndlessWaves::Load(dir + "waves.json", isTemplate, static_cast<int>(settings->pointRight.size())));
+    EndlessWaves::SetCurrent(waves.get());
+    g_waves = std::move(waves);
     EndlessSettings::SetCurrent(settings.get());
     EndlessShop::SetCurrent(shop.get());
     g_settings = std::move(settings);

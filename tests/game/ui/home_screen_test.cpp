@@ -23,7 +23,7 @@ protected:
         root = game::RootManager::Instance.get();
     }
     void TearDown() override {
-        game::PanelHome::campaignReady = false;
+        game::PanelHome::campaignReady = true;
         game::PanelHome::endlessReady = false;
     }
     void OpenHome() {
@@ -115,9 +115,9 @@ TEST_F(HomeTest, PlayLoadsTheChosenModeOrSaysItIsNotAvailable) {
     world().RegisterScene(game::kGameplayScene, [](engine::World&) {});
     OpenHome();
     // Not in the game yet: the tab says so and play opens the notice instead of loading.
-    for (Mode mode : {Mode::Campaign, Mode::Endless}) {
-        ASSERT_TRUE(home->uiCalls().Call(mode == Mode::Campaign ? "BtnCampains" : "BtnEndless", {}));
-        EXPECT_TRUE(Shown(mode == Mode::Campaign ? "Home/Content/Campaign/Notice" : "Home/Content/Endless/Notice"));
+    for (Mode mode : {Mode::Endless}) {
+        ASSERT_TRUE(home->uiCalls().Call("BtnEndless", {}));
+        EXPECT_TRUE(Shown("Home/Content/Endless/Notice"));
         home->BtnPlay();
         EXPECT_TRUE(home->panelNotReady->activeSelf());
         EXPECT_TRUE(home->gameObject().activeSelf());
@@ -136,10 +136,9 @@ TEST_F(HomeTest, PlayLoadsTheChosenModeOrSaysItIsNotAvailable) {
 }
 
 TEST_F(HomeTest, AReadyModeShowsNoNotice) {
-    game::PanelHome::campaignReady = true;
     OpenHome();
     home->BtnCampains();
-    EXPECT_FALSE(Shown("Home/Content/Campaign/Notice"));
+    EXPECT_TRUE(Shown("Home/Content/Campaign/Levels"));
     EXPECT_TRUE(game::PanelHome::ModeReady(Mode::Campaign));
     game::PanelHome::endlessReady = true;
     EXPECT_FALSE(game::PanelHome::ModeReady(Mode::Endless)) << "not without the endless scene";

@@ -21,6 +21,9 @@
 #include "game/modes/endless/tower_manager.h"
 #include "game/ui/panel_gameplay.h"
 #include "game/ui/panel_home.h"
+#include "game/ui/panel_win_all.h"
+#include "engine/ui/slider.h"
+#include "game/ui/panel_reward_coin.h"
 #include "game/ui/panel_steps.h"
 #include "game/ui/screen_scenes.h"
 
@@ -92,6 +95,12 @@ void WireEndless(engine::World& world, engine::GameObject& field, engine::GameOb
                                                                                   : manager->settings->tiers.front().price));
     OnClick(manager->btnArmor.get(), manager, [manager] { manager->Reward1(); });
 
+    // More endless coins for a rewarded video, by the reward table's endless steps.
+    if (engine::GameObject* popup = At(screen, "CoinReward/Popup")) {
+        if (auto* offer = popup->GetComponent<PanelRewardCoinEndless>()) offer->txtCoin2 = manager->txtCoin;
+        OnClick(At(screen, "Wallet/MoreCoins"), manager, [popup] { popup->SetActive(true); });
+    }
+
     engine::GameObject* green = At(screen, "PanelEndGreen");
     engine::GameObject* red = At(screen, "PanelEndRed");
     MakeEndPanel<PanelEndGreen>(green, "Blue wins!", "The red tower has fallen");
@@ -140,6 +149,10 @@ void RegisterEndlessScene(engine::World& world, const std::string& dataDir) {
     world.RegisterScene(kEndlessScene, BuildEndlessScene);
     PanelHome::endlessReady = true;
     PanelGameplay::resetEndless = [] { ResetEndlessMatch(); };
+    PanelWinAll::endlessShown = [](bool green) {
+        if (PanelProgessEndless* panel = PanelProgessEndless::Instance.get())
+            if (engine::ui::Slider* s = (green ? panel->objRight : panel->objLeft).get()) s->SetValue(0);
+    };
 }
 
 void BuildEndlessScene(engine::World& world) {

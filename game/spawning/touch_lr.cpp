@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/audio_manager.h"
+#include "game/spawning/spawn_effect.h"
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -174,13 +175,6 @@ engine::GameObject* TouchLR::SpawnEntities(const engine::Template& t, engine::Ve
     return &obj;
 }
 
-void TouchLR::Spawn_Effect(engine::Vec3 position) {
-    if (const engine::Template* fx = effect_Spawn.get()) {
-        engine::GameObject& o = world().Instantiate(*fx, position, fx->root().euler);
-        world().Destroy(&o, effectSeconds);
-    }
-    AudioManager& audio = AudioManager::Instance();
-    audio.PlaySoundFX(audio.dropCharacterItem);
-}
+void TouchLR::Spawn_Effect(engine::Vec3 position) { ShowSpawnEffect(world(), effect_Spawn, position, effectSeconds); }
 
 }  // namespace game

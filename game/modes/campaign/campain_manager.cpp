@@ -8,6 +8,7 @@
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "game/core/audio_manager.h"
+#include "game/spawning/spawn_effect.h"
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -122,13 +123,6 @@ engine::GameObject* CampainManager::SpawnEntities(const engine::Template& t, eng
     return &copy;
 }
 
-void CampainManager::Spawn_Effect(engine::Vec3 position) {
-    if (const engine::Template* fx = effect_Spawn.get()) {
-        engine::GameObject& o = world().Instantiate(*fx, position, fx->root().euler);
-        world().Destroy(&o, effectSeconds);
-    }
-    AudioManager& audio = AudioManager::Instance();
-    audio.PlaySoundFX(audio.dropCharacterItem);
-}
+void CampainManager::Spawn_Effect(engine::Vec3 position) { ShowSpawnEffect(world(), effect_Spawn, position, effectSeconds); }
 
 }  // namespace game

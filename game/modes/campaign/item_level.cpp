@@ -1,5 +1,7 @@
 #include "game/modes/campaign/item_level.h"
 
+#include <algorithm>
+
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "game/core/audio_manager.h"
@@ -27,7 +29,8 @@ void ItemLevel::OnEnable() {
     if (Index == 0) SelectItem(&gameObject());
 }
 
-bool ItemLevel::Locked() const { return PlayerData::UnlockedLevel() < Index; }
+// A stored value below 0 (an edited store) still leaves the first level open.
+bool ItemLevel::Locked() const { return std::max(0, PlayerData::UnlockedLevel()) < Index; }
 
 void ItemLevel::RefreshLock() {
     const bool locked = Locked();

@@ -30,15 +30,7 @@ protected:
     DataTables LoadReal() { return DataTables::Load(testing_support::DataDir() + "/tables", world().templates()); }
     // Copies the tables, lets `edit` change one file, and loads the copy.
     DataTables LoadEditedTables(const std::string& file, const std::function<void(json&)>& edit) {
-        fs::path dir = dir_ / "tables";
-        fs::create_directories(dir);
-        for (const auto& e : fs::directory_iterator(testing_support::DataDir() + "/tables"))
-            fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
-        std::ifstream in(dir / file);
-        json doc = json::parse(in);
-        edit(doc);
-        std::ofstream(dir / file) << doc.dump(1);
-        return DataTables::Load(dir.string(), world().templates());
+        return DataTables::Load(testing_support::EditedTables(dir_ / "tables", file, edit), world().templates());
     }
     // The same, returning the error text ("" when the copy loads).
     std::string LoadEdited(const std::string& file, const std::function<void(json&)>& edit) {

@@ -31,7 +31,7 @@ TEST_F(StartUpTest, TheStartSceneHoldsTheManagersAndStoredValuesCarryOver) {
     bool stored = false;
     for (const auto& l : second.lines) stored |= l.find("sound=off") != std::string::npos && l.find("coins=321") != std::string::npos;
     EXPECT_TRUE(stored);
-    EXPECT_EQ(second.result, "scene=Start");
+    EXPECT_EQ(second.result, "mode=free scene=Start");
     EXPECT_EQ(second.match, "winner=none match_seconds=0.00 left=0 right=0 battle=never") << "no battle ran";
 }
 

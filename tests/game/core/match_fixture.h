@@ -3,10 +3,14 @@
 // RootManager, the match board (GameManager + GameController) and the AudioManager, with the
 // service hooks and the item label recorded.
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/template_library.h"
 #include "game/core/audio_manager.h"
@@ -24,6 +28,20 @@ namespace testing_support {
 inline std::string DataDir() {
     const char* d = std::getenv("RB_DATA_DIR");
     return d && *d ? d : RB_DATA_DIR;
+}
+
+// A copy of the data tables in `dir` with one file changed by `edit`; the copy's folder.
+inline std::string EditedTables(const std::filesystem::path& dir, const std::string& file,
+                                const std::function<void(nlohmann::json&)>& edit) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(DataDir() + "/tables"))
+        fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
+    std::ifstream in(dir / file);
+    nlohmann::json doc = nlohmann::json::parse(in);
+    edit(doc);
+    std::ofstream(dir / file) << doc.dump(1);
+    return dir.string();
 }
 
 struct LabelShown {

@@ -2,8 +2,6 @@
 // entry, and a bad table or level template stopping the load with the level and entry named.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -13,7 +11,6 @@
 #include "game/core/match_fixture.h"
 #include "game/modes/campaign/campaign_levels.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -30,16 +27,8 @@ protected:
 
     // Loads a copy of the tables with one file changed; the error text, "" when it loads.
     std::string LoadEdited(const std::string& file, const std::function<void(json&)>& edit) {
-        fs::path dir = dir_ / "tables";
-        fs::create_directories(dir);
-        for (const auto& e : fs::directory_iterator(testing_support::DataDir() + "/tables"))
-            fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
-        std::ifstream in(dir / file);
-        json doc = json::parse(in);
-        edit(doc);
-        std::ofstream(dir / file) << doc.dump(1);
         try {
-            game::DataTables::Load(dir.string(), world().templates());
+            game::DataTables::Load(testing_support::EditedTables(dir_ / "tables", file, edit), world().templates());
         } catch (const game::DataError& e) {
             return e.what();
         }

@@ -67,7 +67,7 @@ TEST_F(ItemLevelTest, LevelsPastTheHighestUnlockedAreLockedAndTakeNoPress) {
     const struct {
         int unlocked;
         int lastOpen;
-    } cases[] = {{0, 1}, {3, 4}, {29, 30}};
+    } cases[] = {{0, 1}, {3, 4}, {29, 30}, {-3, 1}};
     for (const auto& c : cases) {
         PlayerData::SetUnlockedLevel(c.unlocked);
         home ? home->BtnSandbox() : void();

@@ -162,9 +162,10 @@ TEST_F(PanelGameplayTest, ClearingASideLeavesTheBattleAndTheOtherSide) {
 }
 
 TEST_F(PanelGameplayTest, ClearingBlueInTheCampaignRestoresTheLevelBudget) {
+    OpenScene("campaign");
+    world().Frame(kDt);  // the level is built, and its budget read from now on
     PanelGameplay::levelCoinBudget = [] { return std::optional<int>(300); };
     PlayerData::SetCoins(900);
-    OpenScene("campaign");
     bar->Btn_RemoveObject_L();
     EXPECT_EQ(PlayerData::Coins(), 300);
     EXPECT_EQ(game::GetText(Screen("Coins/Coin")), "300");

@@ -31,10 +31,18 @@ TEST_F(ScreensTest, StartUpHomeMatchSettingsAndHomeAgain) {
     EXPECT_TRUE(Shown("HomeScreen/Home/Content/Sandbox/Map4/Select"));
     EXPECT_FALSE(Shown("HomeScreen/Home/Content/Sandbox/Map0/Select"));
 
-    // A mode not in the game yet says so, in its tab and when play is pressed.
+    // The campaign tab lists the levels, the first one chosen.
     Tap("HomeScreen/Home/TabCampaign");
     EXPECT_TRUE(game::RootManager::Instance->isCampaigns);
-    EXPECT_TRUE(Shown("HomeScreen/Home/Content/Campaign/Notice"));
+    EXPECT_TRUE(Shown("HomeScreen/Home/Content/Campaign/Levels/Level1"));
+    EXPECT_EQ(game::PlayerData::CurrentLevel(), 0);
+    Run(0.2f);
+    Shot("home_campaign");
+
+    // A mode not in the game yet says so, in its tab and when play is pressed.
+    Tap("HomeScreen/Home/TabEndless");
+    EXPECT_TRUE(game::RootManager::Instance->isEndless);
+    EXPECT_TRUE(Shown("HomeScreen/Home/Content/Endless/Notice"));
     Tap("HomeScreen/Home/PlayButton");
     EXPECT_TRUE(Shown("HomeScreen/Home/NotReady"));
     Shot("home_not_ready");
@@ -44,6 +52,7 @@ TEST_F(ScreensTest, StartUpHomeMatchSettingsAndHomeAgain) {
 
     Tap("HomeScreen/Home/TabSandbox");
     EXPECT_FALSE(game::RootManager::Instance->isCampaigns);
+    EXPECT_FALSE(game::RootManager::Instance->isEndless);
     EXPECT_EQ(game::PlayerData::SelectedMap(), 4) << "a tab leaves the map choice";
     Tap("HomeScreen/Home/PlayButton");
     EXPECT_TRUE(Shown("HomeScreen/MatchLoading"));

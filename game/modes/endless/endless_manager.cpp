@@ -14,6 +14,7 @@
 #include "game/core/ui_bridge.h"
 #include "game/ui/panel_steps.h"
 #include "game/fighter/character_controller.h"
+#include "game/spawning/spawn_effect.h"
 #include "game/modes/endless/endless_settings.h"
 #include "game/modes/endless/endless_shop.h"
 #include "game/modes/endless/endless_waves.h"
@@ -192,14 +193,7 @@ engine::GameObject* EndlessManager::SpawnEntitiesPlayer(const engine::Template& 
     return copy;
 }
 
-void EndlessManager::Spawn_Effect(engine::Vec3 at) {
-    if (const engine::Template* fx = effect_Spawn.get()) {
-        engine::GameObject& o = world().Instantiate(*fx, at, fx->root().euler);
-        world().Destroy(&o, settings->effectSeconds);
-    }
-    AudioManager& audio = AudioManager::Instance();
-    audio.PlaySoundFX(audio.dropCharacterItem);
-}
+void EndlessManager::Spawn_Effect(engine::Vec3 at) { ShowSpawnEffect(world(), effect_Spawn, at, settings->effectSeconds); }
 
 void EndlessManager::ShowWarning(engine::GameObject* warning) {
     if (!warning) return;

@@ -21,6 +21,7 @@
 #include "game/modes/endless/tower_manager.h"
 #include "game/ui/panel_gameplay.h"
 #include "game/ui/panel_home.h"
+#include "game/ui/panel_reward.h"
 #include "game/ui/panel_win_all.h"
 #include "engine/ui/slider.h"
 #include "game/ui/panel_reward_coin.h"
@@ -82,6 +83,23 @@ void TurnDrawerIntoShop(PanelGameplay& bar, EndlessManager& manager) {
     }
 }
 
+// A few shop rows are locked by another item's video than their drawer button's own (the
+// machine gun waits for the magic staff's): the lock's badge moves to the button it locks.
+void MoveLockBadges(PanelGameplay& bar, const EndlessShop& shop) {
+    GameController* board = GameController::Instance.get();
+    auto* popup = board && board->panelReward ? board->panelReward->GetComponent<PanelReward>() : nullptr;
+    if (!popup) return;
+    for (const ShopRow& row : shop.rows()) {
+        if (!row.reward) continue;
+        engine::GameObject* badge = popup->LockIcon(*row.reward).get();
+        engine::GameObject* button = bar.ButtonFor(row.button);
+        if (!badge || !button) continue;
+        engine::Transform* picture = button->transform().Find("Picture");
+        engine::Transform* over = picture ? picture : &button->transform();
+        if (badge->transform().parent() != over) badge->transform().SetParent(over, false);
+    }
+}
+
 void WireEndless(engine::World& world, engine::GameObject& field, engine::GameObject& screen) {
     EndlessManager* manager = field.GetComponent<EndlessManager>();
     if (!manager) return;
@@ -120,7 +138,10 @@ void WireEndless(engine::World& world, engine::GameObject& field, engine::GameOb
 
     // The endless match begins by itself: the battle button has nothing to start.
     if (GameController* board = GameController::Instance.get()) SetShown(board->btn_Battle, false);
-    if (PanelGameplay* bar = world.FindObjectOfType<PanelGameplay>()) TurnDrawerIntoShop(*bar, *manager);
+    if (PanelGameplay* bar = world.FindObjectOfType<PanelGameplay>()) {
+        if (manager->shop) MoveLockBadges(*bar, *manager->shop);
+        TurnDrawerIntoShop(*bar, *manager);
+    }
 }
 
 }  // namespace

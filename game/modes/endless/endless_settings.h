@@ -35,7 +35,7 @@ struct EndlessSettings {
     std::vector<engine::Vec3> pointLeft, pointRight, pointReward;
     std::vector<ReinforcementTier> tiers;  // tier k uses pointReward[k - 1]
 
-    // Throws DataError naming the file and the field; `templateExists` checks the tiers' names.
+    // Throws DataError naming the file and the field.
     static EndlessSettings Load(const std::string& path);
     static const EndlessSettings& Current();  // the loaded settings, or the defaults
     static void SetCurrent(const EndlessSettings* settings);

@@ -106,9 +106,7 @@ void CheckProgress::Find(bool left) {
     }
 }
 
-void PanelEndGreen::Awake() { uiCalls().On("BntReplay", [this] { BntReplay(); }); }
-void PanelEndGreen::BntReplay() { world().LoadScene(kEndlessScene); }
-void PanelEndRed::Awake() { uiCalls().On("BntReplay", [this] { BntReplay(); }); }
-void PanelEndRed::BntReplay() { world().LoadScene(kEndlessScene); }
+void EndPanelReplay::Awake() { uiCalls().On("BntReplay", [this] { BntReplay(); }); }
+void EndPanelReplay::BntReplay() { world().LoadScene(kEndlessScene); }
 
 }  // namespace game

@@ -56,16 +56,14 @@ private:
     std::vector<engine::Ref<engine::GameObject>> enemyList;
 };
 
-// The end panels' replay button: loads the endless scene anew.
-class PanelEndGreen : public engine::Component, public engine::ui::UiCallReceiver {
+// The end panels' replay button: loads the endless scene anew and does nothing else.
+class EndPanelReplay : public engine::Component, public engine::ui::UiCallReceiver {
 public:
     void Awake() override;
     void BntReplay();
 };
-class PanelEndRed : public engine::Component, public engine::ui::UiCallReceiver {
-public:
-    void Awake() override;
-    void BntReplay();
-};
+// Shown when the red tower falls (blue wins) and when the blue tower falls (red wins).
+class PanelEndGreen : public EndPanelReplay {};
+class PanelEndRed : public EndPanelReplay {};
 
 }  // namespace game

@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
         if (!options->inputScript.empty()) script.LoadPlayFile(options->inputScript);
         if (options->rig) world.LoadSceneNow(game::kRigScene);
         else if (!options->demo && !options->inputScript.empty())
-            world.LoadSceneNow(script.start == game::PlayScript::Start::Home ? game::kHomeScene : game::kGameplayScene);
+            world.LoadSceneNow(script.start == game::PlayScript::Start::Home      ? game::kHomeScene
+                               : script.start == game::PlayScript::Start::Endless ? game::kEndlessScene
+                                                                                  : game::kGameplayScene);
 
         std::unique_ptr<engine::SdlWindow> window;
         if (!options->headless) {

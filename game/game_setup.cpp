@@ -16,10 +16,13 @@
 #include "game/core/match_result.h"
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
+#include "game/core/scene_names.h"
 #include "game/fighter/magic_sprites.h"
 #include "game/fighter/movement.h"
 #include "game/fighter/pickup_tables.h"
 #include "game/services/service_setup.h"
+#include "game/modes/endless/endless_manager.h"
+#include "game/modes/endless/endless_scene.h"
 #include "game/spawning/free_play_scene.h"
 #include "game/ui/screen_scenes.h"
 #include "game/weapons/firearms/fire_table.h"
@@ -80,6 +83,7 @@ void SetUpGame(engine::World& world, const std::string& dataDir) {
     SetUpServices(dataDir);
     RegisterFreePlayScene(world, dataDir);
     SetUpScreens(world, dataDir);
+    RegisterEndlessScene(world, dataDir);
     std::string start = RegisterScenes(world, dataDir + "/scenes.json");
     world.LoadSceneNow(start);
 }
@@ -112,6 +116,14 @@ RunSummary Summarize(const engine::World& world) {
     s.result = std::string("mode=") + (campaign ? "campaign" : root && root->isEndless ? "endless" : "free");
     // The level by its number, as the level buttons show it.
     if (campaign) s.result += " level=" + std::to_string(PlayerData::CurrentLevel() + 1);
+    // The wave reached, and which tower fell ("none" while both stand).
+    if (world.sceneName() == kEndlessScene)
+        if (const auto* endless = world.FindObjectOfType<EndlessManager>()) {
+            const char* tower = endless->fallen == EndlessManager::Fallen::Left    ? "left"
+                                : endless->fallen == EndlessManager::Fallen::Right ? "right"
+                                                                                   : "none";
+            s.result += " wave=" + std::to_string(endless->waveReached) + " tower=" + tower;
+        }
     s.result += " scene=" + world.sceneName();
     return s;
 }

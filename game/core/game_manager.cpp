@@ -145,6 +145,17 @@ void GameManager::PressItem(const ItemRow& row, engine::GameObject* button) {
     coinCurrent = price;
 }
 
+void GameManager::SelectForShop(const ItemRow& row) {
+    ServiceHooks::LogEventWithString(row.event);
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlaySoundFX(audio.keyButton);
+    const std::string name = dataText ? dataText->Text(row.nameField) : std::string();
+    const int price = dataText ? dataText->Price(row.priceField) : 0;
+    if (ItemLabelPanel* panel = panelGame.get())
+        panel->Spawn_Topping(textItem, pos ? &pos->transform() : nullptr, name, price);
+    coinCurrent = price;
+}
+
 std::array<engine::Event*, 8> GameManager::SideEvents(bool left) {
     if (left)
         return {&m_StartAction_L, &m_FindStab_L,  &m_FindGun_L,  &m_FindPet_L,

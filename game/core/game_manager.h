@@ -69,6 +69,9 @@ public:
     // happens, when no row has that handler.
     bool PressItem(std::string_view handler, engine::GameObject* button);
     void PressItem(const ItemRow& row, engine::GameObject* button);
+    // An endless shop button: the item's price becomes the price in force and its label shows;
+    // nothing is selected, so a tap on the field places nothing.
+    void SelectForShop(const ItemRow& row);
 
     // The eight events of a side: its start event and its seven item events.
     std::array<engine::Event*, 8> SideEvents(bool left);

@@ -79,7 +79,9 @@ void PlayScript::LoadPlay(const nlohmann::json& script, const std::string& where
     if (script.is_object() && script.contains("start")) {
         const nlohmann::json& s = script["start"];
         if (s == "home") start = Start::Home;
-        else if (s != "match") throw std::runtime_error(where + ": \"start\": expected \"match\" or \"home\"");
+        else if (s == "endless") start = Start::Endless;
+        else if (s != "match")
+            throw std::runtime_error(where + ": \"start\": expected \"match\", \"home\" or \"endless\"");
     }
     Load(script, where);
 }

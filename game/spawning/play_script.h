@@ -9,9 +9,10 @@
 //     "events": [ { "at": 0.5, "select": "Android_Xam" },
 //                 { "at": 1.0, "tapField": [-12, 6] },
 //                 { "at": 4.0, "press": "BattleButton" } ] }
-// Optional "start": "match" (the default: the script opens on the match field, in free play)
-// or "home" (it opens on the home screen, so a campaign level is chosen through the real tabs
-// and level buttons and the match loads through the play button).
+// Optional "start": "match" (the default: the script opens on the match field, in free play),
+// "home" (it opens on the home screen, so a mode and a campaign level are chosen through the
+// real tabs and level buttons and the match loads through the play button) or "endless" (it
+// opens on the endless scene itself).
 // Optional "hold" (seconds, default 0.05). Field points lie within kFieldBound units of the
 // world's origin. "tutorialDone" stores the first-run tutorial as
 // finished when the script is read (before the scene's first frame), as a finished tutorial
@@ -30,7 +31,7 @@ public:
 
     static constexpr double kFieldBound = 1000;
 
-    enum class Start { Match, Home };
+    enum class Start { Match, Home, Endless };
     // Where the script's run begins; read with the script.
     Start start = Start::Match;
 

@@ -31,6 +31,7 @@ void PanelWinAll::OnEnable() {
     // A hide left from an earlier showing never cuts this one short.
     CancelInvoke();
     if (!campaign) HideAfter(static_cast<float>(Time));
+    if (root && root->isEndless && endlessShown) endlessShown(isGreen);
     if (isGreen) {
         if (txtSan) txtSan->SetActive(!campaign);
         if (txtCam) txtCam->SetActive(campaign);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The result panel of one side's win, shown by the match board at the end of a match. Outside
 // the campaign it hides itself `Time` seconds after each showing; in the campaign it stays,
 // and its next-level button moves the stored progress on and builds the next level. The first
@@ -18,6 +19,9 @@ public:
     engine::Ref<engine::GameObject> txtSan;  // blue-win caption outside the campaign
     engine::Ref<engine::GameObject> txtCam;  // blue-win caption in the campaign
     engine::Ref<PanelGameplay> gamePlay;
+    // In the endless mode a shown win panel empties one progress slider (the other side's for
+    // a blue win); the endless mode installs it.
+    static inline std::function<void(bool green)> endlessShown;
 
     void Awake() override;
     void OnEnable() override;

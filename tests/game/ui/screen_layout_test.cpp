@@ -197,10 +197,6 @@ TEST_F(ScreenLayout, HomeScreenTextsAreLegibleAndApartInEveryWindow) {
             Tap(std::string("HomeScreen/Home/") + tab);
             ExpectTextsClear(w, tab);
         }
-        Tap("HomeScreen/Home/PlayButton");  // on the endless tab: the not-available panel
-        ASSERT_TRUE(Shown("HomeScreen/Home/NotReady"));
-        ExpectTextsClear(w, "not available");
-        Tap("HomeScreen/Home/NotReady/Box/Back");
         Tap("HomeScreen/Home/TabSandbox");
     }
 }

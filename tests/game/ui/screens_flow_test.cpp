@@ -39,16 +39,13 @@ TEST_F(ScreensTest, StartUpHomeMatchSettingsAndHomeAgain) {
     Run(0.2f);
     Shot("home_campaign");
 
-    // A mode not in the game yet says so, in its tab and when play is pressed.
+    // The endless tab shows its card, chosen, and no notice: the mode is in the game.
     Tap("HomeScreen/Home/TabEndless");
     EXPECT_TRUE(game::RootManager::Instance->isEndless);
-    EXPECT_TRUE(Shown("HomeScreen/Home/Content/Endless/Notice"));
-    Tap("HomeScreen/Home/PlayButton");
-    EXPECT_TRUE(Shown("HomeScreen/Home/NotReady"));
-    Shot("home_not_ready");
-    Tap("HomeScreen/Home/NotReady/Box/Back");
-    EXPECT_FALSE(Shown("HomeScreen/Home/NotReady"));
-    EXPECT_EQ(world().sceneName(), game::kHomeScene);
+    EXPECT_FALSE(Shown("HomeScreen/Home/Content/Endless/Notice"));
+    EXPECT_TRUE(Shown("HomeScreen/Home/Content/Endless/Card/SelectEndless"));
+    Run(0.2f);
+    Shot("home_endless");
 
     Tap("HomeScreen/Home/TabSandbox");
     EXPECT_FALSE(game::RootManager::Instance->isCampaigns);

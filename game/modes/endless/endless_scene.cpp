@@ -1,0 +1,210 @@
+#include "game/modes/endless/endless_scene.h"
+
+#include <memory>
+
+#include "engine/core/log.h"
+#include "game/core/data_file.h"
+#include "engine/core/template_library.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "game/core/data_tables.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/root_manager.h"
+#include "game/core/scene_names.h"
+#include "game/core/ui_bridge.h"
+#include "game/modes/endless/endless_manager.h"
+#include "game/modes/endless/endless_settings.h"
+#include "game/modes/endless/endless_shop.h"
+#include "game/modes/endless/endless_waves.h"
+#include "game/modes/endless/panel_progress_endless.h"
+#include "game/modes/endless/tower_manager.h"
+#include "game/ui/panel_gameplay.h"
+#include "game/ui/panel_home.h"
+#include "game/ui/panel_reward.h"
+#include "game/ui/panel_win_all.h"
+#include "engine/ui/slider.h"
+#include "game/ui/panel_reward_coin.h"
+#include "game/ui/panel_steps.h"
+#include "game/ui/screen_scenes.h"
+
+namespace game {
+
+namespace {
+
+std::unique_ptr<EndlessSettings> g_settings;
+std::unique_ptr<EndlessShop> g_shop;
+std::unique_ptr<EndlessWaves> g_waves;
+
+engine::GameObject* At(engine::GameObject& root, const char* path) {
+    engine::Transform* t = root.transform().Find(path);
+    if (!t) engine::LogWarning("endless scene: no object \"", path, "\"");
+    return t ? &t->gameObject() : nullptr;
+}
+
+void OnClick(engine::GameObject* o, const engine::Component* owner, std::function<void()> fn) {
+    if (auto* b = o ? o->GetComponent<engine::ui::Button>() : nullptr) b->onClick.Add(owner, std::move(fn));
+}
+
+template <class Panel>
+void MakeEndPanel(engine::GameObject* panel, const char* title, const char* caption) {
+    if (!panel) return;
+    Panel* p = panel->GetComponent<Panel>();
+    if (!p) p = panel->AddComponent<Panel>();
+    if (engine::Transform* t = panel->transform().Find("Title")) SetText(&t->gameObject(), title);
+    if (engine::Transform* t = panel->transform().Find("Caption")) SetText(&t->gameObject(), caption);
+    if (engine::Transform* t = panel->transform().Find("Replay")) OnClick(&t->gameObject(), p, [p] { p->BntReplay(); });
+}
+
+// The drawer's buttons become the shop's: a press charges the item's price and runs its row.
+void TurnDrawerIntoShop(PanelGameplay& bar, EndlessManager& manager) {
+    const EndlessShop* shop = manager.shop;
+    for (const PanelGameplay::ItemButton& b : bar.itemButtons) {
+        engine::GameObject* o = b.object.get();
+        if (!o || !b.row) continue;
+        const ShopRow* row = shop ? shop->ForButton(b.row->handler) : nullptr;
+        if (!row) {
+            o->SetActive(false);
+            continue;
+        }
+        o->SetName(row->op);
+        auto* button = o->GetComponent<engine::ui::Button>();
+        if (!button) continue;
+        button->onClick.Clear();
+        const ItemRow* item = b.row;
+        EndlessManager* m = &manager;
+        button->onClick.Add(m, [m, row, item] {
+            GameController* board = GameController::Instance.get();
+            const bool locked = row->reward && board && board->lock(*row->reward);
+            if (!locked)
+                if (GameManager* gm = GameManager::Instance.get()) gm->SelectForShop(*item);
+            m->Shop(*row);
+        });
+    }
+}
+
+// A few shop rows are locked by another item's video than their drawer button's own (the
+// machine gun waits for the magic staff's): the lock's badge moves to the button it locks.
+void MoveLockBadges(PanelGameplay& bar, const EndlessShop& shop) {
+    GameController* board = GameController::Instance.get();
+    auto* popup = board && board->panelReward ? board->panelReward->GetComponent<PanelReward>() : nullptr;
+    if (!popup) return;
+    for (const ShopRow& row : shop.rows()) {
+        if (!row.reward) continue;
+        engine::GameObject* badge = popup->LockIcon(*row.reward).get();
+        engine::GameObject* button = bar.ButtonFor(row.button);
+        if (!badge || !button) continue;
+        engine::Transform* picture = button->transform().Find("Picture");
+        engine::Transform* over = picture ? picture : &button->transform();
+        if (badge->transform().parent() != over) badge->transform().SetParent(over, false);
+    }
+}
+
+void WireEndless(engine::World& world, engine::GameObject& field, engine::GameObject& screen) {
+    EndlessManager* manager = field.GetComponent<EndlessManager>();
+    if (!manager) return;
+    manager->txtCoin.reset(At(screen, "Wallet/Coin"));
+    manager->txtCoinArmor.reset(At(screen, "Reinforce/Price"));
+    manager->btnArmor.reset(At(screen, "Reinforce"));
+    manager->hand.reset(At(screen, "Hand"));
+    manager->notCharacter.reset(At(screen, "NoCharacter"));
+    manager->notEquipment.reset(At(screen, "NoEquipment"));
+    SetText(manager->txtCoinArmor.get(), std::to_string(manager->NextTierPrice() ? manager->NextTierPrice()
+                                                                                  : manager->settings->tiers.front().price));
+    OnClick(manager->btnArmor.get(), manager, [manager] { manager->Reward1(); });
+
+    // More endless coins for a rewarded video, by the reward table's endless steps.
+    if (engine::GameObject* popup = At(screen, "CoinReward/Popup")) {
+        if (auto* offer = popup->GetComponent<PanelRewardCoinEndless>()) offer->txtCoin2 = manager->txtCoin;
+        OnClick(At(screen, "Wallet/MoreCoins"), manager, [popup] { popup->SetActive(true); });
+    }
+
+    engine::GameObject* green = At(screen, "PanelEndGreen");
+    engine::GameObject* red = At(screen, "PanelEndRed");
+    MakeEndPanel<PanelEndGreen>(green, "Blue wins!", "The red tower has fallen");
+    MakeEndPanel<PanelEndRed>(red, "Red wins!", "The blue tower has fallen");
+    for (TowerManager* t : {manager->T1.get(), manager->T2.get()}) {
+        if (!t) continue;
+        t->panelEndGreen.reset(green);
+        t->panelEndRed.reset(red);
+        t->txtGreen.reset(At(screen, "TowerHealth/Green"));
+        t->txtRed.reset(At(screen, "TowerHealth/Red"));
+        t->effectSeconds = manager->settings->effectSeconds;
+    }
+    auto* panel = screen.GetComponent<PanelProgessEndless>();
+    for (const char* probe : {"ProbeLeft", "ProbeRight"})
+        if (engine::GameObject* p = At(field, probe))
+            if (auto* c = p->GetComponent<CheckProgress>()) c->progress.reset(panel);
+
+    // The endless match begins by itself: the battle button has nothing to start.
+    if (GameController* board = GameController::Instance.get()) SetShown(board->btn_Battle, false);
+    if (PanelGameplay* bar = world.FindObjectOfType<PanelGameplay>()) {
+        if (manager->shop) MoveLockBadges(*bar, *manager->shop);
+        TurnDrawerIntoShop(*bar, *manager);
+    }
+}
+
+}  // namespace
+
+void RegisterEndlessScene(engine::World& world, const std::string& dataDir) {
+    const std::string dir = dataDir + "/modes/endless/";
+    auto settings = std::make_unique<EndlessSettings>(EndlessSettings::Load(dir + "settings.json"));
+    const Equids* equids = DataTables::Loaded() ? &DataTables::Current().dataEquids.data : nullptr;
+    const ItemTable* items = DataTables::Loaded() ? &DataTables::Current().items : nullptr;
+    auto isTemplate = [equids](const std::string& f) { return !equids || equids->Has(f); };
+    for (size_t i = 0; i < settings->tiers.size(); ++i)
+        for (size_t k = 0; k < settings->tiers[i].spawns.size(); ++k)
+            if (!isTemplate(settings->tiers[i].spawns[k].templateName))
+                FailData(dir + "settings.json", "tiers[" + std::to_string(i) + "].spawns[" + std::to_string(k) + "]",
+                         "no item table field \"" + settings->tiers[i].spawns[k].templateName + "\"");
+    auto shop = std::make_unique<EndlessShop>(EndlessShop::Load(
+        dir + "shop.json", isTemplate, [items](const std::string& h) { return !items || items->FindHandler(h); }));
+    auto waves = std::make_unique<EndlessWaves>(
+        EndlessWaves::Load(dir + "waves.json", isTemplate, static_cast<int>(settings->pointRight.size())));
+    EndlessWaves::SetCurrent(waves.get());
+    g_waves = std::move(waves);
+    EndlessSettings::SetCurrent(settings.get());
+    EndlessShop::SetCurrent(shop.get());
+    g_settings = std::move(settings);
+    g_shop = std::move(shop);
+    world.RegisterScene(kEndlessScene, BuildEndlessScene);
+    PanelHome::endlessReady = true;
+    PanelGameplay::resetEndless = [] { ResetEndlessMatch(); };
+    PanelWinAll::endlessShown = [](bool green) {
+        if (PanelProgessEndless* panel = PanelProgessEndless::Instance.get())
+            if (engine::ui::Slider* s = (green ? panel->objRight : panel->objLeft).get()) s->SetValue(0);
+    };
+}
+
+void BuildEndlessScene(engine::World& world) {
+    // The mode first, so the bar and the board set themselves up for it.
+    world.Instantiate("RootManager", engine::Vec3{});
+    if (RootManager* root = RootManager::Instance.get()) {
+        root->isEndless = true;
+        root->isCampaigns = false;
+    }
+    BuildMatchScene(world);
+    engine::GameObject& field = world.Instantiate("EndlessField", engine::Vec3{});
+    engine::GameObject& screen = world.Instantiate("EndlessScreen", engine::Vec3{});
+    WireEndless(world, field, screen);
+}
+
+void ResetEndlessMatch() {
+    EndlessManager& m = EndlessManager::Instance();
+    for (TowerManager* t : {m.T1.get(), m.T2.get()})
+        if (t) {
+            t->gameObject().SetActive(true);
+            SetShown(t->panelEndGreen, false);
+            SetShown(t->panelEndRed, false);
+        }
+    if (GameManager* gm = GameManager::Instance.get()) gm->isBattle = true;
+    if (GameController* board = GameController::Instance.get()) {
+        SetShown(board->btn_Battle, false);
+        board->matchRecord = {};
+    }
+    m.InitEndless();
+    SetShown(m.btnArmor, true);
+    SetText(m.txtCoinArmor.get(), std::to_string(m.NextTierPrice()));
+}
+
+}  // namespace game

@@ -1,7 +1,6 @@
 #include "game/modes/endless/endless_manager.h"
 
 #include "engine/core/component_registry.h"
-#include "engine/core/field_codec.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/template_library.h"
@@ -14,6 +13,7 @@
 #include "game/core/ui_bridge.h"
 #include "game/ui/panel_steps.h"
 #include "game/fighter/character_controller.h"
+#include "game/machines/machine_manager.h"
 #include "game/spawning/spawn_effect.h"
 #include "game/modes/endless/endless_settings.h"
 #include "game/modes/endless/endless_shop.h"
@@ -49,17 +49,9 @@ public:
 
 GameController* Board() { return GameController::Instance.get(); }
 
-// A tower machine keeps its place: the war machine's own "isTower" switch, set through its
-// registered field so this works for whichever machine component the copy carries.
+// A tower machine keeps its place: the war machine's own "isTower" switch.
 void HoldMachinePlace(engine::GameObject& machine) {
-    for (const auto& c : machine.components()) {
-        if (c->typeName() != "MachineManager") continue;
-        const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(c->typeName());
-        auto field = type ? type->fields.find("isTower") : decltype(type->fields.end()){};
-        if (!type || field == type->fields.end()) continue;
-        engine::FieldContext ctx;
-        field->second(*c, nlohmann::json(true), ctx);
-    }
+    if (auto* m = machine.GetComponent<MachineManager>()) m->isTower = true;
 }
 
 }  // namespace

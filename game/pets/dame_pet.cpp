@@ -38,6 +38,8 @@ bool Flinches(const PetManager& p) {
 }
 }  // namespace
 
+void DamePet::Awake() { animationEvents().On("Attack", [this] { Attack(); }); }
+
 void DamePet::TakeDamage(int damage) {
     const GameManager* gm = GameManager::Instance.get();
     if (!gm || !gm->isBattle) return;
@@ -68,6 +70,7 @@ void DamePet::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void DamePet::Attack() {
+    if (pet && pet->isDie) return;
     if (wheel_F) wheel_F->speed = 100;
     if (wheel_A) wheel_A->speed = 100;
     if (PetManager* p = pet.get()) {

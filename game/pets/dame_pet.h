@@ -6,6 +6,7 @@
 // out of the air when it runs out.
 #include <string>
 
+#include "engine/anim/animation_events.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/physics/box_collider.h"
@@ -21,7 +22,8 @@ namespace game {
 class PetManager;
 class WheelDucati;
 
-class DamePet : public engine::Component, public IPetBodyDamage {
+// A vehicle's clips may start the lunge by the animation event "Attack".
+class DamePet : public engine::Component, public IPetBodyDamage, public engine::AnimationEventReceiver {
 public:
     engine::Ref<engine::SkeletonAnimation> anim;
     int Healthy = 0;
@@ -37,6 +39,7 @@ public:
     static constexpr int kContactDamage = 200;
     static constexpr float kReaction = 1, kLunge = 1;
 
+    void Awake() override;
     void TakeDamage(int damage) override;
     bool IsLeftSide() const override { return isLeft; }
     void Attack();

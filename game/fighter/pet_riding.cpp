@@ -66,6 +66,8 @@ bool CharacterController::Pick_PetMounst(engine::GameObject* item) {
     if (IsRidden(pet->itemTypePet)) MomustPet(item);
     isPetMounts = true;
     EnterStanding();
+    // The riding clip holds still, so that no clip writes over the riding pose.
+    if (anim) anim->Stop();
     ResetAllBody();
     speedBeforeMount_ = speed;
     speed = 0;
@@ -116,7 +118,7 @@ engine::Routine CharacterController::RidePose(float count, Ref<engine::GameObjec
             co_return;
         }
         PetManager* pet = mount ? mount->GetComponent<PetManager>() : nullptr;
-        if (!pet || !isPetMounts) co_return;
+        if (!pet || isDie) co_return;
         const float side = isPlayer_Left ? 1.0f : -1.0f;
         for (const Ref<Rigidbody2D>& part : AllParts()) Scale(part, kBodyScale * side);
         isFaceR = true;

@@ -28,6 +28,7 @@
 #include "game/bodyparts/touch_damage.h"
 #include "game/fighter/item_search.h"
 #include "game/weapons/magic/nearest_enemy.h"
+#include "game/weapons/thrown/arrow_hawa.h"
 
 namespace game {
 
@@ -69,7 +70,7 @@ namespace game {
 bool IsRidden(ItemTypePet kind);
 bool IsVehicle(ItemTypePet kind);
 
-class PetManager : public engine::Component, public IPetDamage, public ISearchableItem {
+class PetManager : public engine::Component, public IPetDamage, public ISearchableItem, public IArrowAnchor {
 public:
     // --- template ---
     ItemTypePet itemTypePet = ItemTypePet::Wolf;
@@ -128,6 +129,8 @@ public:
     bool IsLeftSide() const override { return isLeft; }
     // ISearchableItem: a taken pet is no longer offered to the side's fighters.
     bool IsPicked() const override { return isPicked; }
+    // IArrowAnchor: arrows that stick into the pet ride along with its bone.
+    engine::GameObject* ArrowAnchor() const override { return bone2 ? bone2.get() : parent.get(); }
 
     void Battle();
     void FindEnemyGame();

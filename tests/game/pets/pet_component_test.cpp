@@ -161,3 +161,13 @@ TEST_F(PetTest, TheTigersLungeIsMirroredBetweenItsTwoFacings) {
 
 }  // namespace
 }  // namespace pet_test
+
+namespace pet_test {
+namespace {
+TEST_F(PetTest, ArrowsThatStickIntoAPetRideOnItsBone) {
+    PetManager& wolf = Pet("wolf", true, 0);
+    EXPECT_EQ(wolf.ArrowAnchor(), wolf.bone2.get());
+    EXPECT_EQ(wolf.bone2->name(), "Body");
+}
+}  // namespace
+}  // namespace pet_test

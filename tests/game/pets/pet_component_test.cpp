@@ -171,3 +171,60 @@ TEST_F(PetTest, ArrowsThatStickIntoAPetRideOnItsBone) {
 }
 }  // namespace
 }  // namespace pet_test
+
+namespace pet_test {
+namespace {
+
+class BeastReactionTest : public PetTest, public testing::WithParamInterface<HitPoints> {};
+
+// The beasts flinch on the component's own hits: one reaction for two quick hits, both cost.
+TEST_P(BeastReactionTest, TwoQuickHitsMakeOneReaction) {
+    PetManager& beast = Pet(GetParam().kind, true, 0);
+    const int hp = beast.Healthy;
+    beast.TakeDamage(5);
+    EXPECT_EQ(beast.numAtk, 1);
+    EXPECT_EQ(beast.anim->GetCurrent(1)->animation, beast.clipHit);
+    Run(0.5f);
+    beast.TakeDamage(5);
+    Run(0.45f);
+    EXPECT_EQ(beast.numAtk, 1);
+    Run(0.1f);
+    EXPECT_EQ(beast.numAtk, 0);
+    EXPECT_EQ(beast.Healthy, hp - 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Beasts, BeastReactionTest,
+                         testing::Values(HitPoints{"wolf"}, HitPoints{"saber"}, HitPoints{"tiger"}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
+struct Shots {
+    const char* kind;
+    const char* shot;
+    bool enemy;
+    int expected;
+};
+class ShooterTest : public PetTest, public testing::WithParamInterface<Shots> {};
+
+TEST_P(ShooterTest, EachShotFiresFromEveryMuzzleOfItsKind) {
+    const Shots& s = GetParam();
+    PetManager& shooter = Pet(s.kind, true, 0);
+    if (s.enemy) Fighter(false, 0, 25);
+    Run(0.2f);
+    shooter.FindEnemyGame();
+    if (shooter.itemTypePet == ItemTypePet::KingKong) shooter.ShootUp();
+    else if (shooter.itemTypePet == ItemTypePet::Toilet_3) shooter.ShootTriple();
+    else shooter.ShootSingle();
+    EXPECT_EQ(CountNamed(s.shot), s.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShooterTest,
+                         testing::Values(Shots{"toiletRagdoll", "RifleShot_L", true, 1},
+                                         Shots{"toilet_3Ragdoll", "RifleShot_L", true, 3},
+                                         Shots{"toilet_3Ragdoll", "RifleShot_L", false, 0},
+                                         Shots{"kingkong", "KongRock_L", false, 1}),
+                         [](const auto& info) {
+                             return std::string(info.param.kind) + (info.param.enemy ? "_withEnemy" : "_alone");
+                         });
+
+}  // namespace
+}  // namespace pet_test

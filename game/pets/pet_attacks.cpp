@@ -25,6 +25,20 @@ engine::Vec2 PetManager::Probe(int child) const {
     return t.position().xy();
 }
 
+// Nothing ahead: turn to the nearest enemy and stand.
+void PetManager::LookAround() {
+    FindEnemyGame();
+    PlayAnimation(clipIdle, true);
+    StopRoutines();
+}
+
+void PetManager::WalkOn() {
+    StartMover();
+    PlayAnimation(clipWalk, true);
+    IndexAudio = 0;
+    AudioPanMove();
+}
+
 void PetManager::ApproachAnimal() {
     if (isDie) return;
     const bool kong = itemTypePet == ItemTypePet::KingKong;
@@ -34,17 +48,12 @@ void PetManager::ApproachAnimal() {
         engine::Physics2D::Linecast(p, p + engine::Vec2{static_cast<float>(a * i), 0}, layer);
     if (!kong) SetFire(false);
     if (!hit) {
-        FindEnemyGame();
-        PlayAnimation(clipIdle, true);
-        StopRoutines();
+        LookAround();
         return;
     }
     const float d = DistanceTo(hit, p);
     if (WalkLowBound(itemTypePet) < d && d < kFarProbe) {
-        StartMover();
-        PlayAnimation(clipWalk, true);
-        IndexAudio = 0;
-        AudioPanMove();
+        WalkOn();
         return;
     }
     if (tiger) {
@@ -72,17 +81,12 @@ void PetManager::ApproachEagle() {
         engine::Physics2D::CircleCast(p, kEagleRadius, engine::Vec2{static_cast<float>(a), 0}, kEagleCast, layer);
     SetFire(false);
     if (!hit) {
-        FindEnemyGame();
-        PlayAnimation(clipIdle, true);
-        StopRoutines();
+        LookAround();
         return;
     }
     const float d = DistanceTo(hit, p);
     if (kEagleNear < d && d < kEagleFar) {
-        StartMover();
-        PlayAnimation(clipWalk, true);
-        IndexAudio = 0;
-        AudioPanMove();
+        WalkOn();
     } else if (d < kEagleNear) {
         EgleAttack();
     }

@@ -177,6 +177,8 @@ public:
 
 private:
     void StartApproach();
+    void LookAround();
+    void WalkOn();
     void PlayAnimation(const std::string& clip, bool loop);
     void RestartAnimation(const std::string& clip);
     void PlayClip(const std::string& clip);

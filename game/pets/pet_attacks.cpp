@@ -93,7 +93,12 @@ void PetManager::ApproachEagle() {
 }
 
 void PetManager::EgleAttack() {
-    if (swoop_ != 0 && IsCoroutineRunning(swoop_)) return;  // one swoop at a time
+    // One swoop at a time: close again while homing, the eagle strikes again on the way.
+    if (swooping()) {
+        PlayAnimation(clipSwoop, false);
+        CancelInvoke();
+        return;
+    }
     swoop_ = StartCoroutine(EagleSwoop(1));
 }
 

@@ -273,3 +273,19 @@ TEST_F(RidingTest, TheMotorbikesLungeBacksOffForASecondThenDrivesOnAtThree) {
 
 }  // namespace
 }  // namespace pet_test
+
+namespace pet_test {
+namespace {
+TEST_F(RidingTest, ClearingASideTakesTheMountAndItsRiderOffOnceEach) {
+    PetManager& horse = Pet("horse", true, 0);
+    Rider(horse);
+    Pet("wolf", false, 40);
+    Run(0.3f);
+    ASSERT_EQ(board->value_Left, 2);
+    for (const auto& o : board->listObject_Left)
+        if (o) world().Destroy(o.get());
+    Run(0.2f);
+    EXPECT_EQ(board->value_Left, 0);
+}
+}  // namespace
+}  // namespace pet_test

@@ -279,7 +279,8 @@ void CharacterController::ResetVatLy() {
         SetPartMass(Body1, m.body1);
         SetPartMass(Body2, m.body2);
     }
-    if (!petMounts) return;
+    // Only while riding: a fighter thrown off keeps its mount's name but not its stiff arms.
+    if (!petMounts || !isPetMounts) return;
     for (const Ref<Rigidbody2D>* arm : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight})
         if (*arm) (*arm)->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
     if (!isCar) return;

@@ -205,6 +205,20 @@ public:
     bool Pick_Bomb(engine::GameObject* item);
     bool Pick_PetMounst(engine::GameObject* item);
 
+    // --- mounts and riding (pet_riding.cpp) ---
+    void MomustPet(engine::GameObject* mount);
+    engine::Routine RidePose(float count, engine::Ref<engine::GameObject> mount);
+    // The mount runs at the enemy (rider stiff) or stands (arms and legs free).
+    void CharacterCuoiThu();
+    void CharacterEndCuoiThu();
+    // The side's fixed facing of a rider's head, lower legs and held items.
+    void Back_Horse_Green();
+    void Back_Horse_Red();
+    // Thrown off: fights on foot again.
+    void OutThu();
+    static constexpr float kMountReach1 = 3, kMountReach2 = 4;
+    static constexpr float kSeatSettle = 1.2f;
+
     // --- ranged items (ranged_pickup.cpp, ranged_grip.cpp) ---
     // Into the hands: mode 1 both hands at the weapon point, mode 2 the right hand at the hand
     // point; any other mode only puts the item on the held-item layer under the fighter.
@@ -327,6 +341,10 @@ private:
     // The kicking foot's objects and the tags they had before the kick.
     std::vector<std::pair<engine::Ref<engine::GameObject>, std::string>> kickTags_;
     bool reportedRemoval_ = false;
+    // What taking a mount changed, given back when the fighter is thrown off.
+    float speedBeforeMount_ = 0;
+    bool mountReachAdded_ = false;
+    void SetTorsoWelded(bool welded);
     // The 3 s hit-sound gate runs on its own clock, so cancelling the fighter's calls never
     // leaves it shut.
     bool hitGatePending_ = false;

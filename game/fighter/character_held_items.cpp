@@ -31,8 +31,4 @@ void CharacterController::GripHeldItem() {}
 
 // The item-search handlers are in item_search.cpp.
 
-// --- pick-ups offered by the body parts ---
-
-bool CharacterController::Pick_PetMounst(engine::GameObject*) { return false; }
-
 }  // namespace game

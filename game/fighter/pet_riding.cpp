@@ -1,0 +1,226 @@
+// Taking a pet: the horse, camel, elephants, motorbike and car seat the fighter (RiderSeat
+// carries its whole object on the seat), the other animals only take it as their owner, who
+// then stands still. The running mount stiffens and relaxes the rider and turns its head and
+// legs; when the mount dies the rider is thrown off and fights on foot, with its walk and its
+// reach as they were before it mounted.
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/fixed_joint.h"
+#include "engine/physics/hinge_joint.h"
+#include "game/bodyparts/part_tags.h"
+#include "game/core/audio_manager.h"
+#include "game/fighter/character_controller.h"
+#include "game/fighter/rider_seat.h"
+#include "game/pets/pet_manager.h"
+
+namespace game {
+
+using engine::Ref;
+using engine::Rigidbody2D;
+using engine::RigidbodyConstraints2D;
+
+namespace {
+using C = CharacterController;
+// The torso is held on the seat; the upper legs keep their limits while seated.
+const RiderSeat::Pose kSaddle{RiderSeat::Carry::WholeFighter, {&C::Body3}, {&C::UpLegLeft, &C::UpLegRight}, {}};
+
+void Constrain(const Ref<Rigidbody2D>& part, RigidbodyConstraints2D c) {
+    if (part) part->SetConstraints(c);
+}
+void Limits(const Ref<Rigidbody2D>& part, bool on) {
+    if (!part) return;
+    if (auto* hinge = part->GetComponent<engine::HingeJoint2D>()) hinge->SetUseLimits(on);
+}
+void Scale(const Ref<Rigidbody2D>& part, float s) {
+    if (part) part->transform().SetLocalScale({s, std::abs(s), std::abs(s)});
+}
+// The seat a new rider of the pet takes: the car's second rider the second seat.
+engine::GameObject* SeatFor(const PetManager& pet) {
+    if (pet.itemTypePet == ItemTypePet::Car && pet.index >= 2) return pet.parent3.get();
+    return pet.parent2.get();
+}
+}  // namespace
+
+void CharacterController::SetTorsoWelded(bool welded) {
+    for (const Ref<Rigidbody2D>* seg : {&Body1, &Body2, &Body3}) {
+        if (!*seg) continue;
+        if (auto* weld = (*seg)->GetComponent<engine::FixedJoint2D>()) weld->SetEnabled(welded);
+        if (auto* hinge = (*seg)->GetComponent<engine::HingeJoint2D>()) hinge->SetEnabled(!welded);
+    }
+}
+
+bool CharacterController::Pick_PetMounst(engine::GameObject* item) {
+    if (isJetPack || isPetMounts || isDie || !item) return false;
+    PetManager* pet = item->GetComponent<PetManager>();
+    if (!pet || pet->isDie || pet->isPicked || pet->isLeft != isPlayer_Left) return false;
+    limitX1 += kMountReach1;
+    limitX2 += kMountReach2;
+    mountReachAdded_ = true;
+    OffActionSound();
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlaySoundFX(audio.itemUser);
+    petMounts = item;
+    pet->isPicked = true;
+    pet->player = this;
+    if (IsRidden(pet->itemTypePet)) MomustPet(item);
+    isPetMounts = true;
+    EnterStanding();
+    // The riding clip holds still, so that no clip writes over the riding pose.
+    if (anim) anim->Stop();
+    ResetAllBody();
+    speedBeforeMount_ = speed;
+    speed = 0;
+    speedAnim = 0;
+    StopCoroutine(Move_L);
+    StopCoroutine(Move_R);
+    OffActionSound();
+    return true;
+}
+
+void CharacterController::MomustPet(engine::GameObject* mount) {
+    PetManager* pet = mount ? mount->GetComponent<PetManager>() : nullptr;
+    if (!pet) return;
+    const std::optional<FighterSkin> s = skin();
+    const bool bamboo = isBambo && !isRagdoll && !isBone;
+    // Light on the saddle: the heavy ragdoll would drag the mount's seat about.
+    if (s) {
+        for (const Ref<Rigidbody2D>* p : {&Head, &UpHandLeft, &UpHandRight, &LowerHandLeft, &LowerHandRight})
+            SetPartMass(*p, 1);
+        SetPartMass(Body1, bamboo ? 6.0f : 3.0f);
+        SetPartMass(Body2, bamboo ? 6.0f : 3.0f);
+    }
+    pet->index += 1;
+    if (pet->itemTypePet == ItemTypePet::Car) {
+        if (pet->index == 1) pet->isPicked = false;  // its second seat is still free
+        else if (pet->index == 2) pet->isPicked = true;
+    }
+    engine::GameObject* seatObject = SeatFor(*pet);
+    if (!seatObject) return;
+    // The whole fighter moves so that its hips sit on the seat.
+    const engine::Vec2 seat = seatObject->transform().position().xy();
+    if (Body3) {
+        const engine::Vec2 hips = Body3->transform().position().xy();
+        const engine::Vec3 root = transform().position();
+        transform().SetPosition({root.x + seat.x - hips.x, root.y + seat.y - hips.y, root.z});
+    }
+    SetTorsoWelded(true);
+    RiderSeat& chair = RiderSeat::On(*seatObject);
+    chair.Seat(*this, kSaddle, seat);
+    if (s && !bamboo) chair.SetRiderGravity(1);
+    StartCoroutine(RidePose(78, mount));
+}
+
+engine::Routine CharacterController::RidePose(float count, Ref<engine::GameObject> mount) {
+    while (true) {
+        if (count >= 80) {
+            co_await engine::NextFrame{};
+            co_return;
+        }
+        PetManager* pet = mount ? mount->GetComponent<PetManager>() : nullptr;
+        if (!pet || isDie) co_return;
+        const float side = isPlayer_Left ? 1.0f : -1.0f;
+        for (const Ref<Rigidbody2D>& part : AllParts()) Scale(part, kBodyScale * side);
+        isFaceR = true;
+        const float arms = 60 * side;
+        switch (pet->itemTypePet) {
+            case ItemTypePet::Ducati:
+                for (const Ref<Rigidbody2D>* arm : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight})
+                    SetTarget(*arm, arms);
+                SetTarget(Body3, -20 * side);
+                break;
+            case ItemTypePet::Car:
+                for (const Ref<Rigidbody2D>* arm : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight})
+                    SetTarget(*arm, arms);
+                for (const Ref<Rigidbody2D>* leg : {&UpLegLeft, &LowerLegLeft, &UpLegRight, &LowerLegRight})
+                    Limits(*leg, false);
+                SetTarget(UpLegLeft, 130 * side);
+                SetTarget(UpLegRight, 130 * side);
+                SetTarget(LowerLegLeft, 40 * side);
+                SetTarget(LowerLegRight, 40 * side);
+                isCar = true;
+                break;
+            default:
+                SetTarget(UpLegLeft, 40 * side);
+                SetTarget(UpLegRight, 40 * side);
+                break;
+        }
+        count += 1;
+        if (count >= 80) {
+            // The car's first rider leaves its second seat free for another fighter.
+            if (pet->itemTypePet == ItemTypePet::Car && pet->index == 1) mount->SetTag(PartTags::For(isPlayer_Left).pet);
+            FixFacing();
+            if (Body3) {
+                Body3->SetBodyType(engine::RigidbodyType2D::Kinematic);
+                Body3->SetConstraints(RigidbodyConstraints2D::FreezePosition);
+            }
+            Invoke([this] { ResetVatLy(); }, kSeatSettle);
+        }
+        co_await engine::WaitSeconds{0.05f};
+    }
+}
+
+void CharacterController::CharacterCuoiThu() {
+    for (const Ref<Rigidbody2D>* p : {&Head, &Body1, &Body2}) Constrain(*p, RigidbodyConstraints2D::FreezeAll);
+    for (const Ref<Rigidbody2D>* leg : {&UpLegLeft, &LowerLegLeft, &UpLegRight, &LowerLegRight})
+        Constrain(*leg, RigidbodyConstraints2D::FreezePosition);
+    Constrain(UpHandLeft, RigidbodyConstraints2D::FreezeRotation);
+    Constrain(UpHandRight, RigidbodyConstraints2D::FreezeRotation);
+    SetTorsoWelded(false);
+}
+
+void CharacterController::CharacterEndCuoiThu() {
+    for (const Ref<Rigidbody2D>* p : {&UpHandLeft, &UpHandRight, &UpLegLeft, &LowerLegLeft, &UpLegRight, &LowerLegRight})
+        Constrain(*p, RigidbodyConstraints2D::None);
+}
+
+void CharacterController::Back_Horse_Green() {
+    for (const Ref<Rigidbody2D>* p : {&Head, &LowerLegLeft, &LowerLegRight}) Scale(*p, kBodyScale);
+    for (const Ref<engine::GameObject>* held : {&ranged, &stabbing})
+        if (*held) (*held)->transform().SetLocalScale({1, 1, 1});
+}
+
+void CharacterController::Back_Horse_Red() {
+    for (const Ref<Rigidbody2D>* p : {&Head, &LowerLegLeft, &LowerLegRight}) Scale(*p, -kBodyScale);
+    for (const Ref<engine::GameObject>* held : {&ranged, &stabbing})
+        if (*held) (*held)->transform().SetLocalScale({-1, 1, 1});
+}
+
+void CharacterController::OutThu() {
+    if (!isPetMounts) return;
+    isPetMounts = false;
+    // A dead rider already fell off as a corpse.
+    if (isDie) return;
+    speedAnim = SkinWalkSpeed();
+    // Walking and reach come back as they were before the mount was taken.
+    speed = speedBeforeMount_;
+    if (mountReachAdded_) {
+        limitX1 -= kMountReach1;
+        limitX2 -= kMountReach2;
+        mountReachAdded_ = false;
+    }
+    for (const Ref<Rigidbody2D>* p : {&Body1, &Body2, &Body3})
+        if (*p) {
+            (*p)->SetBodyType(engine::RigidbodyType2D::Dynamic);
+            (*p)->SetConstraints(RigidbodyConstraints2D::None);
+        }
+    SetTorsoWelded(false);
+    for (const Ref<Rigidbody2D>* p : {&Body1, &Body2, &UpLegLeft, &UpLegRight}) Limits(*p, false);
+    for (const Ref<Rigidbody2D>& part : AllParts()) Constrain(part, RigidbodyConstraints2D::None);
+    ResetVatLy();
+
+    // Off the seat; a seated rider rejoins the battle as the seat lets it go.
+    RiderSeat* chair = nullptr;
+    if (PetManager* pet = petMounts ? petMounts->GetComponent<PetManager>() : nullptr)
+        for (const Ref<engine::GameObject>& seat : {pet->parent2, pet->parent3})
+            if (seat)
+                if (RiderSeat* s = seat->GetComponent<RiderSeat>(); s && s->rider() == this) chair = s;
+    if (chair) {
+        chair->Release();
+    } else {
+        transform().SetParent(nullptr, true);
+        BattleIfRunning();
+    }
+}
+
+}  // namespace game

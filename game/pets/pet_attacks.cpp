@@ -1,0 +1,264 @@
+// What each kind does once its side's battle runs: the animals probe ahead every 2 s, walk
+// while the enemy lies farther than their reach and attack nearer; the mounts and vehicles do the
+// same every half second for their rider; the eagle swoops; the toilets shoot.
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template_library.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics.h"
+#include "game/fighter/character_controller.h"
+#include "game/pets/pet_manager.h"
+
+namespace game {
+
+namespace {
+// A probe's distance to what it met; a hit at the probe's own start counts as touching.
+float DistanceTo(const engine::RaycastHit2D& hit, engine::Vec2 from) { return (hit.point - from).length(); }
+}  // namespace
+
+engine::Vec2 PetManager::Probe(int child) const {
+    const engine::Transform& t = transform();
+    if (t.childCount() > child) return t.GetChild(child)->position().xy();
+    return t.position().xy();
+}
+
+// Nothing ahead: turn to the nearest enemy and stand.
+void PetManager::LookAround() {
+    FindEnemyGame();
+    PlayAnimation(clipIdle, true);
+    StopRoutines();
+}
+
+void PetManager::WalkOn() {
+    StartMover();
+    PlayAnimation(clipWalk, true);
+    IndexAudio = 0;
+    AudioPanMove();
+}
+
+void PetManager::ApproachAnimal() {
+    if (isDie) return;
+    const bool kong = itemTypePet == ItemTypePet::KingKong;
+    const bool tiger = itemTypePet == ItemTypePet::Tiger;
+    const engine::Vec2 p = Probe(1);
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Linecast(p, p + engine::Vec2{static_cast<float>(a * i), 0}, layer);
+    if (!kong) SetFire(false);
+    if (!hit) {
+        LookAround();
+        return;
+    }
+    const float d = DistanceTo(hit, p);
+    if (WalkLowBound(itemTypePet) < d && d < kFarProbe) {
+        WalkOn();
+        return;
+    }
+    if (tiger) {
+        SetFire(true);
+        PlayAnimation(a == 1 ? clipAttack : clipAttackLeft, true);
+        const engine::Vec2 push = TigerLunge(a);
+        foce = static_cast<int>(kTigerLunge);
+        if (rb) rb->AddForce(push);
+    } else {
+        PlayAnimation(clipAttack, false);
+    }
+    StopRoutines();
+}
+
+engine::Vec2 PetManager::TigerLunge(int facing) {
+    // Up turned 45 degrees toward the enemy: forward and up, the same either way.
+    const float k = kTigerLunge * std::sin(45.0f * engine::kDeg2Rad);
+    return {facing == 1 ? k : -k, kTigerLunge * std::cos(45.0f * engine::kDeg2Rad)};
+}
+
+void PetManager::ApproachEagle() {
+    if (isDie) return;
+    const engine::Vec2 p = Probe(1);
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::CircleCast(p, kEagleRadius, engine::Vec2{static_cast<float>(a), 0}, kEagleCast, layer);
+    SetFire(false);
+    if (!hit) {
+        LookAround();
+        return;
+    }
+    const float d = DistanceTo(hit, p);
+    if (kEagleNear < d && d < kEagleFar) {
+        WalkOn();
+    } else if (d < kEagleNear) {
+        EgleAttack();
+    }
+}
+
+void PetManager::EgleAttack() {
+    // One swoop at a time: close again while homing, the eagle strikes again on the way.
+    if (swooping()) {
+        PlayAnimation(clipSwoop, false);
+        CancelInvoke();
+        return;
+    }
+    swoop_ = StartCoroutine(EagleSwoop(1));
+}
+
+void PetManager::Mount(bool elephant, float low) {
+    if (isDie || !isPicked) return;
+    const engine::Vec2 q = Probe(0);
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Linecast(q, q + engine::Vec2{static_cast<float>(a * i), 0}, layer);
+    const std::vector<CharacterController*> riders = Riders();
+    if (hit) {
+        const float d = DistanceTo(hit, q);
+        if (low < d && d < kFarProbe) {
+            if (elephant && parentRb2d) parentRb2d->SetConstraints(engine::RigidbodyConstraints2D::None);
+            StartMover();
+            for (CharacterController* c : riders) c->CharacterCuoiThu();
+            IndexAudio = 0;
+            AudioPanMove();
+            PlayAnimation(clipWalk, true);
+        } else {
+            for (CharacterController* c : riders) c->CharacterEndCuoiThu();
+            PlayAnimation(clipStand, true);
+            if (elephant && parentRb2d) parentRb2d->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+            StopRoutines();
+        }
+        if (enemies.Aim())
+            for (CharacterController* c : riders) isLeft ? c->Back_Horse_Green() : c->Back_Horse_Red();
+    } else {
+        if (elephant && parentRb2d) parentRb2d->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+        elephant ? FindEnemyGame_Elephan() : FindEnemyGame_Horse();
+        PlayAnimation(clipIdle, true);
+        StopRoutines();
+    }
+    if (!player) DestroyMachine();
+}
+
+void PetManager::Action_Horse() { Mount(false, WalkLowBound(itemTypePet)); }
+void PetManager::Action_Elephan() { Mount(true, WalkLowBound(ItemTypePet::Elephants)); }
+
+void PetManager::Drive(bool car) {
+    if (isDie) return;
+    if (car && index == 1) isPicked = true;
+    if (!isPicked || isAttackDucati) return;
+    const engine::Vec2 q = Probe(0);
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Linecast(q, q + engine::Vec2{static_cast<float>(a * i), 0}, layer);
+    const std::vector<CharacterController*> riders = Riders();
+    if (hit) {
+        const float d = DistanceTo(hit, q);
+        if (WalkLowBound(itemTypePet) < d && d < kFarProbe) {
+            StartMover();
+            for (CharacterController* c : riders) c->CharacterCuoiThu();
+            IndexAudio = 0;
+            PlayClip(clipDrive);
+            if (car && effectSmoke) effectSmoke->SetActive(true);
+        } else {
+            for (CharacterController* c : riders) c->CharacterEndCuoiThu();
+            PlayClip(clipStop);
+            if (car && effectSmoke) effectSmoke->SetActive(false);
+            StopRoutines();
+        }
+        if (enemies.Aim())
+            for (CharacterController* c : riders) isLeft ? c->Back_Horse_Green() : c->Back_Horse_Red();
+    } else {
+        FindEnemyGame_Horse();
+        PlayClip(clipIdle);
+        StopRoutines();
+    }
+    if (!player) DestroyMachine();
+}
+
+void PetManager::Action_Ducati() { Drive(false); }
+void PetManager::Action_Car() { Drive(true); }
+
+void PetManager::EndHitReaction() {
+    if (isDie) return;
+    if (itemTypePet == ItemTypePet::Wolf || itemTypePet == ItemTypePet::Saber || itemTypePet == ItemTypePet::Tiger)
+        ApproachAnimal();
+    numAtk = 0;
+}
+
+void PetManager::StartApproach() {
+    InvokeRepeating([this] { itemTypePet == ItemTypePet::Eagle ? ApproachEagle() : ApproachAnimal(); }, kFirstDelay,
+                    kAnimalPeriod);
+}
+
+void PetManager::HandleAnimationEvent(const std::string& name) {
+    if (isDie) return;
+    const bool kong = itemTypePet == ItemTypePet::KingKong;
+    if (name == eventNameDragon) {
+        IndexAudio = 1;
+        AudioAttack();
+        SetFire(!kong);
+        if (kong) ShootUp();
+        CancelInvoke();
+    } else if (name == eventNameDragon2) {
+        SetFire(kong);
+        StartApproach();
+    }
+}
+
+void PetManager::Shoot(const std::vector<engine::GameObject*>& muzzles, bool needTarget, float speed, bool up) {
+    if (needTarget && enemies.list.empty()) return;
+    const engine::TemplateRef& shot = isLeft ? bulletPrefab_L : bulletPrefab_R;
+    const engine::Template* t = shot.get();
+    if (!t) return;
+    for (engine::GameObject* m : muzzles) {
+        if (!m) continue;
+        const engine::Transform& at = m->transform();
+        engine::GameObject& copy = world().Instantiate(*t, at.position(), t->root().euler);
+        if (auto* body = copy.GetComponent<engine::Rigidbody2D>()) body->SetVelocity((up ? at.up() : at.right()) * speed);
+    }
+}
+
+void PetManager::ShootUp() { Shoot({bulletSpawnPoint.get()}, false, bulletSpeed / 2, true); }
+
+void PetManager::ShootSingle() { Shoot({bulletSpawnPoint.get()}, true, isLeft ? bulletSpeed : -bulletSpeed, false); }
+
+void PetManager::ShootTriple() {
+    Shoot({bulletSpawnPoint.get(), bulletSpawnPoint2.get(), bulletSpawnPoint3.get()}, true,
+          isLeft ? bulletSpeed : -bulletSpeed, false);
+}
+
+engine::Routine PetManager::MoveAhead(float seconds) {
+    co_await engine::WaitSeconds{seconds};
+    while (true) {
+        if (parent) {
+            engine::Transform& t = parent->transform();
+            const engine::Vec3 p = t.position();
+            t.SetPosition({p.x + speedMove * static_cast<float>(a) * engine::Time::deltaTime(), p.y, p.z});
+        }
+        co_await engine::WaitSeconds{seconds};
+    }
+}
+
+engine::Routine PetManager::EagleSwoop(float vaTimer) {
+    PlayAnimation(clipSwoop, false);
+    CancelInvoke();
+    timeWaiting_ = vaTimer;
+    while (timeWaiting_ < kSwoopSteps) {
+        if (enemies.list.empty()) {
+            FindEnemyGame();
+        } else if (const engine::Transform* target = enemies.Aim()) {
+            engine::Transform& t = parent->transform();
+            const engine::Vec3 p = t.position();
+            const float k = std::clamp(2 * engine::Time::deltaTime(), 0.0f, 1.0f);
+            const engine::Vec2 to = target->position().xy();
+            t.SetPosition({p.x + (to.x - p.x) * k, p.y + (to.y - p.y) * k, 0});
+        } else {
+            FindEnemyGame();
+        }
+        timeWaiting_ += 1;
+        if (timeWaiting_ >= kSwoopSteps) {
+            FindEnemyGame();
+            StartApproach();
+            StopCoroutine(mover_);
+            mover_ = swoop_ = 0;
+            co_return;
+        }
+        co_await engine::WaitSeconds{kMoverWait};
+    }
+}
+
+}  // namespace game

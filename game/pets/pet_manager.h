@@ -1,0 +1,203 @@
+#pragma once
+// The one component of every pet, mount and vehicle. Its kind picks what it does from its
+// side's battle start: the animals walk (or fly) at the nearest enemy and attack with an effect
+// that carries the fire trigger or with a thrown shot, the mounts and vehicles carry their
+// rider to the enemy and stop there so that the rider fights, the toilets stand and shoot.
+//
+// Layout of a template: the root (`parent`, with the body `parentRb2d`, the enemy-search tag of
+// its side and an aim point as its second child) holds this component's object, which carries
+// the side's mount tag and a trigger that the side's fighters touch to take it. This object's
+// first child is the mounts' and vehicles' probe point, its second the animals' probe point.
+//
+// The pet counts as one fighter of its side on the match board: whoever placed it registered
+// it, and its removal takes it off exactly once, whatever removed it.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/clip_player.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/audio/audio_clip_ref.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+#include "engine/core/field_codec.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/rigidbody.h"
+#include "game/bodyparts/touch_damage.h"
+#include "game/fighter/item_search.h"
+#include "game/weapons/magic/nearest_enemy.h"
+#include "game/weapons/thrown/arrow_hawa.h"
+
+namespace game {
+
+class CharacterController;
+
+enum class ItemTypePet : int32_t {
+    Dragon = 0,
+    Horse = 1,
+    Camel = 2,
+    Wolf = 3,
+    Elephants = 4,
+    Saber = 5,
+    Eagle = 6,
+    KingKong = 7,
+    Toilet_1 = 8,
+    Toilet_3 = 9,
+    Ducati = 10,
+    Tiger = 11,
+    Car = 12,
+};
+
+}  // namespace game
+
+template <>
+struct engine::EnumNames<game::ItemTypePet> {
+    static constexpr std::pair<std::string_view, game::ItemTypePet> values[] = {
+        {"Dragon", game::ItemTypePet::Dragon},       {"Horse", game::ItemTypePet::Horse},
+        {"Camel", game::ItemTypePet::Camel},         {"Wolf", game::ItemTypePet::Wolf},
+        {"Elephants", game::ItemTypePet::Elephants}, {"Saber", game::ItemTypePet::Saber},
+        {"Eagle", game::ItemTypePet::Eagle},         {"KingKong", game::ItemTypePet::KingKong},
+        {"Toilet_1", game::ItemTypePet::Toilet_1},   {"Toilet_3", game::ItemTypePet::Toilet_3},
+        {"Ducati", game::ItemTypePet::Ducati},       {"Tiger", game::ItemTypePet::Tiger},
+        {"Car", game::ItemTypePet::Car}};
+};
+
+namespace game {
+
+// The kinds a fighter sits on, and the ones among them that drive.
+bool IsRidden(ItemTypePet kind);
+bool IsVehicle(ItemTypePet kind);
+
+class PetManager : public engine::Component, public IPetDamage, public ISearchableItem, public IArrowAnchor {
+public:
+    // --- template ---
+    ItemTypePet itemTypePet = ItemTypePet::Wolf;
+    bool isLeft = false;
+    float speedMove = 0;
+    std::string eventNameDragon = "hit";   // the attack clip's hit event
+    std::string eventNameDragon2 = "end";  // and its end event
+    engine::Ref<engine::GameObject> effect_Fire;  // the attack effect (animals)
+    engine::TemplateRef effect_Explode;           // the death blast (vehicles, toilets)
+    int Healthy = 0;
+    engine::Ref<engine::SkeletonAnimation> anim;  // the skeleton of every animal and mount
+    engine::Ref<engine::ClipPlayer> animDutica;   // the vehicles' and toilets' clip player
+    engine::Ref<engine::GameObject> parent;       // the root
+    engine::Ref<engine::GameObject> parent2, parent3;  // seats
+    engine::Ref<engine::GameObject> bone2;        // where arrows that stick into the pet attach
+    engine::Ref<engine::Rigidbody2D> parentRb2d;
+    engine::Ref<engine::GameObject> bulletSpawnPoint, bulletSpawnPoint2, bulletSpawnPoint3;
+    engine::TemplateRef bulletPrefab_L, bulletPrefab_R;
+    float bulletSpeed = 100;  // toilets' shots; the thrown shot flies at half of it
+    engine::Ref<engine::GameObject> effectSmoke;
+    engine::Ref<engine::Rigidbody2D> rb;  // the Tiger's lunging body
+    int i = 0;                            // probe length
+    int a = 1;                            // facing: +1 toward larger x
+    engine::LayerMask layer = 0;          // what the probes see
+    engine::Ref<engine::AudioSource> audioShoot;
+    engine::AudioClipRef panzerIdle, panzerMove, panzerShoot, panzerDie;
+    // Clip names on the skeleton or the clip player.
+    std::string clipIdle = "idle", clipWalk = "walk", clipAttack = "attack", clipAttackLeft = "attack";
+    std::string clipHit = "hit", clipDie = "die", clipStand = "stand", clipSwoop = "swoop";
+    std::string clipStart = "start", clipDeath = "death", clipDrive = "drive", clipStop = "stop";
+
+    // --- run time ---
+    bool isPicked = false;
+    engine::Ref<CharacterController> player;  // the (last) rider or owner
+    int index = 0;                            // riders seated
+    bool isAttackDucati = false;
+    bool isDie = false;
+    int numAtk = 0;
+    int foce = 0;
+    int IndexAudio = 10;
+    EnemySearch enemies;  // enemyList and closestStabbIndex
+
+    // Battle timing.
+    static constexpr float kFirstDelay = 0.1f, kAnimalPeriod = 2, kMountPeriod = 0.5f;
+    static constexpr float kShotDelay = 1, kShotPeriod = 0.6f;
+    static constexpr float kHitReaction = 1, kRemoveDelay = 1, kEffectLife = 1;
+    static constexpr float kMoverWait = 0.01f, kFarProbe = 600;
+    static constexpr float kEagleRadius = 100, kEagleCast = 10, kEagleNear = 65, kEagleFar = 10000;
+    static constexpr int kSwoopSteps = 600;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // IPetDamage.
+    void TakeDamage(int damage) override;
+    bool IsLeftSide() const override { return isLeft; }
+    // ISearchableItem: a taken pet is no longer offered to the side's fighters.
+    bool IsPicked() const override { return isPicked; }
+    // IArrowAnchor: arrows that stick into the pet ride along with its bone.
+    engine::GameObject* ArrowAnchor() const override { return bone2 ? bone2.get() : parent.get(); }
+
+    void Battle();
+    void FindEnemyGame();
+    void FindEnemyToilet() { FindEnemyGame(); }
+    void FindEnemyGame_Horse();
+    void FindEnemyGame_Elephan();
+    void DestroyMachine();
+    void DestroyEale();
+
+    void AudioIdle();
+    void AudioPanMove();
+    void AudioAttack();
+    void AudioDie();
+    void Spawn_Topping(const engine::TemplateRef& effect);
+
+    // Attacks (pet_attacks.cpp).
+    void Action_Horse();
+    void Action_Elephan();
+    void Action_Ducati();
+    void Action_Car();
+    void ApproachAnimal();  // Dragon, Wolf, Saber, KingKong, Tiger
+    void ApproachEagle();
+    void EgleAttack();
+    void EndHitReaction();
+    void HandleAnimationEvent(const std::string& name);
+    void ShootUp();
+    void ShootSingle();
+    void ShootTriple();
+    void PlayToiletClip(const std::string& clip);
+    engine::Routine MoveAhead(float seconds);
+    engine::Routine EagleSwoop(float vaTimer);
+
+    // Every rider seated on the pet, the last one first.
+    std::vector<CharacterController*> Riders() const;
+    // The probe's lower bound of the kind: walking goes on while the hit lies farther.
+    static float WalkLowBound(ItemTypePet kind);
+    bool moving() const { return mover_ != 0 && IsCoroutineRunning(mover_); }
+    bool swooping() const { return swoop_ != 0 && IsCoroutineRunning(swoop_); }
+    // Starts the walk, unless one already runs: one mover per pet.
+    void StartMover();
+    // The Tiger's lunge toward its facing (+1 right): forward and up, the two sides mirrored.
+    static engine::Vec2 TigerLunge(int facing);
+    static constexpr float kTigerLunge = 150000;
+
+private:
+    void StartApproach();
+    void LookAround();
+    void WalkOn();
+    void PlayAnimation(const std::string& clip, bool loop);
+    void RestartAnimation(const std::string& clip);
+    void PlayClip(const std::string& clip);
+    void SetFire(bool on);
+    void StopRoutines();
+    void FreezeBody();
+    void ReleaseRiders();
+    void FinishToiletDeath();
+    void Mount(bool elephant, float low);
+    void Drive(bool car);
+    void Shoot(const std::vector<engine::GameObject*>& muzzles, bool needTarget, float speed, bool up);
+    engine::Vec2 Probe(int child) const;
+    void Face(bool enemyLeft, bool flipRoot);
+    bool PlaySound(const engine::AudioClipRef& clip);
+
+    engine::RoutineHandle mover_ = 0, swoop_ = 0;
+    float rootScale_ = 1;
+    bool reported_ = false;
+    float timeWaiting_ = 0;
+};
+
+}  // namespace game

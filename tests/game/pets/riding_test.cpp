@@ -1,0 +1,291 @@
+// Riding: taking a mount, the riding pose by mount and side, the car's two seats, the stiff
+// limbs a second after seating, the mount's turn, and the fall when the mount dies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/hinge_joint.h"
+#include "game/bodyparts/part_tags.h"
+#include "game/fighter/rider_seat.h"
+#include "game/pets/pet_fixture.h"
+#include "game/ui/spinners.h"
+
+namespace pet_test {
+namespace {
+
+using engine::RigidbodyConstraints2D;
+
+class RidingTest : public PetTest {
+protected:
+    CharacterController& Rider(PetManager& mount, bool left = true) {
+        CharacterController& c = Fighter(left, 0, X(mount) + (left ? -6.0f : 6.0f));
+        EXPECT_TRUE(c.Pick_PetMounst(&mount.gameObject()));
+        return c;
+    }
+    static float Target(const engine::Ref<engine::Rigidbody2D>& part) { return CharacterController::Target(part); }
+};
+
+struct Pose {
+    const char* kind;
+    bool left;
+    float upLeg, lowLeg, arms, body3;  // NaN: not set by the pose
+};
+
+class RidingPoseTest : public RidingTest, public testing::WithParamInterface<Pose> {};
+
+TEST_P(RidingPoseTest, TheRiderTakesItsMountsPoseForItsSide) {
+    const Pose& p = GetParam();
+    PetManager& mount = Pet(p.kind, p.left, 0);
+    CharacterController& c = Rider(mount, p.left);
+    Run(0.2f);
+    EXPECT_TRUE(c.isPetMounts);
+    EXPECT_EQ(c.isFaceR, p.left);  // the side's facing, set again once seated
+    EXPECT_FLOAT_EQ(Target(c.UpLegLeft), p.upLeg);
+    EXPECT_FLOAT_EQ(Target(c.UpLegRight), p.upLeg);
+    if (!std::isnan(p.lowLeg)) EXPECT_FLOAT_EQ(Target(c.LowerLegLeft), p.lowLeg);
+    if (!std::isnan(p.arms)) EXPECT_FLOAT_EQ(Target(c.UpHandLeft), p.arms);
+    if (!std::isnan(p.body3)) EXPECT_FLOAT_EQ(Target(c.Body3), p.body3);
+    const float side = p.left ? 1.0f : -1.0f;
+    EXPECT_FLOAT_EQ(c.Body1->transform().localScale().x, 10 * side);
+    // The rider hangs from the seat and its hips sit on it.
+    EXPECT_EQ(c.transform().parent(), &mount.parent2->transform());
+    EXPECT_LT((c.Body3->transform().position().xy() - mount.parent2->transform().position().xy()).length(), 0.5f);
+}
+
+constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+INSTANTIATE_TEST_SUITE_P(Mounts, RidingPoseTest,
+                         testing::Values(Pose{"horse", true, 40, kNone, kNone, kNone},
+                                         Pose{"horse", false, -40, kNone, kNone, kNone},
+                                         Pose{"camel", true, 40, kNone, kNone, kNone},
+                                         Pose{"ele", false, -40, kNone, kNone, kNone},
+                                         Pose{"ducati", true, 40, kNone, 60, -20},
+                                         Pose{"ducati", false, -40, kNone, -60, 20},
+                                         Pose{"car", true, 130, 40, 60, kNone},
+                                         Pose{"car", false, -130, -40, -60, kNone}),
+                         [](const auto& info) {
+                             return std::string(info.param.kind) + (info.param.left ? "_left" : "_right");
+                         });
+
+TEST_F(RidingTest, TheCarSeatsTwoRidersInOrderAndTheFirstLeavesTheSecondSeatFree) {
+    PetManager& car = Pet("car", true, 0);
+    CharacterController& first = Rider(car);
+    EXPECT_EQ(car.index, 1);
+    EXPECT_FALSE(car.isPicked);
+    Run(0.2f);
+    EXPECT_EQ(car.gameObject().tag(), game::PartTags::For(true).pet);
+    EXPECT_EQ(first.transform().parent(), &car.parent2->transform());
+
+    CharacterController& second = Rider(car);
+    EXPECT_EQ(car.index, 2);
+    EXPECT_TRUE(car.isPicked);
+    Run(0.2f);
+    EXPECT_EQ(second.transform().parent(), &car.parent3->transform());
+    EXPECT_TRUE(first.isCar);
+    EXPECT_TRUE(second.isCar);
+    // A third finds no seat.
+    CharacterController& third = Fighter(true, 0, -12);
+    EXPECT_FALSE(third.Pick_PetMounst(&car.gameObject()));
+}
+
+struct Freeze {
+    const char* kind;
+    bool legsFrozen;
+};
+class RiderFreezeTest : public RidingTest, public testing::WithParamInterface<Freeze> {};
+
+TEST_P(RiderFreezeTest, TheRidersLimbsStiffenASecondAndAFifthAfterSeating) {
+    PetManager& mount = Pet(GetParam().kind, true, 0);
+    CharacterController& c = Rider(mount);
+    Run(1.0f);
+    EXPECT_NE(c.UpHandLeft->constraints, RigidbodyConstraints2D::FreezeAll);
+    Run(0.4f);
+    EXPECT_EQ(c.UpHandLeft->constraints, RigidbodyConstraints2D::FreezeAll);
+    EXPECT_EQ(c.LowerHandRight->constraints, RigidbodyConstraints2D::FreezeAll);
+    EXPECT_EQ(c.UpLegLeft->constraints == RigidbodyConstraints2D::FreezeAll, GetParam().legsFrozen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, RiderFreezeTest,
+                         testing::Values(Freeze{"horse", false}, Freeze{"ducati", false}, Freeze{"car", true}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
+TEST_F(RidingTest, RunningStiffensTheRiderAndStoppingFreesItsArmsAndLegs) {
+    PetManager& horse = Pet("horse", true, 0);
+    CharacterController& c = Rider(horse);
+    Run(1.5f);
+    c.CharacterCuoiThu();
+    EXPECT_EQ(c.Head->constraints, RigidbodyConstraints2D::FreezeAll);
+    EXPECT_EQ(c.UpLegLeft->constraints, RigidbodyConstraints2D::FreezePosition);
+    EXPECT_EQ(c.UpHandLeft->constraints, RigidbodyConstraints2D::FreezeRotation);
+    c.CharacterEndCuoiThu();
+    EXPECT_EQ(c.UpHandLeft->constraints, RigidbodyConstraints2D::None);
+    EXPECT_EQ(c.LowerLegRight->constraints, RigidbodyConstraints2D::None);
+    EXPECT_EQ(c.Head->constraints, RigidbodyConstraints2D::FreezeAll);
+}
+
+TEST_F(RidingTest, AMountTurnsToItsEnemyAndTheRiderKeepsItsSidesFacing) {
+    PetManager& horse = Pet("horse", true, 0);
+    CharacterController& c = Rider(horse);
+    Run(0.3f);
+    Fighter(false, 0, -20);
+    horse.FindEnemyGame_Horse();
+    EXPECT_EQ(horse.a, -1);
+    EXPECT_FLOAT_EQ(horse.parent->transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(c.Head->transform().localScale().x, 10);
+}
+
+TEST_F(RidingTest, AnAnimalIsOnlyClaimedItsOwnerStandsAndIsFreedWhenItDies) {
+    PetManager& wolf = Pet("wolf", true, 0);
+    CharacterController& c = Rider(wolf);
+    const float speed = c.speed;
+    EXPECT_EQ(wolf.player.get(), &c);
+    EXPECT_EQ(c.transform().parent(), nullptr);
+    EXPECT_EQ(c.speed, 0);
+    wolf.DestroyMachine();
+    EXPECT_FALSE(c.isPetMounts);
+    EXPECT_NE(c.speed, 0);
+    (void)speed;
+}
+
+TEST_F(RidingTest, TheMountsDeathThrowsTheRiderOffAndItFightsOnWithItsOwnWalkAndReach) {
+    PetManager& horse = Pet("horse", true, 0);
+    CharacterController& c = Fighter(true, 0, -6);
+    const float speed = c.speed, reach1 = c.limitX1, reach2 = c.limitX2;
+    ASSERT_TRUE(c.Pick_PetMounst(&horse.gameObject()));
+    EXPECT_FLOAT_EQ(c.limitX1, reach1 + 3);
+    EXPECT_FLOAT_EQ(c.limitX2, reach2 + 4);
+    Fighter(false, 0, 30);
+    Run(1.5f);
+    Battle();
+    Run(0.2f);
+    horse.DestroyMachine();
+    EXPECT_FALSE(c.isPetMounts);
+    EXPECT_EQ(c.transform().parent(), nullptr);
+    EXPECT_FALSE(c.Body3->isKinematic());
+    EXPECT_EQ(c.UpHandLeft->constraints, RigidbodyConstraints2D::None);
+    EXPECT_FLOAT_EQ(c.speed, speed);
+    EXPECT_FLOAT_EQ(c.limitX1, reach1);
+    EXPECT_FLOAT_EQ(c.limitX2, reach2);
+    EXPECT_TRUE(c.IsInvoking()) << "back in its side's battle";
+    // A second mount adds the reach once more, not twice over.
+    PetManager& camel = Pet("camel", true, 20);
+    ASSERT_TRUE(c.Pick_PetMounst(&camel.gameObject()));
+    EXPECT_FLOAT_EQ(c.limitX1, reach1 + 3);
+}
+
+TEST_F(RidingTest, ACarThatDiesThrowsOffBothRiders) {
+    PetManager& car = Pet("car", true, 0);
+    CharacterController& first = Rider(car);
+    Run(0.2f);
+    CharacterController& second = Rider(car);
+    Run(0.2f);
+    car.DestroyMachine();
+    Run(0.05f);
+    EXPECT_FALSE(first.isPetMounts);
+    EXPECT_FALSE(second.isPetMounts);
+    EXPECT_EQ(first.transform().parent(), nullptr);
+    EXPECT_EQ(second.transform().parent(), nullptr);
+}
+
+TEST_F(RidingTest, AMountAndItsRiderCountAsTwoAndTheMountsDeathTakesOffOne) {
+    PetManager& horse = Pet("horse", true, 0);
+    Rider(horse);  // placed fighters are registered already
+    Pet("wolf", false, 40);
+    EXPECT_EQ(board->value_Left, 2);
+    horse.DestroyMachine();
+    Run(1.5f);
+    EXPECT_EQ(board->value_Left, 1);
+}
+
+TEST_F(RidingTest, AMountWhoseRiderIsGoneDiesAtItsNextStep) {
+    PetManager& horse = Pet("horse", true, 0);
+    CharacterController& c = Rider(horse);
+    Fighter(false, 0, 30);
+    Run(0.3f);
+    world().Destroy(&c.gameObject());
+    Run(0.05f);
+    horse.Action_Horse();
+    EXPECT_TRUE(horse.isDie);
+}
+
+struct Reaction {
+    const char* kind;
+};
+class HitReactionTest : public RidingTest, public testing::WithParamInterface<Reaction> {};
+
+// Two hits half a second apart: one reaction, ended a second after the first hit; both cost.
+TEST_P(HitReactionTest, TwoQuickHitsMakeOneReaction) {
+    PetManager& mount = Pet(GetParam().kind, true, 0);
+    DamePet& box = *Box(mount);
+    const int hp = box.Healthy;
+    gm->isBattle = true;
+    box.TakeDamage(10);
+    EXPECT_EQ(box.numAtk, 1);
+    ASSERT_TRUE(mount.anim->GetCurrent(1));
+    EXPECT_EQ(mount.anim->GetCurrent(1)->animation, box.clipHit);
+    Run(0.5f);
+    box.TakeDamage(10);
+    Run(0.45f);
+    EXPECT_EQ(box.numAtk, 1);
+    Run(0.1f);
+    EXPECT_EQ(box.numAtk, 0);
+    EXPECT_EQ(box.Healthy, hp - 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, HitReactionTest, testing::Values(Reaction{"horse"}, Reaction{"camel"}, Reaction{"ele"}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
+TEST_F(RidingTest, ADeadMountsPendingReactionNeitherMovesItNorPosesItsReleasedRider) {
+    PetManager& horse = Pet("horse", true, 0);
+    CharacterController& c = Rider(horse);
+    Fighter(false, 0, 30);
+    Run(1.5f);
+    gm->isBattle = true;
+    DamePet& box = *Box(horse);
+    box.TakeDamage(1);
+    box.TakeDamage(box.Healthy + 1);
+    ASSERT_TRUE(horse.isDie);
+    c.CharacterEndCuoiThu();
+    const float x = X(horse);
+    engine::Ref<PetManager> kept(&horse);
+    Run(0.9f);
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(horse.moving());
+    EXPECT_FLOAT_EQ(X(horse), x);
+    Run(0.2f);
+    EXPECT_NE(c.Head->constraints, RigidbodyConstraints2D::FreezeAll) << "not stiffened again by a running mount";
+}
+
+TEST_F(RidingTest, TheMotorbikesLungeBacksOffForASecondThenDrivesOnAtThree) {
+    PetManager& bike = Pet("ducati", true, 0);
+    DamePet& box = *Box(bike);
+    box.Attack();
+    EXPECT_TRUE(bike.isAttackDucati);
+    EXPECT_FLOAT_EQ(bike.speedMove, -2);
+    EXPECT_EQ(box.wheel_F->speed, 100);
+    Run(0.95f);
+    EXPECT_TRUE(bike.isAttackDucati);
+    Run(0.1f);
+    EXPECT_FALSE(bike.isAttackDucati);
+    EXPECT_FLOAT_EQ(bike.speedMove, 3);
+    EXPECT_EQ(box.wheel_A->speed, -300);
+}
+
+}  // namespace
+}  // namespace pet_test
+
+namespace pet_test {
+namespace {
+TEST_F(RidingTest, ClearingASideTakesTheMountAndItsRiderOffOnceEach) {
+    PetManager& horse = Pet("horse", true, 0);
+    Rider(horse);
+    Pet("wolf", false, 40);
+    Run(0.3f);
+    ASSERT_EQ(board->value_Left, 2);
+    for (const auto& o : board->listObject_Left)
+        if (o) world().Destroy(o.get());
+    Run(0.2f);
+    EXPECT_EQ(board->value_Left, 0);
+}
+}  // namespace
+}  // namespace pet_test

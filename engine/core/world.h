@@ -134,6 +134,8 @@ private:
     void RunAfterRemovals();
     void CollectSubtree(GameObject& o, std::vector<GameObject*>& out);
     void FreeBatch(const std::vector<GameObject*>& batch);
+    template <class T, class Key, class Gone>
+    static void EraseFromTail(std::vector<T>& list, uint64_t oldest, Key&& key, Gone&& gone);
     void UnloadScene();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -158,6 +160,7 @@ private:
     Layers layers_;
     double accumulator_ = 0;
     uint64_t nextId_ = 1;
+    uint64_t nextComponentOrder_ = 1;
     World* previousCurrent_ = nullptr;
 };
 

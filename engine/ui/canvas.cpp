@@ -40,8 +40,9 @@ template <class Fn>
 void VisitDrawn(Transform& t, Fn&& fn) {
     GameObject& o = t.gameObject();
     if (!o.activeInHierarchy()) return;
-    for (const auto& c : o.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) fn(*g);
+    o.ForEachComponent<Graphic>([&fn](Graphic& g) {
+        if (g.enabled()) fn(g);
+    });
     for (Transform* child : t.children()) VisitDrawn(*child, fn);
 }
 

@@ -167,6 +167,7 @@ std::vector<Component*>& World::StepList(uint16_t stepBit) {
 
 void World::ComponentAdded(Component& c) {
     c.addedOrder_ = nextComponentOrder_++;
+    CountHandlers(c, 1);
     components_.push_back(&c);
     for (int i = 0; i < 3; ++i)
         if (c.Handles(kListedSteps[i])) stepLists_[i].push_back(&c);
@@ -179,6 +180,11 @@ void World::ComponentAdded(Component& c) {
             pendingStart_.push_back(&c);
         }
     }
+}
+
+void World::CountHandlers(const Component& c, int by) {
+    for (int bit = 0; bit < 16; ++bit)
+        if (c.steps_ & (1u << bit)) handlers_[bit] += by;
 }
 
 void World::ActivationChanged(GameObject& o, bool nowActive) {
@@ -335,6 +341,7 @@ void World::Sweep() {
             auto isThis = [c](const Component* other) { return other == c; };
             auto addedOrder = [](const Component* e) { return e->addedOrder_; };
             EraseFromTail(components_, c->addedOrder_, addedOrder, isThis);
+            CountHandlers(*c, -1);
             for (auto& list : stepLists_) EraseFromTail(list, c->addedOrder_, addedOrder, isThis);
             std::erase(pendingStart_, c);
             GameObject& owner = *c->owner_;
@@ -377,6 +384,7 @@ void World::FreeBatch(const std::vector<GameObject*>& batch) {
             for (WorldSystem* s : systems_) s->ComponentDestroyed(*c);
             c->life_->alive = false;
             freed.push_back(c.get());
+            CountHandlers(*c, -1);
             oldestComponent = std::min(oldestComponent, c->addedOrder_);
         }
         o->life_->alive = false;

@@ -814,7 +814,7 @@ void PhysicsSystem2D::Impl::Step(float dt) {
     }
 
     const double dispatchStart = StepClock(owner.timeSteps);
-    contacts.Dispatch();
+    contacts.Dispatch(owner.world_);
     times.contacts += StepClock(owner.timeSteps) - dispatchStart;
 }
 

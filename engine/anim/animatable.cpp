@@ -27,10 +27,7 @@ bool ApplyAnimatedValue(GameObject& target, std::string_view property, float val
         if (target.activeSelf() != on) target.SetActive(on);
         return true;
     }
-    for (const auto& c : target.components())
-        if (auto* a = dynamic_cast<Animatable*>(c.get()))
-            if (a->SetAnimatedValue(property, value)) return true;
-    return false;
+    return target.FindComponent<Animatable>([&](Animatable& a) { return a.SetAnimatedValue(property, value); });
 }
 
 }  // namespace engine

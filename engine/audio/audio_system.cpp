@@ -58,9 +58,12 @@ void AudioSystem::Render() {
             const double step = static_cast<double>(c.sampleRate) / outRate;
             const uint64_t span = target - v.mixed;
             const size_t outCount = std::min(frameSamples, static_cast<size_t>(span / step));
+            // Only a looping voice runs past its clip's end: the division is left for that.
+            const uint64_t start = v.mixed % count;
             for (size_t i = 0; i < outCount; ++i) {
-                uint64_t s = v.mixed + static_cast<uint64_t>(i * step);
-                mix_[frameSamples - outCount + i] += c.samples[s % count] * g;
+                uint64_t s = start + static_cast<uint64_t>(i * step);
+                if (s >= count) s %= count;
+                mix_[frameSamples - outCount + i] += c.samples[s] * g;
             }
             v.mixed = target;
         }

@@ -111,6 +111,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyMarked_ = false;
     uint16_t steps_ = steps::kAll;
+    uint64_t addedOrder_ = 0;  // when the world took it in; its lists keep this order
 };
 
 // A step counts as overridden unless T's name for it is still Component's own, public one: a

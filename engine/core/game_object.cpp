@@ -12,7 +12,10 @@ const LifeToken& LifeOf(const Component* c) { return c->lifeToken(); }
 GameObject::GameObject(World& world, std::string name, uint64_t id)
     : world_(world), id_(id), name_(std::move(name)), transform_(*this), life_(std::make_shared<Life>()) {}
 
-GameObject::~GameObject() { life_->alive = false; }
+GameObject::~GameObject() {
+    life_->alive = false;
+    casts_.clear();
+}
 
 void GameObject::SetLayer(int layer) { layer_ = layer & 31; }
 
@@ -25,6 +28,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
     raw->owner_ = this;
     componentSteps_ |= raw->steps_;
     components_.push_back(std::move(c));
+    ComponentsChanged();
     world_.ComponentAdded(*raw);
     return raw;
 }

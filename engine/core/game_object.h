@@ -48,16 +48,40 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        return static_cast<T*>(CastsTo<T>().kept[0]);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
         return out;
+    }
+    // Calls `fn` with each component that is a T, in order.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        const Casts& casts = CastsTo<T>();
+        if (casts.count <= Casts::kKept) {
+            // A copy: `fn` may ask for other types, which adds to the remembered casts.
+            const Casts found = casts;
+            for (uint32_t i = 0; i < found.count; ++i) fn(*static_cast<T*>(found.kept[i]));
+            return;
+        }
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = dynamic_cast<T*>(components_[i].get())) fn(*t);
+    }
+    // The first component that is a T and for which `pred` holds, or null.
+    template <class T, class Pred>
+    T* FindComponent(Pred&& pred) const {
+        const Casts& casts = CastsTo<T>();
+        if (casts.count <= Casts::kKept) {
+            const Casts found = casts;
+            for (uint32_t i = 0; i < found.count; ++i)
+                if (T* t = static_cast<T*>(found.kept[i]); pred(*t)) return t;
+            return nullptr;
+        }
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = dynamic_cast<T*>(components_[i].get()); t && pred(*t)) return t;
+        return nullptr;
     }
     // This object first, then up the parent chain.
     template <class T>
@@ -96,11 +120,35 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
         for (Transform* ch : transform_.children())
             ch->gameObject().CollectInChildren<T>(out, includeInactive);
     }
+    // Which components are a T, remembered per type until the list changes: the same types are
+    // asked for every frame, and a cast that fails walks the whole class tree.
+    struct Casts {
+        static constexpr uint32_t kKept = 4;
+        const void* type = nullptr;
+        uint32_t count = 0;
+        void* kept[kKept] = {};  // the first few, already cast to the type
+    };
+    template <class T>
+    static inline char kCastKey = 0;
+    template <class T>
+    const Casts& CastsTo() const {
+        const void* key = &kCastKey<T>;
+        for (const Casts& c : casts_)
+            if (c.type == key) return c;
+        Casts found{key};
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (found.count < Casts::kKept) found.kept[found.count] = t;
+                ++found.count;
+            }
+        casts_.push_back(found);
+        return casts_.back();
+    }
+    void ComponentsChanged() { casts_.clear(); }
     void OnHierarchyChanged(bool wasActive);
     void RefreshActive();
 
@@ -115,6 +163,7 @@ private:
     bool persistent_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Casts> casts_;
     uint16_t componentSteps_ = 0;
     LifeToken life_;
 };

@@ -44,15 +44,21 @@ void Transform::SetLocalScale(Vec3 s) {
     touch();
 }
 
+void Transform::RefreshLocalMaps() const {
+    localRotation_ = RotationFromEuler(localEuler_);
+    localMap_ = Affine2::Translation(localPosition_.xy()) * localRotation_ *
+                Affine2::Linear(localScale_.x, 0, 0, localScale_.y);
+    mapsStamp_ = stamp_;
+}
+
 Affine2 Transform::worldRotation() const {
-    Affine2 local = RotationFromEuler(localEuler_);
-    return parent_ ? parent_->worldRotation() * local : local;
+    if (mapsStamp_ != stamp_) RefreshLocalMaps();
+    return parent_ ? parent_->worldRotation() * localRotation_ : localRotation_;
 }
 
 Affine2 Transform::localToWorld() const {
-    Affine2 local = Affine2::Translation(localPosition_.xy()) * RotationFromEuler(localEuler_) *
-                    Affine2::Linear(localScale_.x, 0, 0, localScale_.y);
-    return parent_ ? parent_->localToWorld() * local : local;
+    if (mapsStamp_ != stamp_) RefreshLocalMaps();
+    return parent_ ? parent_->localToWorld() * localMap_ : localMap_;
 }
 
 Vec3 Transform::position() const {

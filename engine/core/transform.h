@@ -72,6 +72,9 @@ private:
     void touch();
     void DetachFromParent();
     void KeepDrawnMap(const Affine2& drawn);
+    // The local rotation and the whole local map, worked out again only after a change: the
+    // interface's hit test and every drawn sprite ask for them each frame.
+    void RefreshLocalMaps() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -80,6 +83,9 @@ private:
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
     uint64_t stamp_ = 0;
+    mutable uint64_t mapsStamp_ = UINT64_MAX;  // stamp_ when the maps below were made
+    mutable Affine2 localRotation_;
+    mutable Affine2 localMap_;
 };
 
 // Rotation matrix in the plane for Euler angles (z applied first, then x, then y).

@@ -166,6 +166,8 @@ std::vector<Component*>& World::StepList(uint16_t stepBit) {
 }
 
 void World::ComponentAdded(Component& c) {
+    c.addedOrder_ = nextComponentOrder_++;
+    CountHandlers(c, 1);
     components_.push_back(&c);
     for (int i = 0; i < 3; ++i)
         if (c.Handles(kListedSteps[i])) stepLists_[i].push_back(&c);
@@ -178,6 +180,11 @@ void World::ComponentAdded(Component& c) {
             pendingStart_.push_back(&c);
         }
     }
+}
+
+void World::CountHandlers(const Component& c, int by) {
+    for (int bit = 0; bit < 16; ++bit)
+        if (c.steps_ & (1u << bit)) handlers_[bit] += by;
 }
 
 void World::ActivationChanged(GameObject& o, bool nowActive) {
@@ -302,6 +309,14 @@ void World::RunAfterRemovals() {
         if (owner) call();
 }
 
+// The world's lists keep creation order, and what a frame removes is mostly recent (shots,
+// sparks): entries older than the oldest removed one stay where they are, unvisited.
+template <class T, class Key, class Gone>
+void World::EraseFromTail(std::vector<T>& list, uint64_t oldest, Key&& key, Gone&& gone) {
+    auto from = std::partition_point(list.begin(), list.end(), [&](const T& e) { return key(e) < oldest; });
+    list.erase(std::remove_if(from, list.end(), gone), list.end());
+}
+
 void World::CollectSubtree(GameObject& o, std::vector<GameObject*>& out) {
     out.push_back(&o);
     for (Transform* ch : o.transform_.children()) CollectSubtree(ch->gameObject(), out);
@@ -323,11 +338,16 @@ void World::Sweep() {
             for (WorldSystem* s : systems_) s->ComponentDestroyed(*c);
             scheduler_.StopRoutines(c);
             scheduler_.CancelCalls(c);
-            std::erase(components_, c);
-            for (auto& list : stepLists_) std::erase(list, c);
+            auto isThis = [c](const Component* other) { return other == c; };
+            auto addedOrder = [](const Component* e) { return e->addedOrder_; };
+            EraseFromTail(components_, c->addedOrder_, addedOrder, isThis);
+            CountHandlers(*c, -1);
+            for (auto& list : stepLists_) EraseFromTail(list, c->addedOrder_, addedOrder, isThis);
             std::erase(pendingStart_, c);
-            auto& list = c->owner_->components_;
-            std::erase_if(list, [c](const auto& p) { return p.get() == c; });
+            GameObject& owner = *c->owner_;
+            owner.ComponentsChanged();
+            std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+            owner.ComponentsChanged();
         }
 
         std::vector<Ref<GameObject>> roots;
@@ -358,13 +378,17 @@ void World::Sweep() {
 
 void World::FreeBatch(const std::vector<GameObject*>& batch) {
     std::vector<const Component*> freed;
+    uint64_t oldestComponent = UINT64_MAX, oldestObject = UINT64_MAX;
     for (GameObject* o : batch) {
         for (auto& c : o->components_) {
             for (WorldSystem* s : systems_) s->ComponentDestroyed(*c);
             c->life_->alive = false;
             freed.push_back(c.get());
+            CountHandlers(*c, -1);
+            oldestComponent = std::min(oldestComponent, c->addedOrder_);
         }
         o->life_->alive = false;
+        oldestObject = std::min(oldestObject, o->id());
     }
     // One pass over the timed work for the whole batch, not one per component.
     scheduler_.DropGoneOwners();
@@ -381,12 +405,14 @@ void World::FreeBatch(const std::vector<GameObject*>& batch) {
     // rather than reach into every live component's memory.
     std::sort(freed.begin(), freed.end());
     auto isFreed = [&freed](const Component* c) { return std::binary_search(freed.begin(), freed.end(), c); };
-    std::erase_if(components_, isFreed);
-    for (auto& list : stepLists_) std::erase_if(list, isFreed);
+    auto addedOrder = [](const Component* e) { return e->addedOrder_; };
+    EraseFromTail(components_, oldestComponent, addedOrder, isFreed);
+    for (auto& list : stepLists_) EraseFromTail(list, oldestComponent, addedOrder, isFreed);
     std::erase_if(pendingStart_, isFreed);
     std::vector<const GameObject*> dead(batch.begin(), batch.end());
     std::sort(dead.begin(), dead.end());
-    std::erase_if(objects_, [&dead](const auto& p) { return std::binary_search(dead.begin(), dead.end(), p.get()); });
+    EraseFromTail(objects_, oldestObject, [](const std::unique_ptr<GameObject>& p) { return p->id(); },
+                  [&dead](const auto& p) { return std::binary_search(dead.begin(), dead.end(), p.get()); });
 }
 
 // --- shorthands ---

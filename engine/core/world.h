@@ -10,6 +10,7 @@
 //   7. destruction of objects marked during the frame, then the calls that wait for the
 //      frame's removals, then requested scene loads
 // Components added during a frame start and update from the next frame on.
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -120,6 +121,9 @@ public:
         return nullptr;
     }
 
+    // Whether any live component overrides that step (one steps::k... bit).
+    bool AnyHandles(uint16_t stepBit) const { return handlers_[std::countr_zero(stepBit)] > 0; }
+
     // Internal steps used by GameObject and Component.
     void ComponentAdded(Component& c);
     void ActivationChanged(GameObject& o, bool nowActive);
@@ -134,6 +138,8 @@ private:
     void RunAfterRemovals();
     void CollectSubtree(GameObject& o, std::vector<GameObject*>& out);
     void FreeBatch(const std::vector<GameObject*>& batch);
+    template <class T, class Key, class Gone>
+    static void EraseFromTail(std::vector<T>& list, uint64_t oldest, Key&& key, Gone&& gone);
     void UnloadScene();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -158,6 +164,9 @@ private:
     Layers layers_;
     double accumulator_ = 0;
     uint64_t nextId_ = 1;
+    uint64_t nextComponentOrder_ = 1;
+    int handlers_[16] = {};  // live components per step bit they override
+    void CountHandlers(const Component& c, int by);
     World* previousCurrent_ = nullptr;
 };
 

@@ -45,9 +45,7 @@ void Collider2D::SetBounciness(float b) {
 
 Rigidbody2D* Collider2D::FindRigidbody() const {
     for (GameObject* o = &gameObject(); o; o = o->parent())
-        for (const auto& comp : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()))
-                if (rb->isActiveAndEnabled()) return rb;
+        if (auto* rb = o->FindComponent<Rigidbody2D>([](Rigidbody2D& r) { return r.isActiveAndEnabled(); })) return rb;
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_impl.h"
 #include "engine/physics/rigidbody.h"
@@ -79,7 +80,7 @@ void ContactTracker::Points(const void* pair, bool flip, std::vector<ContactPoin
     }
 }
 
-void ContactTracker::Dispatch() {
+void ContactTracker::Dispatch(const World& world) {
     items_.clear();
     leftOver_.clear();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
@@ -103,6 +104,8 @@ void ContactTracker::Dispatch() {
         ++it;
     }
     for (const Item& item : items_) {
+        // Most pairs just stay touching, and most games leave that step empty everywhere.
+        if (item.phase == Phase::Stay && !world.AnyHandles(StepBit(item.pair->trigger, Phase::Stay))) continue;
         if (!item.pair->a || !item.pair->b) continue;  // a party is gone: no step for the other
         Deliver(item, true);
         Deliver(item, false);

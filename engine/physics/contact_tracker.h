@@ -15,13 +15,15 @@
 namespace engine {
 
 class Collider2D;
+class World;
 
 class ContactTracker {
 public:
     void Begin(b2Contact* contact);
     void End(b2Contact* contact);
     // Runs the contact steps of everything that changed or stayed since the last call.
-    void Dispatch();
+    // Steps no live component of `world` overrides are passed over.
+    void Dispatch(const World& world);
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
     bool IsTouchingLayers(const Collider2D& c, uint32_t mask) const;
     size_t pairCount() const { return pairs_.size(); }

@@ -465,9 +465,7 @@ namespace {
 // The nearest body a collider feeds: on its object or above, enabled on an active object.
 Rigidbody2D* BodyFor(const Collider2D& c) {
     for (GameObject* o = &c.gameObject(); o; o = o->parent())
-        for (const auto& comp : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()))
-                if (rb->isActiveAndEnabled()) return rb;
+        if (auto* rb = o->FindComponent<Rigidbody2D>([](Rigidbody2D& r) { return r.isActiveAndEnabled(); })) return rb;
     return nullptr;
 }
 
@@ -816,7 +814,7 @@ void PhysicsSystem2D::Impl::Step(float dt) {
     }
 
     const double dispatchStart = StepClock(owner.timeSteps);
-    contacts.Dispatch();
+    contacts.Dispatch(owner.world_);
     times.contacts += StepClock(owner.timeSteps) - dispatchStart;
 }
 

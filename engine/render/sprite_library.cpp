@@ -31,6 +31,7 @@ void SpriteLibrary::AddPalette(const std::string& name, Palette palette) {
         const auto at = kv.first.find('@');
         return at != std::string::npos && kv.first.substr(at + 1) == name;
     });
+    std::erase_if(described_, [&](const auto& kv) { return kv.second.palette == name; });
 }
 
 void SpriteLibrary::AddSprite(const std::string& name, SpritePtr sprite) { sprites_[name] = std::move(sprite); }
@@ -72,6 +73,19 @@ SpritePtr SpriteLibrary::FromDescription(const nlohmann::json& description, cons
     return sprite;
 }
 
+SpritePtr SpriteLibrary::FindDescribed(const nlohmann::json& description) const {
+    const auto [from, to] = described_.equal_range(std::hash<nlohmann::json>{}(description));
+    for (auto it = from; it != to; ++it)
+        if (*it->second.description == description) return it->second.sprite;
+    return nullptr;
+}
+
+void SpriteLibrary::RememberDescribed(const nlohmann::json& description, const std::string& palette, SpritePtr sprite) {
+    if (!sprite || FindDescribed(description)) return;
+    described_.emplace(std::hash<nlohmann::json>{}(description),
+                       Described{std::make_shared<const nlohmann::json>(description), palette, std::move(sprite)});
+}
+
 void SpriteLibrary::LoadArtFile(const std::string& path) {
     ReadJsonFile(path, "art file", [&](const nlohmann::json& doc) { LoadArt(doc, path); });
 }
@@ -109,6 +123,7 @@ void SpriteLibrary::Clear() {
     art_.clear();
     palettes_.clear();
     sprites_.clear();
+    described_.clear();
 }
 
 }  // namespace engine

@@ -29,6 +29,10 @@ public:
     SpritePtr Find(const std::string& name);
     // A sprite for an inline description (template data); the same description is painted once.
     SpritePtr FromDescription(const nlohmann::json& description, const std::string& palette = {});
+    // The sprite an inline description as a template holds it (with its "skin") was given
+    // before, or null: every bullet built from a template reads the same description again.
+    SpritePtr FindDescribed(const nlohmann::json& description) const;
+    void RememberDescribed(const nlohmann::json& description, const std::string& palette, SpritePtr sprite);
 
     // Reads an art file; throws std::runtime_error naming the file, the art and the field.
     void LoadArtFile(const std::string& path);
@@ -40,6 +44,12 @@ private:
     std::map<std::string, ArtDescription> art_;
     std::map<std::string, Palette> palettes_;
     std::map<std::string, SpritePtr> sprites_;
+    struct Described {
+        std::shared_ptr<const nlohmann::json> description;
+        std::string palette;
+        SpritePtr sprite;
+    };
+    std::multimap<size_t, Described> described_;  // by the description's hash
 };
 
 }  // namespace engine

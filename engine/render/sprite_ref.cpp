@@ -20,6 +20,11 @@ void FieldCodec<SpriteRef>::Read(const nlohmann::json& j, SpriteRef& v, FieldCon
         return;
     }
     if (!j.is_object()) detail::Expected("a sprite name or an art description", j);
+    SpriteLibrary& library = SpriteLibrary::Current();
+    if (SpritePtr known = library.FindDescribed(j)) {
+        v = SpriteRef(std::move(known));
+        return;
+    }
     nlohmann::json art = j;
     std::string skin;
     if (art.contains("skin")) {
@@ -28,7 +33,8 @@ void FieldCodec<SpriteRef>::Read(const nlohmann::json& j, SpriteRef& v, FieldCon
         art.erase("skin");
     }
     try {
-        v = SpriteRef(SpriteLibrary::Current().FromDescription(art, skin));
+        v = SpriteRef(library.FromDescription(art, skin));
+        library.RememberDescribed(j, skin, v.sprite);
     } catch (const std::runtime_error& e) {
         throw FieldError(std::string("bad art description: ") + e.what());
     }

@@ -17,9 +17,19 @@ RB_COMPONENT(Canvas) { f.Field("sortingOrder", &Canvas::sortingOrder); }
 
 namespace {
 
+template <class Fn>
+void VisitOwnDrawn(GameObject& o, Fn&& fn) {
+    o.ForEachComponent<Graphic>([&fn](Graphic& g) {
+        if (g.enabled()) fn(g);
+    });
+}
+
 // Lays out an object's children inside a rectangle; objects without a RectTransform pass their
-// parent's rectangle on.
-void LayoutChildren(Transform& parent, Vec2 size, Vec2 pivot) {
+// parent's rectangle on. `placed` hears of each element once it and everything above it have
+// their final places (depth first, parents before children, as they are drawn): nothing laid
+// out after it moves it.
+template <class Placed>
+void LayoutChildren(Transform& parent, Vec2 size, Vec2 pivot, Placed&& placed) {
     for (Transform* child : parent.children()) {
         GameObject& o = child->gameObject();
         if (!o.activeSelf()) continue;
@@ -29,9 +39,11 @@ void LayoutChildren(Transform& parent, Vec2 size, Vec2 pivot) {
                 rt->Layout(size, pivot);  // it changed its own size: place it again, then its children
                 group->Arrange(*rt);
             }
-            LayoutChildren(*child, rt->size(), rt->pivot);
+            placed(o);
+            LayoutChildren(*child, rt->size(), rt->pivot, placed);
         } else {
-            LayoutChildren(*child, size, pivot);
+            placed(o);
+            LayoutChildren(*child, size, pivot, placed);
         }
     }
 }
@@ -40,8 +52,7 @@ template <class Fn>
 void VisitDrawn(Transform& t, Fn&& fn) {
     GameObject& o = t.gameObject();
     if (!o.activeInHierarchy()) return;
-    for (const auto& c : o.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) fn(*g);
+    VisitOwnDrawn(o, fn);
     for (Transform* child : t.children()) VisitDrawn(*child, fn);
 }
 
@@ -58,6 +69,11 @@ Vec2 Canvas::size() const {
 }
 
 void Canvas::Layout() {
+    LayoutThen([](GameObject&) {});
+}
+
+template <class Placed>
+void Canvas::LayoutThen(Placed&& placed) {
     const float k = scaleFactor();
     Transform& t = transform();
     const Vec3 centre{Screen::width() * 0.5f, Screen::height() * 0.5f, t.localPosition().z};
@@ -65,7 +81,8 @@ void Canvas::Layout() {
     if (t.localEulerAngles() != Vec3{}) t.SetLocalEulerAngles({});
     if (t.localScale() != Vec3{k, k, 1}) t.SetLocalScale({k, k, 1});
     if (auto* rt = GetComponent<RectTransform>()) rt->SetRootRect(size());
-    LayoutChildren(t, size(), {0.5f, 0.5f});
+    placed(gameObject());
+    LayoutChildren(t, size(), {0.5f, 0.5f}, placed);
 }
 
 void Canvas::DrawScreen(Painter& painter) {
@@ -79,14 +96,16 @@ void Canvas::DrawScreen(Painter& painter) {
 
 void Canvas::Raycast(Vec2 screen, std::vector<RaycastResult>& out) {
     if (!isActiveAndEnabled()) return;
-    Layout();
     std::vector<RaycastResult> hits;
     int depth = 0;
-    VisitDrawn(transform(), [&](Graphic& g) {
-        ++depth;
-        if (!g.raycastTarget) return;
-        auto* rt = g.rectTransform();
-        if (rt && rt->Contains(screen)) hits.push_back({&g.gameObject(), &g, sortingOrder, depth});
+    // Tested in the same pass that lays the elements out, each once it has its place.
+    LayoutThen([&](GameObject& o) {
+        VisitOwnDrawn(o, [&](Graphic& g) {
+            ++depth;
+            if (!g.raycastTarget) return;
+            auto* rt = g.rectTransform();
+            if (rt && rt->Contains(screen)) hits.push_back({&g.gameObject(), &g, sortingOrder, depth});
+        });
     });
     out.insert(out.end(), hits.rbegin(), hits.rend());
 }

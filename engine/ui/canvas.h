@@ -45,6 +45,11 @@ public:
 
     // Every enabled root canvas, for hit tests across the whole interface.
     static std::vector<Canvas*> All();
+
+private:
+    // Layout, telling `placed` of each object of the canvas as it gets its final place.
+    template <class Placed>
+    void LayoutThen(Placed&& placed);
 };
 
 // Hit test over every canvas: elements under a screen point, topmost first.

@@ -53,8 +53,7 @@ bool EventSystem::IsPointerOverGameObject() const { return !ui::RaycastAll(Input
 
 Selectable* EventSystem::ControlAt(GameObject* element) {
     for (GameObject* o = element; o; o = o->parent())
-        for (const auto& c : o->components())
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) return s;
+        if (auto* s = o->FindComponent<Selectable>([](Selectable& s) { return s.isActiveAndEnabled(); })) return s;
     return nullptr;
 }
 

@@ -34,31 +34,39 @@ std::vector<RectTransform*> StackLayout::Children() const {
     return out;
 }
 
+std::vector<float> StackLayout::HeightsOf(const std::vector<RectTransform*>& children, float width) const {
+    const float inner = width - padding.left - padding.right;
+    std::vector<float> heights(children.size());
+    for (size_t i = 0; i < children.size(); ++i) heights[i] = HeightOf(*children[i], inner);
+    return heights;
+}
+
+float StackLayout::Stacked(const std::vector<float>& heights) const {
+    float h = 0;
+    for (size_t i = 0; i < heights.size(); ++i) h = overlay ? std::max(h, heights[i]) : h + heights[i] + (i ? spacing : 0);
+    return h + padding.top + padding.bottom;
+}
+
 std::optional<float> StackLayout::PreferredHeight(float width) const {
     if (!fitHeight) return std::nullopt;
-    const float inner = width - padding.left - padding.right;
-    const std::vector<RectTransform*> children = Children();
-    float h = 0;
-    for (size_t i = 0; i < children.size(); ++i) {
-        const float own = HeightOf(*children[i], inner);
-        h = overlay ? std::max(h, own) : h + own + (i ? spacing : 0);
-    }
-    return h + padding.top + padding.bottom;
+    return Stacked(HeightsOf(Children(), width));
 }
 
 bool StackLayout::Arrange(RectTransform& own) {
     const Vec2 size = own.size();
+    const std::vector<RectTransform*> children = Children();
+    const std::vector<float> heights = HeightsOf(children, size.x);
     if (fitHeight) {
-        const float height = *PreferredHeight(size.x);
+        const float height = Stacked(heights);
         if (std::fabs(height - size.y) > 1e-3f) {
             own.SetSize({size.x, height});
             return true;
         }
     }
-    const float inner = size.x - padding.left - padding.right;
     float y = padding.top;
-    for (RectTransform* child : Children()) {
-        const float h = HeightOf(*child, inner);
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform* child = children[i];
+        const float h = heights[i];
         child->anchorMin = {0, 1};
         child->anchorMax = {1, 1};
         child->pivot = {0.5f, 1};

@@ -26,6 +26,10 @@ public:
 private:
     static float HeightOf(const RectTransform& child, float width);
     std::vector<RectTransform*> Children() const;
+    // Each child's height at the inner width of a rectangle `width` wide, and all of them
+    // stacked with the padding: a nested group's height is asked for once a pass, not twice.
+    std::vector<float> HeightsOf(const std::vector<RectTransform*>& children, float width) const;
+    float Stacked(const std::vector<float>& heights) const;
 };
 
 }  // namespace engine::ui

@@ -243,7 +243,6 @@ TEST_F(ScreenLayout, PopupsPanelsAndWarningsAreLegibleAndApartInEveryWindow) {
 TEST_F(ScreenLayout, EveryDrawerNameFitsItsButtonAndEveryButtonShowsItsPicture) {
     game::PanelGameplay& bar = OpenMatch();
     ASSERT_EQ(bar.itemButtons.size(), 118u);
-    engine::SpritePtr standIn;
     for (const Window& w : kWindows) {
         UseWindow(w);
         for (int tab = 0; tab < game::PanelGameplay::kTabCount; ++tab) {
@@ -262,21 +261,16 @@ TEST_F(ScreenLayout, EveryDrawerNameFitsItsButtonAndEveryButtonShowsItsPicture) 
             }
         }
     }
-    // A row with a thumbnail shows its template's look; a stand-in family keeps the crate.
+    // Every item family is built, so every button shows the look of its row's template.
     for (const game::PanelGameplay::ItemButton& b : bar.itemButtons) {
         SCOPED_TRACE(b.row->handler);
         engine::GameObject& picture = b.object->transform().Find("Picture")->gameObject();
         engine::SpritePtr shown = picture.GetComponent<engine::ui::Image>()->sprite.get();
         ASSERT_TRUE(shown);
-        if (b.row->thumbnail.empty()) {
-            if (!standIn) standIn = shown;
-            EXPECT_EQ(shown, standIn) << "the stand-in picture";
-        } else {
-            EXPECT_EQ(shown, engine::TemplatePictureSprite(world(), world().templates().Get(b.row->thumbnail),
-                                                           b.row->thumbnailPath, 96, b.row->thumbnailCrop));
-        }
+        ASSERT_FALSE(b.row->thumbnail.empty()) << "a row without its picture";
+        EXPECT_EQ(shown, engine::TemplatePictureSprite(world(), world().templates().Get(b.row->thumbnail),
+                                                       b.row->thumbnailPath, 96, b.row->thumbnailCrop));
     }
-    EXPECT_TRUE(standIn) << "the stand-in families show the crate";
 }
 
 TEST_F(ScreenLayout, ALockIsABadgeOverADimmedPictureAndLeavesTheNameClear) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_system.h"
 #include "game/bodyparts/blance.h"
+#include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_fixture.h"
@@ -49,6 +51,25 @@ protected:
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) world().Frame(kFrame);
     }
+    // Frames of `dt` until `done`, at most `seconds`; true when it happened.
+    template <class Pred>
+    bool RunUntil(Pred done, float seconds, float dt = kFrame) {
+        for (float t = 0; t < seconds; t += dt) {
+            world().Frame(dt);
+            if (done()) return true;
+        }
+        return false;
+    }
+    // The game's own tables as the current ones, for what reads them (pick-ups, worn suits,
+    // prices); a test that loads them has them dropped again in its tear-down.
+    void UseGameTables() {
+        tables = std::make_unique<game::DataTables>(game::DataTables::Load(DataDir() + "/tables", world().templates()));
+        game::DataTables::SetCurrent(tables.get());
+    }
+    void TearDown() override {
+        if (tables) game::DataTables::SetCurrent(nullptr);
+    }
+    std::unique_ptr<game::DataTables> tables;
     static Blance& Part(const engine::Ref<engine::Rigidbody2D>& rb) { return *CharacterController::PartOf(rb); }
     static float HeadHeight(const CharacterController& c) { return c.Head->position().y; }
 

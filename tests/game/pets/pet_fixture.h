@@ -30,14 +30,6 @@ protected:
     }
     static DamePet* Box(PetManager& p) { return p.parent ? p.parent->GetComponent<DamePet>() : nullptr; }
     static float X(const PetManager& p) { return p.parent->transform().position().x; }
-    template <class Pred>
-    bool RunUntil(Pred done, float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            world().Frame(kFrame);
-            if (done()) return true;
-        }
-        return false;
-    }
     void Battle() { gm->Btn_Battle(); }
 };
 

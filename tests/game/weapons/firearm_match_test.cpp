@@ -15,11 +15,8 @@ class MatchTest : public WeaponsTest {
 protected:
     void SetUp() override {
         WeaponsTest::SetUp();
-        tables = std::make_unique<game::DataTables>(
-            game::DataTables::Load(fighter_test::DataDir() + "/tables", world().templates()));
-        game::DataTables::SetCurrent(tables.get());
+        UseGameTables();
     }
-    void TearDown() override { game::DataTables::SetCurrent(nullptr); }
 
     // Two armed left fighters against two bare-handed right ones of the same skins (a human and
     // a robot); +1 when the left side wins, -1 when the right side does, 0 when neither has won
@@ -44,7 +41,6 @@ protected:
         }
         return 0;
     }
-    std::unique_ptr<game::DataTables> tables;
 };
 
 TEST_F(MatchTest, GunmenBeatBareHandedFightersOfTheSameSkins) {

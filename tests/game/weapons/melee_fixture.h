@@ -49,10 +49,8 @@ class MeleeTest : public fighter_test::FighterTest {
 protected:
     void SetUp() override {
         FighterTest::SetUp();
-        tables = std::make_unique<game::DataTables>(game::DataTables::Load(fighter_test::DataDir() + "/tables", world().templates()));
-        game::DataTables::SetCurrent(tables.get());
+        UseGameTables();
     }
-    void TearDown() override { game::DataTables::SetCurrent(nullptr); }
     void Fresh() {
         TearDown();
         NewWorld();
@@ -97,7 +95,6 @@ protected:
         return sum;
     }
 
-    std::unique_ptr<game::DataTables> tables;
 };
 
 }  // namespace melee_test

@@ -20,15 +20,6 @@ protected:
                                                          &owner->transform());
         return *holder.transform().Find("Sword")->gameObject().GetComponent<SwordAttack>();
     }
-    // Frames until `done`, at most `seconds`; true when it happened.
-    template <class Pred>
-    bool RunUntil(Pred done, float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            world().Frame(kFrame);
-            if (done()) return true;
-        }
-        return false;
-    }
     CharacterController* owner = nullptr;
     CharacterController* enemy = nullptr;
 };

@@ -21,11 +21,8 @@ class PickupTest : public WeaponsTest {
 protected:
     void SetUp() override {
         WeaponsTest::SetUp();
-        tables = std::make_unique<game::DataTables>(game::DataTables::Load(fighter_test::DataDir() + "/tables", world().templates()));
-        game::DataTables::SetCurrent(tables.get());
+        UseGameTables();
     }
-    void TearDown() override { game::DataTables::SetCurrent(nullptr); }
-    std::unique_ptr<game::DataTables> tables;
 
     engine::GameObject& Item(const std::string& name, engine::Vec2 at = {0, 30}) {
         return world().Instantiate(name, engine::Vec3{at, 0});

@@ -20,11 +20,8 @@ protected:
     // The game's tables too: the worn suits and vests come from the armour table.
     void SetUp() override {
         WeaponsTest::SetUp();
-        tables = std::make_unique<game::DataTables>(game::DataTables::Load(fighter_test::DataDir() + "/tables", world().templates()));
-        game::DataTables::SetCurrent(tables.get());
+        UseGameTables();
     }
-    void TearDown() override { game::DataTables::SetCurrent(nullptr); }
-    std::unique_ptr<game::DataTables> tables;
 
     struct Target {
         engine::GameObject* object = nullptr;

@@ -16,15 +16,6 @@ using game::CharacterController;
 
 class MagicTest : public melee_test::MeleeTest {
 protected:
-    // Frames of `dt` until `done`, at most `seconds`; true when it happened.
-    template <class Pred>
-    bool RunUntil(Pred done, float seconds, float dt = kFrame) {
-        for (float t = 0; t < seconds; t += dt) {
-            world().Frame(dt);
-            if (done()) return true;
-        }
-        return false;
-    }
     void Battle() { gm->Btn_Battle(); }
     // A fighter's part position.
     static engine::Vec2 At(const engine::Ref<engine::Rigidbody2D>& part) { return part->transform().position().xy(); }

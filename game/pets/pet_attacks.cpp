@@ -25,6 +25,23 @@ engine::Vec2 PetManager::Probe(int child) const {
     return t.position().xy();
 }
 
+PetManager::Ahead PetManager::LookAhead(int child, float low) const {
+    const engine::Vec2 p = Probe(child);
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Linecast(p, p + engine::Vec2{static_cast<float>(a * i), 0}, layer);
+    if (!hit) return Ahead::Nothing;
+    const float d = DistanceTo(hit, p);
+    return low < d && d < kFarProbe ? Ahead::Far : Ahead::Near;
+}
+
+void PetManager::SetRidersRiding(bool riding) {
+    for (CharacterController* c : Riders()) riding ? c->CharacterCuoiThu() : c->CharacterEndCuoiThu();
+}
+
+void PetManager::RidersFaceEnemy() {
+    for (CharacterController* c : Riders()) isLeft ? c->Back_Horse_Green() : c->Back_Horse_Red();
+}
+
 // Nothing ahead: turn to the nearest enemy and stand.
 void PetManager::LookAround() {
     FindEnemyGame();
@@ -43,16 +60,13 @@ void PetManager::ApproachAnimal() {
     if (isDie) return;
     const bool kong = itemTypePet == ItemTypePet::KingKong;
     const bool tiger = itemTypePet == ItemTypePet::Tiger;
-    const engine::Vec2 p = Probe(1);
-    const engine::RaycastHit2D hit =
-        engine::Physics2D::Linecast(p, p + engine::Vec2{static_cast<float>(a * i), 0}, layer);
+    const Ahead ahead = LookAhead(1, WalkLowBound(itemTypePet));
     if (!kong) SetFire(false);
-    if (!hit) {
+    if (ahead == Ahead::Nothing) {
         LookAround();
         return;
     }
-    const float d = DistanceTo(hit, p);
-    if (WalkLowBound(itemTypePet) < d && d < kFarProbe) {
+    if (ahead == Ahead::Far) {
         WalkOn();
         return;
     }
@@ -104,27 +118,22 @@ void PetManager::EgleAttack() {
 
 void PetManager::Mount(bool elephant, float low) {
     if (isDie || !isPicked) return;
-    const engine::Vec2 q = Probe(0);
-    const engine::RaycastHit2D hit =
-        engine::Physics2D::Linecast(q, q + engine::Vec2{static_cast<float>(a * i), 0}, layer);
-    const std::vector<CharacterController*> riders = Riders();
-    if (hit) {
-        const float d = DistanceTo(hit, q);
-        if (low < d && d < kFarProbe) {
+    const Ahead ahead = LookAhead(0, low);
+    if (ahead != Ahead::Nothing) {
+        if (ahead == Ahead::Far) {
             if (elephant && parentRb2d) parentRb2d->SetConstraints(engine::RigidbodyConstraints2D::None);
             StartMover();
-            for (CharacterController* c : riders) c->CharacterCuoiThu();
+            SetRidersRiding(true);
             IndexAudio = 0;
             AudioPanMove();
             PlayAnimation(clipWalk, true);
         } else {
-            for (CharacterController* c : riders) c->CharacterEndCuoiThu();
+            SetRidersRiding(false);
             PlayAnimation(clipStand, true);
             if (elephant && parentRb2d) parentRb2d->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
             StopRoutines();
         }
-        if (enemies.Aim())
-            for (CharacterController* c : riders) isLeft ? c->Back_Horse_Green() : c->Back_Horse_Red();
+        if (enemies.Aim()) RidersFaceEnemy();
     } else {
         if (elephant && parentRb2d) parentRb2d->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
         elephant ? FindEnemyGame_Elephan() : FindEnemyGame_Horse();
@@ -141,26 +150,21 @@ void PetManager::Drive(bool car) {
     if (isDie) return;
     if (car && index == 1) isPicked = true;
     if (!isPicked || isAttackDucati) return;
-    const engine::Vec2 q = Probe(0);
-    const engine::RaycastHit2D hit =
-        engine::Physics2D::Linecast(q, q + engine::Vec2{static_cast<float>(a * i), 0}, layer);
-    const std::vector<CharacterController*> riders = Riders();
-    if (hit) {
-        const float d = DistanceTo(hit, q);
-        if (WalkLowBound(itemTypePet) < d && d < kFarProbe) {
+    const Ahead ahead = LookAhead(0, WalkLowBound(itemTypePet));
+    if (ahead != Ahead::Nothing) {
+        if (ahead == Ahead::Far) {
             StartMover();
-            for (CharacterController* c : riders) c->CharacterCuoiThu();
+            SetRidersRiding(true);
             IndexAudio = 0;
             PlayClip(clipDrive);
             if (car && effectSmoke) effectSmoke->SetActive(true);
         } else {
-            for (CharacterController* c : riders) c->CharacterEndCuoiThu();
+            SetRidersRiding(false);
             PlayClip(clipStop);
             if (car && effectSmoke) effectSmoke->SetActive(false);
             StopRoutines();
         }
-        if (enemies.Aim())
-            for (CharacterController* c : riders) isLeft ? c->Back_Horse_Green() : c->Back_Horse_Red();
+        if (enemies.Aim()) RidersFaceEnemy();
     } else {
         FindEnemyGame_Horse();
         PlayClip(clipIdle);

@@ -175,18 +175,14 @@ void PetManager::FindEnemyGame() {
     transform().SetLocalEulerAngles({0, turned ? 180.0f : 0.0f, 0});
 }
 
-void PetManager::FindEnemyGame_Horse() {
-    const engine::Vec3 from = parent->transform().position();
-    if (!enemies.Run(world(), CharacterController::FighterTag(!isLeft), from) || !enemies.Aim()) return;
-    Face(enemies.Aim()->position().x <= from.x, !IsVehicle(itemTypePet));
-    for (CharacterController* c : Riders()) isLeft ? c->Back_Horse_Green() : c->Back_Horse_Red();
-}
+void PetManager::FindEnemyGame_Horse() { FaceNearestWithRiders(!IsVehicle(itemTypePet)); }
+void PetManager::FindEnemyGame_Elephan() { FaceNearestWithRiders(true); }
 
-void PetManager::FindEnemyGame_Elephan() {
+void PetManager::FaceNearestWithRiders(bool flipRoot) {
     const engine::Vec3 from = parent->transform().position();
     if (!enemies.Run(world(), CharacterController::FighterTag(!isLeft), from) || !enemies.Aim()) return;
-    Face(enemies.Aim()->position().x <= from.x, true);
-    for (CharacterController* c : Riders()) isLeft ? c->Back_Horse_Green() : c->Back_Horse_Red();
+    Face(enemies.Aim()->position().x <= from.x, flipRoot);
+    RidersFaceEnemy();
 }
 
 void PetManager::TakeDamage(int damage) {

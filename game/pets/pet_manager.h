@@ -191,6 +191,15 @@ private:
     void Drive(bool car);
     void Shoot(const std::vector<engine::GameObject*>& muzzles, bool needTarget, float speed, bool up);
     engine::Vec2 Probe(int child) const;
+    // What the probe from child `child` meets straight ahead: nothing, an enemy to go on to
+    // (farther than `low`, within reach), or one near enough to stop for.
+    enum class Ahead { Nothing, Far, Near };
+    Ahead LookAhead(int child, float low) const;
+    // The riders start or stop their riding pose's walk; they turn to the enemy the pet found.
+    void SetRidersRiding(bool riding);
+    void RidersFaceEnemy();
+    // A mount or vehicle turns to the nearest enemy, its riders with it.
+    void FaceNearestWithRiders(bool flipRoot);
     void Face(bool enemyLeft, bool flipRoot);
     bool PlaySound(const engine::AudioClipRef& clip);
 

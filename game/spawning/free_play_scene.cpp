@@ -11,18 +11,13 @@
 #include "game/core/scene_names.h"
 #include "game/spawning/spawn_table.h"
 #include "game/ui/panel_gameplay.h"
+#include "game/ui/screen_part.h"
 
 namespace game {
 
 namespace {
 
 std::unique_ptr<SpawnTable> g_table;
-
-engine::GameObject* At(engine::GameObject& root, const char* path) {
-    engine::Transform* t = root.transform().Find(path);
-    if (!t) engine::LogWarning("gameplay screen: no object \"", path, "\"");
-    return t ? &t->gameObject() : nullptr;
-}
 
 // The board and the game manager come from their own templates; their references to the
 // screen are set here, before either has started.
@@ -34,34 +29,34 @@ void WireMatchScene(engine::World& world, engine::GameObject& screen) {
         engine::LogWarning("gameplay scene: the match board, the game manager or the bar is missing");
         return;
     }
-    board->txtNumberObj_Left.reset(At(screen, "CountBlue/CountLeft"));
-    board->txtNumberObj_Right.reset(At(screen, "CountRed/CountRight"));
-    board->txt_Coin.reset(At(screen, "Coins/Coin"));
-    board->btn_Battle.reset(At(screen, "BattleButton"));
+    board->txtNumberObj_Left.reset(ScreenPart(screen, "CountBlue/CountLeft"));
+    board->txtNumberObj_Right.reset(ScreenPart(screen, "CountRed/CountRight"));
+    board->txt_Coin.reset(ScreenPart(screen, "Coins/Coin"));
+    board->btn_Battle.reset(ScreenPart(screen, "BattleButton"));
     board->btnBattle = board->btn_Battle;
-    board->btnXoaL.reset(At(screen, "ClearBlue"));
-    board->btnXoaR.reset(At(screen, "ClearRed"));
-    board->btnReset.reset(At(screen, "ResetButton"));
-    board->hand.reset(At(screen, "Hand"));
-    board->panelGreenWin.reset(At(screen, "GreenWin"));
-    board->panelRedWin.reset(At(screen, "RedWin"));
-    board->panelLimitHumanGreen.reset(At(screen, "LimitLeft"));
-    board->panelLimitHumanRed.reset(At(screen, "LimitRight"));
-    board->panelLimitCoin.reset(At(screen, "LimitCoin"));
+    board->btnXoaL.reset(ScreenPart(screen, "ClearBlue"));
+    board->btnXoaR.reset(ScreenPart(screen, "ClearRed"));
+    board->btnReset.reset(ScreenPart(screen, "ResetButton"));
+    board->hand.reset(ScreenPart(screen, "Hand"));
+    board->panelGreenWin.reset(ScreenPart(screen, "GreenWin"));
+    board->panelRedWin.reset(ScreenPart(screen, "RedWin"));
+    board->panelLimitHumanGreen.reset(ScreenPart(screen, "LimitLeft"));
+    board->panelLimitHumanRed.reset(ScreenPart(screen, "LimitRight"));
+    board->panelLimitCoin.reset(ScreenPart(screen, "LimitCoin"));
     board->btnChose.clear();
     for (int i = 0; i < PanelGameplay::kTabCount; ++i)
-        board->btnChose.emplace_back(At(screen, ("Drawer/Tabs/Tab" + std::to_string(i)).c_str()));
+        board->btnChose.emplace_back(ScreenPart(screen, ("Drawer/Tabs/Tab" + std::to_string(i)).c_str()));
     board->btnItemCharacter = bar->TabButtons(0);
     board->btnItemItemStabb = bar->TabButtons(1);
     board->btnItemItemRanger = bar->TabButtons(2);
     for (size_t i = 0; i < kHintStepNames.size(); ++i) {
         // "Ac_Hint4a" is shown by "Hints/Hint_hint4a".
         const std::string path = "Hints/Hint_hint" + std::string(kHintStepNames[i].substr(7));
-        board->HintObject(static_cast<HintStep>(i)).reset(At(screen, path.c_str()));
+        board->HintObject(static_cast<HintStep>(i)).reset(ScreenPart(screen, path.c_str()));
     }
 
     gm->panelGame.reset(bar);
-    gm->pos.reset(At(screen, "Drawer/LabelAnchor"));
+    gm->pos.reset(ScreenPart(screen, "Drawer/LabelAnchor"));
     gm->posRagdoll.reset(bar->ButtonFor("Ragdoll_Xam"));
     gm->textItem = engine::TemplateRef{"ItemLabel", world.templates().Find("ItemLabel")};
 }

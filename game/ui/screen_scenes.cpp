@@ -15,18 +15,13 @@
 #include "game/ui/panel_reward.h"
 #include "game/ui/panel_settings.h"
 #include "game/ui/ui_meage.h"
+#include "game/ui/screen_part.h"
 
 namespace game {
 
 namespace {
 
 std::unique_ptr<CoinRewardTable> g_coinRewards;
-
-engine::GameObject* Child(engine::GameObject& root, const char* path) {
-    engine::Transform* t = root.transform().Find(path);
-    if (!t) engine::LogWarning("match screens: no object \"", path, "\"");
-    return t ? &t->gameObject() : nullptr;
-}
 
 // The in-match screen's own empty stand-ins for the popups give way to the real ones.
 void DropStandIn(engine::World& world, engine::GameObject& screen, const char* name) {
@@ -77,14 +72,14 @@ void AddMatchScreens(engine::World& world) {
     DropStandIn(world, screen, "CoinRewardPopup");
     engine::GameObject& popups = world.Instantiate("MatchPopups", engine::Vec3{}, engine::Vec3{}, &screen.transform());
 
-    engine::GameObject* settings = Child(popups, "SettingsPopup");
+    engine::GameObject* settings = ScreenPart(popups, "SettingsPopup");
     bar->panelSetting.reset(settings);
     if (auto* panel = settings ? settings->GetComponent<PanelSettings>() : nullptr) panel->panelGame.reset(bar);
-    bar->panelCoinReward.reset(Child(popups, "CoinRewardPopup"));
+    bar->panelCoinReward.reset(ScreenPart(popups, "CoinRewardPopup"));
     // The coin hand waits for the real popup, not the stand-in it was written against.
     if (engine::GameObject* hand = bar->handCoin.get())
         if (auto* wait = hand->GetComponent<engine::ui::HideWhileShown>()) wait->panels = {bar->panelCoinReward};
-    engine::GameObject* reward = Child(popups, "RewardPopup");
+    engine::GameObject* reward = ScreenPart(popups, "RewardPopup");
     if (GameController* board = GameController::Instance.get()) board->panelReward.reset(reward);
     if (auto* popup = reward ? reward->GetComponent<PanelReward>() : nullptr) LockRewardedItems(world, *bar, *popup);
 

@@ -27,6 +27,7 @@
 #include "game/ui/panel_reward_coin.h"
 #include "game/ui/panel_steps.h"
 #include "game/ui/screen_scenes.h"
+#include "game/ui/screen_part.h"
 
 namespace game {
 
@@ -35,12 +36,6 @@ namespace {
 std::unique_ptr<EndlessSettings> g_settings;
 std::unique_ptr<EndlessShop> g_shop;
 std::unique_ptr<EndlessWaves> g_waves;
-
-engine::GameObject* At(engine::GameObject& root, const char* path) {
-    engine::Transform* t = root.transform().Find(path);
-    if (!t) engine::LogWarning("endless scene: no object \"", path, "\"");
-    return t ? &t->gameObject() : nullptr;
-}
 
 void OnClick(engine::GameObject* o, const engine::Component* owner, std::function<void()> fn) {
     if (auto* b = o ? o->GetComponent<engine::ui::Button>() : nullptr) b->onClick.Add(owner, std::move(fn));
@@ -103,37 +98,37 @@ void MoveLockBadges(PanelGameplay& bar, const EndlessShop& shop) {
 void WireEndless(engine::World& world, engine::GameObject& field, engine::GameObject& screen) {
     EndlessManager* manager = field.GetComponent<EndlessManager>();
     if (!manager) return;
-    manager->txtCoin.reset(At(screen, "Wallet/Coin"));
-    manager->txtCoinArmor.reset(At(screen, "Reinforce/Price"));
-    manager->btnArmor.reset(At(screen, "Reinforce"));
-    manager->hand.reset(At(screen, "Hand"));
-    manager->notCharacter.reset(At(screen, "NoCharacter"));
-    manager->notEquipment.reset(At(screen, "NoEquipment"));
+    manager->txtCoin.reset(ScreenPart(screen, "Wallet/Coin"));
+    manager->txtCoinArmor.reset(ScreenPart(screen, "Reinforce/Price"));
+    manager->btnArmor.reset(ScreenPart(screen, "Reinforce"));
+    manager->hand.reset(ScreenPart(screen, "Hand"));
+    manager->notCharacter.reset(ScreenPart(screen, "NoCharacter"));
+    manager->notEquipment.reset(ScreenPart(screen, "NoEquipment"));
     SetText(manager->txtCoinArmor.get(), std::to_string(manager->NextTierPrice() ? manager->NextTierPrice()
                                                                                   : manager->settings->tiers.front().price));
     OnClick(manager->btnArmor.get(), manager, [manager] { manager->Reward1(); });
 
     // More endless coins for a rewarded video, by the reward table's endless steps.
-    if (engine::GameObject* popup = At(screen, "CoinReward/Popup")) {
+    if (engine::GameObject* popup = ScreenPart(screen, "CoinReward/Popup")) {
         if (auto* offer = popup->GetComponent<PanelRewardCoinEndless>()) offer->txtCoin2 = manager->txtCoin;
-        OnClick(At(screen, "Wallet/MoreCoins"), manager, [popup] { popup->SetActive(true); });
+        OnClick(ScreenPart(screen, "Wallet/MoreCoins"), manager, [popup] { popup->SetActive(true); });
     }
 
-    engine::GameObject* green = At(screen, "PanelEndGreen");
-    engine::GameObject* red = At(screen, "PanelEndRed");
+    engine::GameObject* green = ScreenPart(screen, "PanelEndGreen");
+    engine::GameObject* red = ScreenPart(screen, "PanelEndRed");
     MakeEndPanel<PanelEndGreen>(green, "Blue wins!", "The red tower has fallen");
     MakeEndPanel<PanelEndRed>(red, "Red wins!", "The blue tower has fallen");
     for (TowerManager* t : {manager->T1.get(), manager->T2.get()}) {
         if (!t) continue;
         t->panelEndGreen.reset(green);
         t->panelEndRed.reset(red);
-        t->txtGreen.reset(At(screen, "TowerHealth/Green"));
-        t->txtRed.reset(At(screen, "TowerHealth/Red"));
+        t->txtGreen.reset(ScreenPart(screen, "TowerHealth/Green"));
+        t->txtRed.reset(ScreenPart(screen, "TowerHealth/Red"));
         t->effectSeconds = manager->settings->effectSeconds;
     }
     auto* panel = screen.GetComponent<PanelProgessEndless>();
     for (const char* probe : {"ProbeLeft", "ProbeRight"})
-        if (engine::GameObject* p = At(field, probe))
+        if (engine::GameObject* p = ScreenPart(field, probe))
             if (auto* c = p->GetComponent<CheckProgress>()) c->progress.reset(panel);
 
     // The endless match begins by itself: the battle button has nothing to start.

@@ -64,14 +64,25 @@ std::string RegisterScenes(engine::World& world, const std::string& path) {
 
 }  // namespace
 
-void SetUpGame(engine::World& world, const std::string& dataDir) {
-    LoadLayers(world.layers(), dataDir + "/layers.json");
-    engine::SoundLibrary::Current().LoadSynthFile(dataDir + "/sounds.json");
-    world.templates().LoadDirectory(dataDir + "/templates", world.layers());
+GameData GameData::Load(const std::string& dataDir) {
+    GameData data;
+    LoadLayers(data.layers, dataDir + "/layers.json");
+    data.templates.LoadDirectory(dataDir + "/templates", data.layers);
+    const engine::TemplateLibrary& templates = data.templates;
+    data.tables = DataTables::Load(dataDir + "/tables", templates, [&](const std::string& sprite) {
+        return MagicSprite(templates, sprite) != nullptr;
+    });
+    return data;
+}
 
-    const engine::TemplateLibrary& templates = world.templates();
-    auto tables = std::make_unique<DataTables>(DataTables::Load(
-        dataDir + "/tables", templates, [&](const std::string& sprite) { return MagicSprite(templates, sprite) != nullptr; }));
+void SetUpGame(engine::World& world, const std::string& dataDir) { SetUpGame(world, dataDir, GameData::Load(dataDir)); }
+
+void SetUpGame(engine::World& world, const std::string& dataDir, GameData data) {
+    world.layers() = std::move(data.layers);
+    world.templates() = std::move(data.templates);
+    engine::SoundLibrary::Current().LoadSynthFile(dataDir + "/sounds.json");
+
+    auto tables = std::make_unique<DataTables>(std::move(data.tables));
     for (const std::string& w : tables->warnings) engine::LogWarning(w);
     DataTables::SetCurrent(tables.get());
     g_tables = std::move(tables);

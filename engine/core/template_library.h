@@ -11,6 +11,8 @@
 // left/right pair): see template_variants.h.
 // Loading checks every file completely and throws TemplateError naming file, template and field.
 // Copies never share state with their template: each build makes fresh components.
+// A copy of a library is cheap: it shares the templates already checked (they never change
+// after their check) and adds its own later loads, which the original does not see.
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -98,7 +100,7 @@ private:
     GameObject& BuildNode(World& world, const TemplateNode& node, Transform* parent, GameObject* instanceRoot,
                           std::vector<std::function<void()>>& deferred, const TemplateNode* overrides) const;
 
-    std::map<std::string, std::unique_ptr<Template>> templates_;
+    std::map<std::string, std::shared_ptr<Template>> templates_;  // shared with copies once checked
     TemplateExpander expander_;
     std::vector<std::string> pending_;  // parsed but not yet checked
 };

@@ -15,7 +15,6 @@
 #include "engine/physics/rigidbody.h"
 #include "game/bodyparts/blance.h"
 #include "game/core/game_fixture.h"
-#include "game/core/layer_setup.h"
 #include "game/fighter/fighter_fixture.h"
 #include "game/fighter/movement.h"
 
@@ -43,8 +42,7 @@ protected:
 
     void SetUp() override {
         engine::Input::Reset();
-        game::LoadLayers(world().layers(), fighter_test::DataDir() + "/layers.json");
-        world().templates().LoadDirectory(fighter_test::DataDir() + "/templates", world().layers());
+        testing_support::UseGameData(world());
         world().templates().LoadText(kBareRig, "bare_rig.json", world().layers());
         world().AddSystem(&keys);
     }

@@ -8,7 +8,6 @@
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
-#include "game/core/layer_setup.h"
 #include "game/core/match_fixture.h"
 #include "game/services/ads_fixture.h"
 #include "game/services/analytics/handle_fire_base.h"
@@ -29,9 +28,8 @@ struct PopupTest : AdsFixture {
     game::PanelRewardCoin* coinPopup = nullptr;
 
     void SetUp() override {
-        game::LoadLayers(world.layers(), DataDir() + "/layers.json");
-        world.templates().LoadDirectory(DataDir() + "/templates", world.layers());
-        tables = std::make_unique<game::DataTables>(game::DataTables::Load(DataDir() + "/tables", world.templates()));
+        UseGameData(world);
+        tables = CopyGameTables();
         game::DataTables::SetCurrent(tables.get());
         coins = game::CoinRewardTable::Load(DataDir() + "/ui/coin_rewards.json");
         game::CoinRewardTable::SetCurrent(&coins);

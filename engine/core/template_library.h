@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -58,16 +59,31 @@ struct TemplateNode {
     bool hasPosition = false, hasRotation = false, hasScale = false;
 };
 
+// Something made from a template's data alone (a picture of it), kept with the template, so
+// every library that shares the template shares it too.
+struct TemplateMemo {
+    virtual ~TemplateMemo() = default;
+};
+
 class Template {
 public:
     const std::string& name() const { return name_; }
     const std::string& file() const { return file_; }
     const TemplateNode& root() const { return root_; }
 
+    // The template's memo of type M, made empty at the first call.
+    template <class M>
+    M& Memo() const {
+        std::unique_ptr<TemplateMemo>& slot = memos_[typeid(M)];
+        if (!slot) slot = std::make_unique<M>();
+        return static_cast<M&>(*slot);
+    }
+
 private:
     friend class TemplateLibrary;
     std::string name_, file_;
     TemplateNode root_;
+    mutable std::map<std::type_index, std::unique_ptr<TemplateMemo>> memos_;
 };
 
 class TemplateLibrary {

@@ -17,9 +17,10 @@ inline std::string DataDir() {
     return d && *d ? d : RB_DATA_DIR;
 }
 
-// Read at the first call; a load error fails that test, and the next one tries again.
+// Read at the first call; a load error fails that test, and the next one tries again. Kept to
+// the end of the program and never freed, as freeing it all would only slow the exit.
 inline const game::GameData& LoadedGameData() {
-    static const game::GameData data = game::GameData::Load(DataDir());
+    static const game::GameData& data = *new game::GameData(game::GameData::Load(DataDir()));
     return data;
 }
 

@@ -18,6 +18,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/item_label_panel.h"
+#include "game/core/layer_setup.h"
 #include "game/core/root_manager.h"
 #include "game/core/service_hooks.h"
 #include "game_fixture.h"

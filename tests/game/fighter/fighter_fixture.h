@@ -1,6 +1,7 @@
 #pragma once
 // A gameplay field from the game's own data (layers, templates, the match board and the sound
-// service, a flat ground), on which tests place the real fighter templates.
+// service, a flat ground), on which tests place the real fighter templates. The data is read
+// once per test program (loaded_game_data.h); each test's world has its own copy.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_fixture.h"
+#include "game/core/layer_setup.h"
 #include "game/core/loaded_game_data.h"
 #include "game/fighter/character_controller.h"
 #include "game/fighter/scripted_battle.h"
@@ -56,8 +58,8 @@ protected:
         }
         return false;
     }
-    // The game's own tables as the current ones, for what reads them (pick-ups, worn suits,
-    // prices); a test that loads them has them dropped again in its tear-down.
+    // A copy of the game's own tables as the current ones, for what reads them (pick-ups, worn
+    // suits, prices); a test that takes them has them dropped again in its tear-down.
     void UseGameTables() {
         tables = testing_support::CopyGameTables();
         game::DataTables::SetCurrent(tables.get());

@@ -15,6 +15,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/bodyparts/blance.h"
 #include "game/core/game_fixture.h"
+#include "game/core/layer_setup.h"
 #include "game/fighter/fighter_fixture.h"
 #include "game/fighter/movement.h"
 

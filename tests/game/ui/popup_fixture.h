@@ -8,6 +8,7 @@
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/layer_setup.h"
 #include "game/core/match_fixture.h"
 #include "game/services/ads_fixture.h"
 #include "game/services/analytics/handle_fire_base.h"

@@ -174,15 +174,9 @@ TEST_F(DroneDamage, TheDroneHurtsAFighterAndSurvivesItsFirstStrike) {
     engine::Ref<MachineManager> drone(&m);
     game::CharacterController& foe = Place(0, false, 12);
     Run(0.2f);
-    auto health = [&foe] {
-        float sum = 0;
-        for (const auto& part : foe.AllParts())
-            if (auto* b = game::CharacterController::PartOf(part)) sum += b->healthy;
-        return sum;
-    };
-    const float before = health();
+    const float before = TotalHealth(foe);
     StartBattle();
-    ASSERT_TRUE(RunUntil([&] { return health() < before - 100; }, 10)) << "a strike lands";
+    ASSERT_TRUE(RunUntil([&] { return TotalHealth(foe) < before - 100; }, 10)) << "a strike lands";
     Run(kFrame);
     ASSERT_TRUE(drone);
     EXPECT_FALSE(drone->gameObject().destroyMarked());

@@ -61,16 +61,10 @@ TEST_F(MachineAiming, TheTrebuchetStoneFallsOnAFighterTwentyFiveAway) {
         CharacterController& foe = Place(0, !left, left ? 25.0f : -25.0f);
         Run(0.3f);
         m.Enemy.reset(&foe.gameObject());
-        auto health = [&foe] {
-            float sum = 0;
-            for (const auto& part : foe.AllParts())
-                if (auto* b = CharacterController::PartOf(part)) sum += b->healthy;
-            return sum;
-        };
-        const float before = health();
+        const float before = TotalHealth(foe);
         m.FireTrebuchet();
         Run(3);
-        EXPECT_LT(health(), before);
+        EXPECT_LT(TotalHealth(foe), before);
         world().Destroy(&m.gameObject());
         world().Destroy(&foe.gameObject());
         Run(kFrame);

@@ -12,6 +12,7 @@
 #include "game/core/audio_manager.h"
 #include "game/fighter/character_controller.h"
 #include "game/fighter/rider_seat.h"
+#include "game/pets/mount_passing.h"
 #include "game/pets/pet_manager.h"
 
 namespace game {
@@ -108,6 +109,10 @@ void CharacterController::MomustPet(engine::GameObject* mount) {
     RiderSeat& chair = RiderSeat::On(*seatObject);
     chair.Seat(*this, kSaddle, seat);
     if (s && !bamboo) chair.SetRiderGravity(1);
+    chair.onRelease = [pet = Ref<PetManager>(pet), rider = Ref<CharacterController>(this)] {
+        if (pet) StopPassing(*pet, rider.get());
+    };
+    PassRiddenMounts(*pet);
     StartCoroutine(RidePose(78, mount));
 }
 
@@ -169,8 +174,10 @@ void CharacterController::CharacterCuoiThu() {
     SetTorsoWelded(false);
 }
 
+// The whole arms: the lower arms stay frozen from the seating otherwise, and with them the fists.
 void CharacterController::CharacterEndCuoiThu() {
-    for (const Ref<Rigidbody2D>* p : {&UpHandLeft, &UpHandRight, &UpLegLeft, &LowerLegLeft, &UpLegRight, &LowerLegRight})
+    for (const Ref<Rigidbody2D>* p : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight, &UpLegLeft,
+                                      &LowerLegLeft, &UpLegRight, &LowerLegRight})
         Constrain(*p, RigidbodyConstraints2D::None);
 }
 
@@ -186,14 +193,22 @@ void CharacterController::Back_Horse_Red() {
         if (*held) (*held)->transform().SetLocalScale({-1, 1, 1});
 }
 
+float CharacterController::SaddleReach() const {
+    if (isStabbing) return limitX1;
+    if (isWeapon) return limitX2;
+    return mountReachAdded_ ? limitX1 - kMountReach1 : limitX1;
+}
+
 void CharacterController::OutThu() {
     if (!isPetMounts) return;
     isPetMounts = false;
     // A dead rider already fell off as a corpse.
     if (isDie) return;
     speedAnim = SkinWalkSpeed();
-    // Walking and reach come back as they were before the mount was taken.
+    // Walking and reach come back as they were before the mount was taken, and the enemy seen
+    // from the saddle is walked to afresh.
     speed = speedBeforeMount_;
+    isDected = true;
     if (mountReachAdded_) {
         limitX1 -= kMountReach1;
         limitX2 -= kMountReach2;

@@ -119,6 +119,7 @@ TEST_F(RidingTest, RunningStiffensTheRiderAndStoppingFreesItsArmsAndLegs) {
     EXPECT_EQ(c.UpHandLeft->constraints, RigidbodyConstraints2D::FreezeRotation);
     c.CharacterEndCuoiThu();
     EXPECT_EQ(c.UpHandLeft->constraints, RigidbodyConstraints2D::None);
+    EXPECT_EQ(c.LowerHandRight->constraints, RigidbodyConstraints2D::None) << "the fists strike again";
     EXPECT_EQ(c.LowerLegRight->constraints, RigidbodyConstraints2D::None);
     EXPECT_EQ(c.Head->constraints, RigidbodyConstraints2D::FreezeAll);
 }
@@ -167,6 +168,10 @@ TEST_F(RidingTest, TheMountsDeathThrowsTheRiderOffAndItFightsOnWithItsOwnWalkAnd
     EXPECT_FLOAT_EQ(c.limitX1, reach1);
     EXPECT_FLOAT_EQ(c.limitX2, reach2);
     EXPECT_TRUE(c.IsInvoking()) << "back in its side's battle";
+    // It walks to the enemy it saw from the saddle.
+    const float from = c.Body3->position().x;
+    Run(3);
+    EXPECT_GT(c.Body3->position().x, from + 2);
     // A second mount adds the reach once more, not twice over.
     PetManager& camel = Pet("camel", true, 20);
     ASSERT_TRUE(c.Pick_PetMounst(&camel.gameObject()));

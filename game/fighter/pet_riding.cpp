@@ -41,6 +41,8 @@ engine::GameObject* SeatFor(const PetManager& pet) {
     if (pet.itemTypePet == ItemTypePet::Car && pet.index >= 2) return pet.parent3.get();
     return pet.parent2.get();
 }
+// A full mount moves to its side's riding layer, which that side's fighters do not touch.
+const char* RidingLayer(bool left) { return left ? "RidingL" : "RidingR"; }
 }  // namespace
 
 void CharacterController::SetTorsoWelded(bool welded) {
@@ -113,6 +115,12 @@ void CharacterController::MomustPet(engine::GameObject* mount) {
         if (pet) StopPassing(*pet, rider.get());
     };
     PassRiddenMounts(*pet);
+    // The car's first rider leaves it to be taken again, by its second rider.
+    if (pet->itemTypePet != ItemTypePet::Car || pet->index == 2)
+        if (const int layer = world().layers().NameToLayer(RidingLayer(isPlayer_Left)); layer >= 0) {
+            LayerIgnoreRaycast = layer;
+            mount->SetLayer(layer);
+        }
     StartCoroutine(RidePose(78, mount));
 }
 
@@ -152,8 +160,12 @@ engine::Routine CharacterController::RidePose(float count, Ref<engine::GameObjec
         }
         count += 1;
         if (count >= 80) {
-            // The car's first rider leaves its second seat free for another fighter.
-            if (pet->itemTypePet == ItemTypePet::Car && pet->index == 1) mount->SetTag(PartTags::For(isPlayer_Left).pet);
+            // The car's first rider leaves its second seat free for another fighter; the second
+            // rider marks that seat taken.
+            const SideTags& tags = PartTags::For(isPlayer_Left);
+            if (pet->itemTypePet == ItemTypePet::Car && pet->index == 1) mount->SetTag(tags.pet);
+            else if (pet->itemTypePet == ItemTypePet::Car && pet->index == 2 && pet->parent3)
+                pet->parent3->SetTag(tags.petTaken);
             FixFacing();
             if (Body3) {
                 Body3->SetBodyType(engine::RigidbodyType2D::Kinematic);

@@ -180,4 +180,3 @@ INSTANTIATE_TEST_SUITE_P(Fliers, FlyingRiderMatchTest,
 
 }  // namespace
 }  // namespace magic_test
-

@@ -59,65 +59,65 @@ INSTANTIATE_TEST_SUITE_P(Mounts, MountedMatchTest,
                                          Pairing{"foot", "ducati"}, Pairing{"car", "foot"}),
                          [](const auto& info) { return std::string(info.param.blue) + "_" + info.param.red; });
 
+// Two humans on horses, one a side, 24 units apart.
+class PassingTest : public PetTest {
+protected:
+    void SetUp() override {
+        PetTest::SetUp();
+        blueHorse = &Pet("horse", true, -12);
+        redHorse = &Pet("horse", false, 12);
+        blue = &Fighter(true, 0, -18);
+        red = &Fighter(false, 0, 18);
+        ASSERT_TRUE(blue->Pick_PetMounst(&blueHorse->gameObject()));
+        ASSERT_TRUE(red->Pick_PetMounst(&redHorse->gameObject()));
+    }
+    static const engine::Collider2D& Of(const engine::Ref<engine::Rigidbody2D>& part) {
+        return *part->GetComponent<engine::Collider2D>();
+    }
+    static const engine::Collider2D& BodyOf(const PetManager& mount) {
+        return *mount.parent->GetComponent<engine::Collider2D>();
+    }
+    static void MoveTo(PetManager& mount, float x) {
+        engine::Transform& t = mount.parent->transform();
+        t.SetPosition(engine::Vec3{x, t.position().y, 0});
+    }
+    PetManager *blueHorse = nullptr, *redHorse = nullptr;
+    CharacterController *blue = nullptr, *red = nullptr;
+};
+
 // Head on, two mounts' bodies would hold their riders a body's length apart: ridden mounts of
 // the two sides pass each other, and each stops once its rider can strike the other.
-TEST_F(PetTest, RiddenMountsPassEachOtherUntilTheRidersAreWithinReach) {
-    PetManager& blueHorse = Pet("horse", true, -12);
-    PetManager& redHorse = Pet("horse", false, 12);
-    CharacterController& blue = Fighter(true, 0, -18);
-    CharacterController& red = Fighter(false, 0, 18);
-    ASSERT_TRUE(blue.Pick_PetMounst(&blueHorse.gameObject()));
-    ASSERT_TRUE(red.Pick_PetMounst(&redHorse.gameObject()));
-    const engine::Collider2D& blueBody = *blueHorse.parent->GetComponent<engine::Collider2D>();
-    const engine::Collider2D& redBody = *redHorse.parent->GetComponent<engine::Collider2D>();
-    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(blueBody, redBody));
-    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(*blue.Body3->GetComponent<engine::Collider2D>(), redBody));
-    EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(*blue.Body3->GetComponent<engine::Collider2D>(),
-                                                       *red.Body3->GetComponent<engine::Collider2D>()))
-        << "riders meet riders";
+TEST_F(PassingTest, RiddenMountsPassEachOtherUntilTheRidersAreWithinReach) {
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(BodyOf(*blueHorse), BodyOf(*redHorse)));
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(Of(blue->Body3), BodyOf(*redHorse)));
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(Of(blue->Body3), Of(red->Body3))) << "riders meet riders";
     Run(1.5f);
     Battle();
-    ASSERT_TRUE(RunUntil([&] { return !blueHorse.moving() && !redHorse.moving() && X(blueHorse) > -8; }, 6));
-    EXPECT_LT(X(redHorse) - X(blueHorse), 7.0f) << "the bodies overlap";
-    EXPECT_LT(red.Body3->position().x - blue.Body3->position().x, blue.SaddleReach() + 2) << "within a blow";
+    ASSERT_TRUE(RunUntil([&] { return !blueHorse->moving() && !redHorse->moving() && X(*blueHorse) > -8; }, 6));
+    EXPECT_LT(X(*redHorse) - X(*blueHorse), 7.0f) << "the bodies overlap";
+    EXPECT_LT(red->Body3->position().x - blue->Body3->position().x, blue->SaddleReach() + 2) << "within a blow";
 }
 
-TEST_F(PetTest, AThrownOffRiderCollidesWithTheOtherSidesMountOnceClearOfIt) {
-    PetManager& blueHorse = Pet("horse", true, -12);
-    PetManager& redHorse = Pet("horse", false, 12);
-    CharacterController& blue = Fighter(true, 0, -18);
-    CharacterController& red = Fighter(false, 0, 18);
-    ASSERT_TRUE(blue.Pick_PetMounst(&blueHorse.gameObject()));
-    ASSERT_TRUE(red.Pick_PetMounst(&redHorse.gameObject()));
-    const engine::Collider2D& redBody = *redHorse.parent->GetComponent<engine::Collider2D>();
-    const engine::Collider2D& blueHips = *blue.Body3->GetComponent<engine::Collider2D>();
+TEST_F(PassingTest, AThrownOffRiderCollidesWithTheOtherSidesMountOnceClearOfIt) {
     Run(0.5f);
-    blueHorse.DestroyMachine();
+    blueHorse->DestroyMachine();
     Run(0.1f);
-    EXPECT_FALSE(blue.isPetMounts);
-    EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(blueHips, redBody)) << "far apart: at once";
+    EXPECT_FALSE(blue->isPetMounts);
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(Of(blue->Body3), BodyOf(*redHorse))) << "far apart: at once";
 }
 
-TEST_F(PetTest, ARiderLetGoInsideTheOtherSidesMountPassesThroughItTillItIsOut) {
-    PetManager& blueHorse = Pet("horse", true, -12);
-    PetManager& redHorse = Pet("horse", false, 12);
-    CharacterController& blue = Fighter(true, 0, -18);
-    CharacterController& red = Fighter(false, 0, 18);
-    ASSERT_TRUE(blue.Pick_PetMounst(&blueHorse.gameObject()));
-    ASSERT_TRUE(red.Pick_PetMounst(&redHorse.gameObject()));
+TEST_F(PassingTest, ARiderLetGoInsideTheOtherSidesMountPassesThroughItTillItIsOut) {
     Run(0.5f);
     // The blue horse and its rider stand inside the red horse when the blue horse dies.
-    blueHorse.parent->transform().SetPosition(engine::Vec3{10, blueHorse.parent->transform().position().y, 0});
+    MoveTo(*blueHorse, 10);
     Run(0.1f);
-    const engine::Collider2D& redBody = *redHorse.parent->GetComponent<engine::Collider2D>();
-    const engine::Collider2D& blueLeg = *blue.LowerLegLeft->GetComponent<engine::Collider2D>();
-    blueHorse.DestroyMachine();
+    blueHorse->DestroyMachine();
     Run(0.1f);
-    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(blueLeg, redBody));
-    EXPECT_LT(blue.Head->position().y, 11.0f) << "not thrown up onto the horse";
-    redHorse.parent->transform().SetPosition(engine::Vec3{30, redHorse.parent->transform().position().y, 0});
+    EXPECT_TRUE(engine::Physics2D::GetIgnoreCollision(Of(blue->LowerLegLeft), BodyOf(*redHorse)));
+    EXPECT_LT(blue->Head->position().y, 11.0f) << "not thrown up onto the horse";
+    MoveTo(*redHorse, 30);
     Run(0.1f);
-    EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(blueLeg, redBody));
+    EXPECT_FALSE(engine::Physics2D::GetIgnoreCollision(Of(blue->LowerLegLeft), BodyOf(*redHorse)));
 }
 
 }  // namespace

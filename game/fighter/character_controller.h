@@ -217,6 +217,9 @@ public:
     void Back_Horse_Red();
     // Thrown off: fights on foot again.
     void OutThu();
+    // How far ahead of its hips a mounted fighter's blow lands: a gun's reach, a blade's with the
+    // saddle's addition, bare fists no farther than on foot.
+    float SaddleReach() const;
     static constexpr float kMountReach1 = 3, kMountReach2 = 4;
     static constexpr float kSeatSettle = 1.2f;
 

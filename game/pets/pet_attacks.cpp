@@ -118,7 +118,7 @@ void PetManager::EgleAttack() {
 
 void PetManager::Mount(bool elephant, float low) {
     if (isDie || !isPicked) return;
-    const Ahead ahead = LookAhead(0, low);
+    const Ahead ahead = MountAhead(low);
     if (ahead != Ahead::Nothing) {
         if (ahead == Ahead::Far) {
             if (elephant && parentRb2d) parentRb2d->SetConstraints(engine::RigidbodyConstraints2D::None);
@@ -150,7 +150,7 @@ void PetManager::Drive(bool car) {
     if (isDie) return;
     if (car && index == 1) isPicked = true;
     if (!isPicked || isAttackDucati) return;
-    const Ahead ahead = LookAhead(0, WalkLowBound(itemTypePet));
+    const Ahead ahead = MountAhead(WalkLowBound(itemTypePet));
     if (ahead != Ahead::Nothing) {
         if (ahead == Ahead::Far) {
             StartMover();
@@ -228,7 +228,7 @@ void PetManager::ShootTriple() {
 engine::Routine PetManager::MoveAhead(float seconds) {
     co_await engine::WaitSeconds{seconds};
     while (true) {
-        if (parent) {
+        if (parent && !HeldByRiders()) {
             engine::Transform& t = parent->transform();
             const engine::Vec3 p = t.position();
             t.SetPosition({p.x + speedMove * static_cast<float>(a) * engine::Time::deltaTime(), p.y, p.z});

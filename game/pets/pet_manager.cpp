@@ -256,6 +256,14 @@ std::vector<CharacterController*> PetManager::Riders() const {
     return out;
 }
 
+std::vector<CharacterController*> PetManager::SeatedRiders() const {
+    std::vector<CharacterController*> out;
+    for (const engine::Ref<engine::GameObject>& seat : {parent3, parent2})
+        if (seat)
+            if (const RiderSeat* s = seat->GetComponent<RiderSeat>(); s && s->riderAlive()) out.push_back(s->rider());
+    return out;
+}
+
 void PetManager::ReleaseRiders() {
     // Every rider goes, the car's two alike.
     for (CharacterController* c : Riders())

@@ -11,6 +11,7 @@
 //
 // The pet counts as one fighter of its side on the match board: whoever placed it registered
 // it, and its removal takes it off exactly once, whatever removed it.
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -166,6 +167,8 @@ public:
 
     // Every rider seated on the pet, the last one first.
     std::vector<CharacterController*> Riders() const;
+    // Only those on its seats, living: an animal's owner and a rider that died are on none.
+    std::vector<CharacterController*> SeatedRiders() const;
     // The probe's lower bound of the kind: walking goes on while the hit lies farther.
     static float WalkLowBound(ItemTypePet kind);
     bool moving() const { return mover_ != 0 && IsCoroutineRunning(mover_); }
@@ -196,6 +199,15 @@ private:
     // (farther than `low`, within reach), or one near enough to stop for.
     enum class Ahead { Nothing, Far, Near };
     Ahead LookAhead(int child, float low) const;
+    // The mounts' and vehicles' look ahead (mount_approach.cpp): their own probe, unless a rider
+    // sees a rider of the other side first at its own height; then the mount goes on until the
+    // rider can strike it.
+    Ahead MountAhead(float low);
+    // Near or Far with the distance to the nearest enemy rider seen (`nearest`, when asked).
+    Ahead RidersView(float* nearest = nullptr) const;
+    // A mount closing on an enemy rider holds still once its rider can strike, between the
+    // approach steps that would carry it past.
+    bool HeldByRiders() const;
     // The riders start or stop their riding pose's walk; they turn to the enemy the pet found.
     void SetRidersRiding(bool riding);
     void RidersFaceEnemy();
@@ -208,6 +220,9 @@ private:
     float rootScale_ = 1;
     bool reported_ = false;
     float timeWaiting_ = 0;
+    // How far the riders' enemy lay at the last approach step while closing in.
+    float closing_ = std::numeric_limits<float>::max();
+    static constexpr float kClosingProgress = 0.05f;
 };
 
 }  // namespace game

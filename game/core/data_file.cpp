@@ -1,5 +1,6 @@
 #include "game/core/data_file.h"
 
+#include "engine/core/json_text.h"
 #include "engine/core/regular_file.h"
 
 namespace game {
@@ -11,11 +12,11 @@ void FailData(const std::string& path, const std::string& field, const std::stri
 nlohmann::json ReadJsonFile(const std::string& path) {
     std::string text;
     if (engine::FileRead r = engine::ReadRegularFile(path, text); r != engine::FileRead::Ok)
-        FailData(path, "", std::string("this required data file ") + engine::Describe(r));
+        FailData(path, "", "this required data file " + engine::Describe(r));
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        FailData(path, "", std::string("not valid JSON: ") + e.what());
+        return engine::ParseJsonText(text);
+    } catch (const engine::JsonTextError& e) {
+        FailData(path, "", e.what());
     }
 }
 

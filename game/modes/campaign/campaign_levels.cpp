@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/json_text.h"
 #include "engine/core/template_library.h"
 #include "game/core/data_file.h"
 #include "game/core/data_tables.h"
@@ -50,7 +51,7 @@ void CheckTemplate(const CampaignLevel& level, int index, const DataLevel& level
     const json& lv = MemberOrNull(*comp, "level");
     if (!lv.is_number_integer() || lv.get<int>() != index)
         FailData(path, where + ".builder",
-                 "the template \"" + level.builder + "\" builds level index " + lv.dump() + ", not " + std::to_string(index));
+                 "the template \"" + level.builder + "\" builds level index " + engine::JsonExcerpt(lv) + ", not " + std::to_string(index));
     const json& pts = MemberOrNull(*comp, "pointSpawn");
     const int have = pts.is_array() ? static_cast<int>(pts.size()) : 0;
     if (have < level.points)

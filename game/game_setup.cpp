@@ -17,6 +17,7 @@
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
 #include "game/core/scene_names.h"
+#include "game/core/template_files.h"
 #include "game/fighter/magic_sprites.h"
 #include "game/fighter/movement.h"
 #include "game/fighter/pickup_tables.h"
@@ -67,7 +68,8 @@ std::string RegisterScenes(engine::World& world, const std::string& path) {
 void SetUpGame(engine::World& world, const std::string& dataDir) {
     LoadLayers(world.layers(), dataDir + "/layers.json");
     engine::SoundLibrary::Current().LoadSynthFile(dataDir + "/sounds.json");
-    world.templates().LoadDirectory(dataDir + "/templates", world.layers());
+    world.templates().LoadDirectory(dataDir + "/templates", world.layers(), TemplateFileNames());
+    CheckTemplatesBuiltByName(world.templates(), dataDir + "/templates");
 
     const engine::TemplateLibrary& templates = world.templates();
     auto tables = std::make_unique<DataTables>(DataTables::Load(

@@ -20,6 +20,20 @@ nlohmann::json ReadJsonFile(const std::string& path) {
     }
 }
 
+void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_view> known, const std::string& path,
+               const std::string& where) {
+    if (!object.is_object()) return;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        bool found = key == "comment";
+        for (std::string_view k : known) found = found || key == k;
+        if (found) continue;
+        std::string names;
+        for (std::string_view k : known) names += (names.empty() ? "" : ", ") + std::string(k);
+        FailData(path, where, "unknown key " + engine::JsonExcerpt(nlohmann::json(key), 40) + " (expected " + names + ")");
+    }
+}
+
 const nlohmann::json& MemberOrNull(const nlohmann::json& object, const std::string& key) {
     static const nlohmann::json kNull;
     if (!object.is_object()) return kNull;

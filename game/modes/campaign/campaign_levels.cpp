@@ -71,6 +71,7 @@ CampaignLevels CampaignLevels::Load(const std::string& path, const Equids& equid
                                     const engine::TemplateLibrary& templates, std::vector<std::string>& warnings) {
     CampaignLevels table;
     ReadDataFile(path, [&](const json& doc) {
+        CheckKeys(doc, {"levels"}, path, "");
         const json& list = MemberOrNull(doc, "levels");
         if (!list.is_array()) FailData(path, "levels", "expected the list of levels");
         if (list.size() != levelList.entitys.size())
@@ -83,6 +84,7 @@ CampaignLevels CampaignLevels::Load(const std::string& path, const Equids& equid
             const std::string where = "levels[" + std::to_string(i) + "]";
             const json& entry = list[i];
             if (!entry.is_object()) FailData(path, where, "expected an object");
+            CheckKeys(entry, {"builder", "map", "points", "equipment", "units"}, path, where);
             CampaignLevel level;
             const json& builder = MemberOrNull(entry, "builder");
             if (!builder.is_string() || builder.get<std::string>().empty())

@@ -178,7 +178,7 @@ void TemplateLibrary::Parse(const json& doc, const std::string& fileName) {
 
 void TemplateLibrary::Expand() {
     for (auto& inst : expander_.ExpandPending()) {
-        auto t = std::make_unique<Template>();
+        auto t = std::make_shared<Template>();
         t->name_ = inst.name;
         t->file_ = inst.file;
         try {

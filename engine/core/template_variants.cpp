@@ -311,10 +311,10 @@ void TemplateExpander::AddFile(const json& doc, const std::string& fileName) {
 
 void TemplateExpander::AddEntry(const std::string& name, json data, const std::string& file) {
     auto found = entries_.find(name);
-    if (found != entries_.end()) Fail(file, name, "defined twice (also in " + found->second.file + ")");
-    Entry e;
-    e.file = file;
-    e.data = std::move(data);
+    if (found != entries_.end()) Fail(file, name, "defined twice (also in " + found->second->file + ")");
+    auto e = std::make_shared<Entry>();
+    e->file = file;
+    e->data = std::move(data);
     entries_.emplace(name, std::move(e));
     pending_.push_back(name);
 }
@@ -403,8 +403,11 @@ void TemplateExpander::Instantiate(const std::string& key, const Entry& raw) {
 }
 
 const json& TemplateExpander::Resolve(const std::string& name) {
-    Entry& e = entries_.at(name);
-    if (e.resolved) return e.node;
+    std::shared_ptr<Entry>& held = entries_.at(name);
+    if (held->resolved) return held->node;
+    // A copy of the expander may share this entry: resolve a copy of our own.
+    if (held.use_count() > 1) held = std::make_shared<Entry>(*held);
+    Entry& e = *held;
     if (e.resolving) Fail(e.file, name, "is its own base");
     e.resolving = true;
     json data = e.data;
@@ -452,13 +455,13 @@ std::vector<TemplateExpander::Instance> TemplateExpander::ExpandPending() {
     names.swap(pending_);
     std::sort(names.begin(), names.end());
     std::vector<Instance> out;
-    for (const std::string& n : names) out.push_back({n, entries_.at(n).file, Resolve(n)});
+    for (const std::string& n : names) out.push_back({n, entries_.at(n)->file, Resolve(n)});
     return out;
 }
 
 const json* TemplateExpander::Expanded(const std::string& name) const {
     auto it = entries_.find(name);
-    return it != entries_.end() && it->second.resolved ? &it->second.node : nullptr;
+    return it != entries_.end() && it->second->resolved ? &it->second->node : nullptr;
 }
 
 }  // namespace engine

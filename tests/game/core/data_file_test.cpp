@@ -11,7 +11,6 @@
 #include "engine/audio/sound_library.h"
 #include "engine/core/json_text.h"
 #include "engine/core/layers.h"
-#include "engine/core/template_library.h"
 #include "game/bodyparts/wound_table.h"
 #include "game/core/data_file.h"
 #include "game/core/data_tables.h"
@@ -22,6 +21,7 @@
 #include "game/services/analytics/notification_data.h"
 #include "game/ui/coin_reward_table.h"
 #include "game/weapons/firearms/ranged_kinds.h"
+#include "loaded_game_data.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -34,20 +34,9 @@ std::string DataDir() {
     return d && *d ? d : RB_DATA_DIR;
 }
 
-// The shipped item table, loaded once, for the files checked against it.
-const game::DataTables& ShippedTables() {
-    static engine::Layers layers;
-    static engine::TemplateLibrary templates;
-    static const game::DataTables tables = [] {
-        game::LoadLayers(layers, DataDir() + "/layers.json");
-        templates.LoadDirectory(DataDir() + "/templates", layers);
-        return game::DataTables::Load(DataDir() + "/tables", templates);
-    }();
-    return tables;
-}
-
 void LoadEndless(const std::string& dir) {
-    game::LoadEndlessData(dir + "/modes/endless", &ShippedTables().dataEquids.data, &ShippedTables().items);
+    const game::DataTables& tables = testing_support::LoadedGameData().tables;
+    game::LoadEndlessData(dir + "/modes/endless", &tables.dataEquids.data, &tables.items);
 }
 
 // A value of lists inside lists, `depth` deep.
@@ -57,6 +46,7 @@ json Nested(int depth) {
     return j;
 }
 
+// [0, 1, 2, ...], `count` numbers long.
 json Counting(int count) {
     json j = json::array();
     for (int i = 0; i < count; ++i) j.push_back(i);

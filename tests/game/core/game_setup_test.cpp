@@ -15,7 +15,7 @@ namespace {
 class StartUpTest : public testing_support::GameStateTest {};
 
 TEST_F(StartUpTest, TheStartSceneHoldsTheManagersAndStoredValuesCarryOver) {
-    game::SetUpGame(world(), testing_support::DataDir());
+    game::SetUpGame(world(), testing_support::DataDir(), testing_support::LoadedGameData());
     world().Advance(0.5f);
     game::RunSummary first = game::Summarize(world());
     bool managers = false;
@@ -27,7 +27,7 @@ TEST_F(StartUpTest, TheStartSceneHoldsTheManagersAndStoredValuesCarryOver) {
 
     NewWorld();
     Restart();
-    game::SetUpGame(world(), testing_support::DataDir());
+    game::SetUpGame(world(), testing_support::DataDir(), testing_support::LoadedGameData());
     game::RunSummary second = game::Summarize(world());
     bool stored = false;
     for (const auto& l : second.lines) stored |= l.find("sound=off") != std::string::npos && l.find("coins=321") != std::string::npos;

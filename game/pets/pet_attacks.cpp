@@ -216,13 +216,13 @@ void PetManager::Shoot(const std::vector<engine::GameObject*>& muzzles, bool nee
     }
 }
 
-void PetManager::ShootUp() { Shoot({bulletSpawnPoint.get()}, false, bulletSpeed / 2, true); }
+void PetManager::ShootUp() { Shoot({bulletSpawnPoint.get()}, false, kThrowSpeed, true); }
 
-void PetManager::ShootSingle() { Shoot({bulletSpawnPoint.get()}, true, isLeft ? bulletSpeed : -bulletSpeed, false); }
+void PetManager::ShootSingle() { Shoot({bulletSpawnPoint.get()}, true, isLeft ? kShotSpeed : -kShotSpeed, false); }
 
 void PetManager::ShootTriple() {
     Shoot({bulletSpawnPoint.get(), bulletSpawnPoint2.get(), bulletSpawnPoint3.get()}, true,
-          isLeft ? bulletSpeed : -bulletSpeed, false);
+          isLeft ? kShotSpeed : -kShotSpeed, false);
 }
 
 engine::Routine PetManager::MoveAhead(float seconds) {

@@ -39,7 +39,6 @@ RB_COMPONENT(PetManager) {
     f.Field("bulletSpawnPoint3", &PetManager::bulletSpawnPoint3);
     f.Field("bulletPrefab_L", &PetManager::bulletPrefab_L);
     f.Field("bulletPrefab_R", &PetManager::bulletPrefab_R);
-    f.Field("bulletSpeed", &PetManager::bulletSpeed, r::Between(0, 100));
     f.Field("effectSmoke", &PetManager::effectSmoke);
     f.Field("rb", &PetManager::rb);
     f.Field("i", &PetManager::i, r::Between(0, 1000));

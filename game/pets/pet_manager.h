@@ -89,7 +89,6 @@ public:
     engine::Ref<engine::Rigidbody2D> parentRb2d;
     engine::Ref<engine::GameObject> bulletSpawnPoint, bulletSpawnPoint2, bulletSpawnPoint3;
     engine::TemplateRef bulletPrefab_L, bulletPrefab_R;
-    float bulletSpeed = 100;  // toilets' shots; the thrown shot flies at half of it
     engine::Ref<engine::GameObject> effectSmoke;
     engine::Ref<engine::Rigidbody2D> rb;  // the Tiger's lunging body
     int i = 0;                            // probe length
@@ -120,6 +119,8 @@ public:
     static constexpr float kMoverWait = 0.01f, kFarProbe = 600;
     static constexpr float kEagleRadius = 100, kEagleCast = 10, kEagleNear = 65, kEagleFar = 10000;
     static constexpr int kSwoopSteps = 600;
+    // Shots: the toilets' along their muzzles, the ape's throw along its hand's up axis.
+    static constexpr float kShotSpeed = 100, kThrowSpeed = 50;
 
     void Awake() override;
     void OnDestroy() override;

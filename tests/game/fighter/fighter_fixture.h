@@ -70,6 +70,13 @@ protected:
     std::unique_ptr<game::DataTables> tables;
     static Blance& Part(const engine::Ref<engine::Rigidbody2D>& rb) { return *CharacterController::PartOf(rb); }
     static float HeadHeight(const CharacterController& c) { return c.Head->position().y; }
+    // What the fighter's parts have left between them: it drops with every wound.
+    static float TotalHealth(const CharacterController& c) {
+        float sum = 0;
+        for (const auto& part : c.AllParts())
+            if (auto* b = CharacterController::PartOf(part)) sum += b->healthy;
+        return sum;
+    }
 
     game::GameManager* gm = nullptr;
     game::GameController* board = nullptr;

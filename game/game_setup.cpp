@@ -17,6 +17,7 @@
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
 #include "game/core/scene_names.h"
+#include "game/core/template_files.h"
 #include "game/fighter/magic_sprites.h"
 #include "game/fighter/movement.h"
 #include "game/fighter/pickup_tables.h"
@@ -89,7 +90,8 @@ void SetUpOnData(engine::World& world, const std::string& dataDir, GameData data
 GameData GameData::Load(const std::string& dataDir) {
     GameData data;
     LoadLayers(data.layers, dataDir + "/layers.json");
-    data.templates.LoadDirectory(dataDir + "/templates", data.layers);
+    data.templates.LoadDirectory(dataDir + "/templates", data.layers, TemplateFileNames());
+    CheckTemplatesBuiltByName(data.templates, dataDir + "/templates");
     const engine::TemplateLibrary& templates = data.templates;
     data.tables = DataTables::Load(dataDir + "/tables", templates, [&](const std::string& sprite) {
         return MagicSprite(templates, sprite) != nullptr;

@@ -93,8 +93,9 @@ public:
         Vec3 euler;
     };
 
-    // Loads every *.json file of a folder (in name order), then checks them all.
-    void LoadDirectory(const std::string& folder, const Layers& layers);
+    // Loads every *.json file of a folder (in name order), then checks them all. Each file
+    // named in `required` must be there: one missing stops the load naming it.
+    void LoadDirectory(const std::string& folder, const Layers& layers, const std::vector<std::string>& required = {});
     // Loads one file's text (the name is used in messages), then checks all templates.
     void LoadText(const std::string& text, const std::string& fileName, const Layers& layers);
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/component_registry.h"
+#include "engine/core/json_text.h"
 #include "engine/core/template_library.h"
 
 namespace engine {
@@ -215,7 +216,7 @@ void ApplyOverrides(json& root, const json& block) {
         const json& list = block["remove"];
         if (!list.is_array()) throw Problem("remove: expected a list of paths");
         for (const json& p : list) {
-            if (!p.is_string()) throw Problem("remove: expected a path, got " + p.dump());
+            if (!p.is_string()) throw Problem("remove: expected a path, got " + JsonExcerpt(p));
             Address a = ParseAddress(p.get<std::string>());
             Found f = a.component.empty() ? FindObject(root, a.object) : FindComponent(root, a);
             if (!f.siblings) throw Problem("remove: the root cannot be removed");
@@ -320,7 +321,7 @@ void TemplateExpander::AddEntry(const std::string& name, json data, const std::s
 
 void TemplateExpander::Instantiate(const std::string& key, const Entry& raw) {
     const json& data = raw.data;
-    if (!data.is_object()) Fail(raw.file, key, "expected an object, got " + data.dump());
+    if (!data.is_object()) Fail(raw.file, key, "expected an object, got " + JsonExcerpt(data));
     if (!data.contains("parameters")) {
         if (data.contains("names") || data.contains("per"))
             Fail(raw.file, key, "\"names\" and \"per\" belong to a template with \"parameters\"");

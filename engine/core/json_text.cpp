@@ -1,3 +1,7 @@
+// GCC 12 takes the JSON library's parent links, inlined into the parser here, for a read past
+// an allocation (a false -Warray-bounds alarm in its headers); the rule is off for this file.
+#pragma GCC diagnostic ignored "-Warray-bounds"
+
 #include "engine/core/json_text.h"
 
 #include <vector>

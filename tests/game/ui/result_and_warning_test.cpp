@@ -39,6 +39,14 @@ TEST(NextLevelProgress, AWinUnlocksAtMostTheLevelAfterItAndNextMovesOnByOne) {
 class ResultPanelTest : public testing_support::ScreenTest {
 protected:
     PanelWinAll* Green() { return Screen("GreenWin")->GetComponent<PanelWinAll>(); }
+    // Campaign level `level`, the highest open, ending with `panel` shown.
+    void ShowCampaignResult(int level, const char* panel) {
+        PlayerData::SetCurrentLevel(level);
+        PlayerData::SetUnlockedLevel(level);
+        OpenScene("campaign");
+        Screen(panel)->SetActive(true);
+        world().Frame(kDt);
+    }
 };
 
 TEST_F(ResultPanelTest, OutsideTheCampaignTheResultHidesItself) {
@@ -91,22 +99,14 @@ TEST_F(ResultPanelTest, InTheCampaignTheResultStaysAndLeadsToTheNextLevel) {
 }
 
 TEST_F(ResultPanelTest, AWonLevelIsOpenAtTheNextStartWithoutTheNextLevelButton) {
-    PlayerData::SetCurrentLevel(0);
-    PlayerData::SetUnlockedLevel(0);
-    OpenScene("campaign");
-    Screen("GreenWin")->SetActive(true);
-    world().Frame(kDt);
+    ShowCampaignResult(0, "GreenWin");
     Restart();  // the player leaves through the settings; the store is read anew
     EXPECT_EQ(PlayerData::UnlockedLevel(), 1);
     EXPECT_EQ(PlayerData::CurrentLevel(), 0) << "only the next-level button moves the current level";
 }
 
 TEST_F(ResultPanelTest, ALossAndAWinOutsideTheCampaignUnlockNothing) {
-    PlayerData::SetCurrentLevel(2);
-    PlayerData::SetUnlockedLevel(2);
-    OpenScene("campaign");
-    Screen("RedWin")->SetActive(true);
-    world().Frame(kDt);
+    ShowCampaignResult(2, "RedWin");
     EXPECT_EQ(PlayerData::UnlockedLevel(), 2);
     root->isCampaigns = false;
     Screen("GreenWin")->SetActive(true);

@@ -17,6 +17,7 @@
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
 #include "game/core/scene_names.h"
+#include "game/core/template_files.h"
 #include "game/fighter/magic_sprites.h"
 #include "game/fighter/movement.h"
 #include "game/fighter/pickup_tables.h"
@@ -62,16 +63,12 @@ std::string RegisterScenes(engine::World& world, const std::string& path) {
     });
 }
 
-}  // namespace
-
-void SetUpGame(engine::World& world, const std::string& dataDir) {
-    LoadLayers(world.layers(), dataDir + "/layers.json");
-    engine::SoundLibrary::Current().LoadSynthFile(dataDir + "/sounds.json");
-    world.templates().LoadDirectory(dataDir + "/templates", world.layers());
-
-    const engine::TemplateLibrary& templates = world.templates();
-    auto tables = std::make_unique<DataTables>(DataTables::Load(
-        dataDir + "/tables", templates, [&](const std::string& sprite) { return MagicSprite(templates, sprite) != nullptr; }));
+// Everything after the sounds and the data: the tables made current, the smaller tables, the
+// services and the scenes.
+void SetUpOnData(engine::World& world, const std::string& dataDir, GameData data) {
+    world.layers() = std::move(data.layers);
+    world.templates() = std::move(data.templates);
+    auto tables = std::make_unique<DataTables>(std::move(data.tables));
     for (const std::string& w : tables->warnings) engine::LogWarning(w);
     DataTables::SetCurrent(tables.get());
     g_tables = std::move(tables);
@@ -86,6 +83,31 @@ void SetUpGame(engine::World& world, const std::string& dataDir) {
     RegisterEndlessScene(world, dataDir);
     std::string start = RegisterScenes(world, dataDir + "/scenes.json");
     world.LoadSceneNow(start);
+}
+
+}  // namespace
+
+GameData GameData::Load(const std::string& dataDir) {
+    GameData data;
+    LoadLayers(data.layers, dataDir + "/layers.json");
+    data.templates.LoadDirectory(dataDir + "/templates", data.layers, TemplateFileNames());
+    CheckTemplatesBuiltByName(data.templates, dataDir + "/templates");
+    const engine::TemplateLibrary& templates = data.templates;
+    data.tables = DataTables::Load(dataDir + "/tables", templates, [&](const std::string& sprite) {
+        return MagicSprite(templates, sprite) != nullptr;
+    });
+    return data;
+}
+
+void SetUpGame(engine::World& world, const std::string& dataDir) {
+    // The sounds first: a start without them stops before the long read of the templates.
+    engine::SoundLibrary::Current().LoadSynthFile(dataDir + "/sounds.json");
+    SetUpOnData(world, dataDir, GameData::Load(dataDir));
+}
+
+void SetUpGame(engine::World& world, const std::string& dataDir, GameData data) {
+    engine::SoundLibrary::Current().LoadSynthFile(dataDir + "/sounds.json");
+    SetUpOnData(world, dataDir, std::move(data));
 }
 
 RunSummary Summarize(const engine::World& world) {

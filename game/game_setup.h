@@ -3,14 +3,31 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/layers.h"
+#include "engine/core/template_library.h"
+#include "game/core/data_tables.h"
+
 namespace engine {
 class World;
 }
 
 namespace game {
 
+// The data a start checks before it builds anything: layers and tags, templates, content
+// tables. A copy is cheap, as it shares the templates.
+struct GameData {
+    engine::Layers layers;
+    engine::TemplateLibrary templates;
+    DataTables tables;  // refers to `templates`
+
+    // Throws with the file and field at fault.
+    static GameData Load(const std::string& dataDir);
+};
+
 // Loads the data folder and opens the start scene. Throws with the file and field at fault.
 void SetUpGame(engine::World& world, const std::string& dataDir);
+// The same on data already loaded from that folder, which the world takes as its own.
+void SetUpGame(engine::World& world, const std::string& dataDir, GameData data);
 
 // What a headless run reports: detail lines, then the text of its result line: the match's
 // outcome in the battle's words ("winner=none ... battle=never" when no battle ran), then the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/json_text.h"
+
 namespace engine {
 
 float AnimationCurve::Evaluate(float time) const {
@@ -86,11 +88,11 @@ void ReadAnimationClip(const nlohmann::json& j, AnimationClip& clip) {
             if (!cj.contains("keys") || !cj["keys"].is_array()) throw FieldError(cw + "expected \"keys\": [[time, value], ...]");
             for (const auto& kj : cj["keys"]) {
                 if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number() || !kj[1].is_number())
-                    throw FieldError(cw + "a key must be [time, value], got " + kj.dump());
+                    throw FieldError(cw + "a key must be [time, value], got " + JsonExcerpt(kj));
                 try {
                     c.keys.push_back({ReadNumber<float>(kj[0]), ReadNumber<float>(kj[1])});
                 } catch (const FieldError& e) {
-                    throw FieldError(cw + "key " + kj.dump() + ": " + e.what());
+                    throw FieldError(cw + "key " + JsonExcerpt(kj) + ": " + e.what());
                 }
             }
             clip.curves.push_back(std::move(c));

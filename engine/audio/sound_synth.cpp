@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/number_range.h"
 
 namespace engine {
@@ -84,7 +85,7 @@ AudioClip Synthesize(const std::string& name, const SynthDescription& d, int sam
 }
 
 SynthDescription ParseSynthDescription(const nlohmann::json& j) {
-    if (!j.is_object()) throw std::runtime_error("expected a sound description object, got " + j.dump());
+    if (!j.is_object()) throw std::runtime_error("expected a sound description object, got " + JsonExcerpt(j));
     static const std::pair<const char*, Wave> waves[] = {
         {"sine", Wave::Sine}, {"square", Wave::Square}, {"triangle", Wave::Triangle},
         {"saw", Wave::Saw},   {"noise", Wave::Noise}};
@@ -99,7 +100,7 @@ SynthDescription ParseSynthDescription(const nlohmann::json& j) {
         auto it = std::find_if(std::begin(waves), std::end(waves),
                                [&](const auto& p) { return w.is_string() && w.get<std::string>() == p.first; });
         if (it == std::end(waves))
-            throw std::runtime_error("field \"wave\": expected sine, square, triangle, saw or noise, got " + w.dump());
+            throw std::runtime_error("field \"wave\": expected sine, square, triangle, saw or noise, got " + JsonExcerpt(w));
         d.wave = it->second;
     }
     d.frequency = Number(j, "frequency", d.frequency, 0, 20000);

@@ -58,6 +58,18 @@ public:
         };
         return *this;
     }
+    // As above, and the value read must pass `check`, which throws FieldError saying why not
+    // (a line of at least two points).
+    template <class F, class Check>
+    ComponentFields& Field(const std::string& name, F C::*member, NumberRange range, Check check) {
+        type_.fields[name] = [member, range, check](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+            ScopedRange scoped(ctx, range);
+            F& value = static_cast<C&>(c).*member;
+            FieldCodec<F>::Read(j, value, ctx);
+            check(value);
+        };
+        return *this;
+    }
 
 private:
     ComponentType& type_;

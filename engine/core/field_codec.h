@@ -18,6 +18,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/game_object.h"
+#include "engine/core/json_text.h"
 #include "engine/core/math.h"
 #include "engine/core/number_range.h"
 #include "engine/core/ref.h"
@@ -72,7 +73,7 @@ struct FieldCodec;
 
 namespace detail {
 [[noreturn]] inline void Expected(const char* what, const nlohmann::json& j) {
-    throw FieldError(std::string("expected ") + what + ", got " + j.dump());
+    throw FieldError(std::string("expected ") + what + ", got " + JsonExcerpt(j));
 }
 template <class E, class = void>
 struct HasEnumNames : std::false_type {};

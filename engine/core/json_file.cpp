@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/json_text.h"
 #include "engine/core/regular_file.h"
 
 namespace engine {
 
-nlohmann::json ReadJsonFile(const std::string& path, const std::string& what) {
+nlohmann::json ReadJsonFile(const std::string& path, const std::string& what, size_t maxBytes) {
     std::string text;
-    if (FileRead r = ReadRegularFile(path, text); r != FileRead::Ok)
-        throw std::runtime_error(path + ": the " + what + " " + Describe(r));
+    if (FileRead r = ReadRegularFile(path, text, maxBytes); r != FileRead::Ok)
+        throw std::runtime_error(path + ": the " + what + " " + Describe(r, maxBytes));
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(path + ": not valid JSON: " + e.what());
+        return ParseJsonText(text);
+    } catch (const JsonTextError& e) {
+        throw std::runtime_error(path + ": " + e.what());
     }
 }
 

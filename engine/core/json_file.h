@@ -8,11 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/regular_file.h"
+
 namespace engine {
 
 // The parsed file; throws std::runtime_error starting with the path when the file cannot be
-// opened or is not valid JSON (`what` names the kind of file in the message).
-nlohmann::json ReadJsonFile(const std::string& path, const std::string& what = "data file");
+// opened, is larger than `maxBytes`, is not valid JSON or nests too deep (json_text.h); `what`
+// names the kind of file in the message.
+nlohmann::json ReadJsonFile(const std::string& path, const std::string& what = "data file",
+                            size_t maxBytes = kAnyFileSize);
 
 // "<path of the value>: <what went wrong>", or just the latter for an error at the top.
 std::string DescribeJsonError(const nlohmann::json::exception& e);

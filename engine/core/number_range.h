@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
+
 namespace engine {
 
 // A bad value; the reader that catches it adds the file, the entry and the field.
@@ -58,7 +60,7 @@ template <class T>
 T ReadNumber(const nlohmann::json& j, const NumberRange& r = range::kAny) {
     static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
     if constexpr (std::is_integral_v<T>) {
-        if (!j.is_number_integer()) throw FieldError("expected " + r.Describe(true) + ", got " + j.dump());
+        if (!j.is_number_integer()) throw FieldError("expected " + r.Describe(true) + ", got " + JsonExcerpt(j));
         // Within the double range check first, so the cast below cannot wrap.
         const double d = j.is_number_unsigned() ? static_cast<double>(j.get<uint64_t>())
                                                 : static_cast<double>(j.get<int64_t>());
@@ -68,7 +70,7 @@ T ReadNumber(const nlohmann::json& j, const NumberRange& r = range::kAny) {
         CheckNumber(d, own, true);
         return j.is_number_unsigned() ? static_cast<T>(j.get<uint64_t>()) : static_cast<T>(j.get<int64_t>());
     } else {
-        if (!j.is_number()) throw FieldError("expected " + r.Describe() + ", got " + j.dump());
+        if (!j.is_number()) throw FieldError("expected " + r.Describe() + ", got " + JsonExcerpt(j));
         const double d = j.get<double>();
         CheckNumber(d, r);
         return static_cast<T>(d);

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/json_file.h"
+#include "engine/core/json_text.h"
 #include "engine/core/layers.h"
+#include "engine/core/regular_file.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -38,14 +39,14 @@ Vec3 ReadVec3(const json& j, const char* key, bool uniformAllowed, float default
         return {s, s, s};
     }
     if (!j.is_array() || j.size() < 2 || j.size() > 3)
-        throw FieldError(std::string(key) + ": expected [x, y] or [x, y, z], got " + j.dump());
+        throw FieldError(std::string(key) + ": expected [x, y] or [x, y, z], got " + JsonExcerpt(j));
     for (const auto& e : j)
-        if (!e.is_number()) throw FieldError(std::string(key) + ": expected numbers, got " + j.dump());
+        if (!e.is_number()) throw FieldError(std::string(key) + ": expected numbers, got " + JsonExcerpt(j));
     return {ReadPlacement(j[0], key), ReadPlacement(j[1], key), j.size() == 3 ? ReadPlacement(j[2], key) : defaultZ};
 }
 
 void ParseNode(const json& j, TemplateNode& node, bool isChild) {
-    if (!j.is_object()) throw FieldError("expected an object, got " + j.dump());
+    if (!j.is_object()) throw FieldError("expected an object, got " + JsonExcerpt(j));
     static const char* kKeys[] = {"name",  "tag",        "layer",    "active", "position",
                                   "rotation", "scale", "components", "children", "template"};
     for (auto it = j.begin(); it != j.end(); ++it)
@@ -54,7 +55,7 @@ void ParseNode(const json& j, TemplateNode& node, bool isChild) {
             throw FieldError("unknown key \"" + it.key() + "\"");
     auto text = [&](const char* key, std::string& out, bool& has) {
         if (!j.contains(key)) return;
-        if (!j[key].is_string()) throw FieldError(std::string(key) + ": expected a text, got " + j[key].dump());
+        if (!j[key].is_string()) throw FieldError(std::string(key) + ": expected a text, got " + JsonExcerpt(j[key]));
         out = j[key].get<std::string>();
         has = true;
     };
@@ -177,7 +178,7 @@ void TemplateLibrary::Parse(const json& doc, const std::string& fileName) {
 
 void TemplateLibrary::Expand() {
     for (auto& inst : expander_.ExpandPending()) {
-        auto t = std::make_unique<Template>();
+        auto t = std::make_shared<Template>();
         t->name_ = inst.name;
         t->file_ = inst.file;
         try {
@@ -191,13 +192,18 @@ void TemplateLibrary::Expand() {
     }
 }
 
-void TemplateLibrary::LoadText(const std::string& text, const std::string& fileName, const Layers& layers) {
-    json doc;
+namespace {
+json ParseTemplateFile(const std::string& text, const std::string& fileName) {
     try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        Fail(fileName, "", std::string("not valid JSON: ") + e.what());
+        return ParseJsonText(text);
+    } catch (const JsonTextError& e) {
+        Fail(fileName, "", e.what());
     }
+}
+}  // namespace
+
+void TemplateLibrary::LoadText(const std::string& text, const std::string& fileName, const Layers& layers) {
+    const json doc = ParseTemplateFile(text, fileName);
     // A JSON type error met anywhere below is named by the file and the value's path.
     WithJsonPaths<TemplateError>(fileName, [&] {
         Parse(doc, fileName);
@@ -206,25 +212,26 @@ void TemplateLibrary::LoadText(const std::string& text, const std::string& fileN
     });
 }
 
-void TemplateLibrary::LoadDirectory(const std::string& folder, const Layers& layers) {
+void TemplateLibrary::LoadDirectory(const std::string& folder, const Layers& layers,
+                                    const std::vector<std::string>& required) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) Fail(folder, "", "template folder not found");
+    // A required file gone is named itself, before the templates that refer into it fail.
+    for (const std::string& name : required) {
+        const fs::path p = fs::path(folder) / name;
+        if (!fs::is_regular_file(p, ec))
+            Fail(p.string(), "", fs::exists(fs::symlink_status(p, ec)) ? "this required template file is not a regular file"
+                                                                       : "this required template file is missing");
+    }
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(folder))
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& p : files) {
-        std::ifstream in(p);
-        if (!in) Fail(p.string(), "", "cannot be read");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        json doc;
-        try {
-            doc = json::parse(ss.str());
-        } catch (const json::parse_error& e) {
-            Fail(p.string(), "", std::string("not valid JSON: ") + e.what());
-        }
+        std::string text;
+        if (FileRead r = ReadRegularFile(p.string(), text); r != FileRead::Ok) Fail(p.string(), "", Describe(r));
+        const json doc = ParseTemplateFile(text, p.string());
         WithJsonPaths<TemplateError>(p.string(), [&] { Parse(doc, p.string()); });
     }
     // Expanding meets every file's templates: a type error there names the folder and the path.

@@ -11,10 +11,13 @@
 // left/right pair): see template_variants.h.
 // Loading checks every file completely and throws TemplateError naming file, template and field.
 // Copies never share state with their template: each build makes fresh components.
+// A copy of a library is cheap: it shares the templates already checked (they never change
+// after their check) and adds its own later loads, which the original does not see.
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -56,16 +59,31 @@ struct TemplateNode {
     bool hasPosition = false, hasRotation = false, hasScale = false;
 };
 
+// Something made from a template's data alone (a picture of it), kept with the template, so
+// every library that shares the template shares it too.
+struct TemplateMemo {
+    virtual ~TemplateMemo() = default;
+};
+
 class Template {
 public:
     const std::string& name() const { return name_; }
     const std::string& file() const { return file_; }
     const TemplateNode& root() const { return root_; }
 
+    // The template's memo of type M, made empty at the first call.
+    template <class M>
+    M& Memo() const {
+        std::unique_ptr<TemplateMemo>& slot = memos_[typeid(M)];
+        if (!slot) slot = std::make_unique<M>();
+        return static_cast<M&>(*slot);
+    }
+
 private:
     friend class TemplateLibrary;
     std::string name_, file_;
     TemplateNode root_;
+    mutable std::map<std::type_index, std::unique_ptr<TemplateMemo>> memos_;
 };
 
 class TemplateLibrary {
@@ -75,8 +93,9 @@ public:
         Vec3 euler;
     };
 
-    // Loads every *.json file of a folder (in name order), then checks them all.
-    void LoadDirectory(const std::string& folder, const Layers& layers);
+    // Loads every *.json file of a folder (in name order), then checks them all. Each file
+    // named in `required` must be there: one missing stops the load naming it.
+    void LoadDirectory(const std::string& folder, const Layers& layers, const std::vector<std::string>& required = {});
     // Loads one file's text (the name is used in messages), then checks all templates.
     void LoadText(const std::string& text, const std::string& fileName, const Layers& layers);
 
@@ -98,7 +117,7 @@ private:
     GameObject& BuildNode(World& world, const TemplateNode& node, Transform* parent, GameObject* instanceRoot,
                           std::vector<std::function<void()>>& deferred, const TemplateNode* overrides) const;
 
-    std::map<std::string, std::unique_ptr<Template>> templates_;
+    std::map<std::string, std::shared_ptr<Template>> templates_;  // shared with copies once checked
     TemplateExpander expander_;
     std::vector<std::string> pending_;  // parsed but not yet checked
 };

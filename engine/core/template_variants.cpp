@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/component_registry.h"
+#include "engine/core/json_text.h"
 #include "engine/core/template_library.h"
 
 namespace engine {
@@ -215,7 +216,7 @@ void ApplyOverrides(json& root, const json& block) {
         const json& list = block["remove"];
         if (!list.is_array()) throw Problem("remove: expected a list of paths");
         for (const json& p : list) {
-            if (!p.is_string()) throw Problem("remove: expected a path, got " + p.dump());
+            if (!p.is_string()) throw Problem("remove: expected a path, got " + JsonExcerpt(p));
             Address a = ParseAddress(p.get<std::string>());
             Found f = a.component.empty() ? FindObject(root, a.object) : FindComponent(root, a);
             if (!f.siblings) throw Problem("remove: the root cannot be removed");
@@ -310,17 +311,17 @@ void TemplateExpander::AddFile(const json& doc, const std::string& fileName) {
 
 void TemplateExpander::AddEntry(const std::string& name, json data, const std::string& file) {
     auto found = entries_.find(name);
-    if (found != entries_.end()) Fail(file, name, "defined twice (also in " + found->second.file + ")");
-    Entry e;
-    e.file = file;
-    e.data = std::move(data);
+    if (found != entries_.end()) Fail(file, name, "defined twice (also in " + found->second->file + ")");
+    auto e = std::make_shared<Entry>();
+    e->file = file;
+    e->data = std::move(data);
     entries_.emplace(name, std::move(e));
     pending_.push_back(name);
 }
 
 void TemplateExpander::Instantiate(const std::string& key, const Entry& raw) {
     const json& data = raw.data;
-    if (!data.is_object()) Fail(raw.file, key, "expected an object, got " + data.dump());
+    if (!data.is_object()) Fail(raw.file, key, "expected an object, got " + JsonExcerpt(data));
     if (!data.contains("parameters")) {
         if (data.contains("names") || data.contains("per"))
             Fail(raw.file, key, "\"names\" and \"per\" belong to a template with \"parameters\"");
@@ -402,8 +403,11 @@ void TemplateExpander::Instantiate(const std::string& key, const Entry& raw) {
 }
 
 const json& TemplateExpander::Resolve(const std::string& name) {
-    Entry& e = entries_.at(name);
-    if (e.resolved) return e.node;
+    std::shared_ptr<Entry>& held = entries_.at(name);
+    if (held->resolved) return held->node;
+    // A copy of the expander may share this entry: resolve a copy of our own.
+    if (held.use_count() > 1) held = std::make_shared<Entry>(*held);
+    Entry& e = *held;
     if (e.resolving) Fail(e.file, name, "is its own base");
     e.resolving = true;
     json data = e.data;
@@ -451,13 +455,13 @@ std::vector<TemplateExpander::Instance> TemplateExpander::ExpandPending() {
     names.swap(pending_);
     std::sort(names.begin(), names.end());
     std::vector<Instance> out;
-    for (const std::string& n : names) out.push_back({n, entries_.at(n).file, Resolve(n)});
+    for (const std::string& n : names) out.push_back({n, entries_.at(n)->file, Resolve(n)});
     return out;
 }
 
 const json* TemplateExpander::Expanded(const std::string& name) const {
     auto it = entries_.find(name);
-    return it != entries_.end() && it->second.resolved ? &it->second.node : nullptr;
+    return it != entries_.end() && it->second->resolved ? &it->second->node : nullptr;
 }
 
 }  // namespace engine

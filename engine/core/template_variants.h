@@ -23,6 +23,7 @@
 // then "set", then "add". The variant's root takes the variant's name unless "set" gives one.
 // Anything an override names that the base lacks (object, component, field) is a load error.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,9 @@ private:
 
     std::map<std::string, std::map<std::string, nlohmann::json>> sets_;  // set -> member -> values
     std::map<std::string, std::string> setFiles_;
-    std::map<std::string, Entry> entries_;
+    // Shared with copies of the expander; a resolved entry never changes again, and an
+    // unresolved one is copied before it is resolved (see Resolve).
+    std::map<std::string, std::shared_ptr<Entry>> entries_;
     std::vector<std::pair<std::string, Entry>> rawPending_;  // as written, by key
     std::vector<std::string> pending_;                       // instances not yet handed out
 };

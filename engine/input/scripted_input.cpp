@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_file.h"
+#include "engine/core/json_text.h"
 #include "engine/core/number_range.h"
 #include "engine/core/world.h"
 
@@ -56,9 +57,7 @@ void ScriptedInput::Render() {
     if (w) FeedUntil(w->clock().unscaledTime);
 }
 
-void ScriptedInput::LoadFile(const std::string& path) {
-    ReadJsonFile(path, "input script", [&](const nlohmann::json& script) { Load(script, path); });
-}
+void ScriptedInput::LoadFile(const std::string& path) { Load(ReadJsonFile(path, "input script", kMaxFileBytes), path); }
 
 namespace {
 // A number of an event within its range; throws std::runtime_error naming the event and key.
@@ -78,7 +77,7 @@ double ScriptedInput::ReadSeconds(const nlohmann::json& e, const char* key, doub
 
 Vec2 ScriptedInput::ReadPoint(const nlohmann::json& v, double bound, const std::string& at, const char* key) {
     if (!v.is_array() || v.size() != 2)
-        throw std::runtime_error(at + "\"" + key + "\": expected [x, y], got " + v.dump());
+        throw std::runtime_error(at + "\"" + key + "\": expected [x, y], got " + JsonExcerpt(v));
     const NumberRange r = range::Between(-bound, bound);
     return {EventNumber<float>(v[0], r, at, key), EventNumber<float>(v[1], r, at, key)};
 }
@@ -87,6 +86,10 @@ void ScriptedInput::Load(const nlohmann::json& script, const std::string& where)
     WithJsonPaths(where, [&] {
         if (!script.is_object() || !script.contains("events") || !script["events"].is_array())
             throw std::runtime_error(where + ": expected {\"events\": [...]}");
+        if (script["events"].size() > kMaxEvents)
+            throw std::runtime_error(where + ": \"events\": " + std::to_string(script["events"].size()) +
+                                     " events, more than the " + std::to_string(kMaxEvents) + " a script may hold");
+        dragStepsRead_ = 0;
         int index = 0;
         for (const auto& e : script["events"]) {
             const std::string at = where + ": event " + std::to_string(index++) + ": ";
@@ -106,10 +109,14 @@ void ScriptedInput::ReadEvent(const nlohmann::json& e, double t, double hold, co
             throw std::runtime_error(at + "\"drag\": needs \"from\" and \"to\"");
         const int steps =
             d.contains("steps") ? EventNumber<int>(d["steps"], range::Between(1, kMaxDragSteps), at, "steps") : 10;
+        dragStepsRead_ += steps;
+        if (dragStepsRead_ > kMaxDragStepsInAll)
+            throw std::runtime_error(at + "\"steps\": the script's drags come to more than " +
+                                     std::to_string(kMaxDragStepsInAll) + " steps in all");
         Drag(t, point(d["from"], "from"), point(d["to"], "to"), ReadSeconds(d, "seconds", 0.2, at), steps);
     } else if (e.contains("key")) {
         auto key = e["key"].is_string() ? KeyFromName(e["key"].get<std::string>()) : std::nullopt;
-        if (!key) throw std::runtime_error(at + "\"key\": unknown key " + e["key"].dump());
+        if (!key) throw std::runtime_error(at + "\"key\": unknown key " + JsonExcerpt(e["key"]));
         Key(t, *key, hold);
     } else if (e.contains("wheel")) {
         Wheel(t, EventNumber<float>(e["wheel"], range::Between(-1000, 1000), at, "wheel"));

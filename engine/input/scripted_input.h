@@ -10,7 +10,8 @@
 //                 { "at": 3.0, "down": [10, 10] }, { "at": 3.2, "move": [20, 10] }, { "at": 3.4, "up": [20, 10] } ] }
 // Every number is checked when the script is read (times, holds and drag seconds within a day,
 // steps up to kMaxDragSteps, points finite and within kScreenBound pixels): a bad one is an
-// error naming the file and the event.
+// error naming the file and the event. A script's size is bounded too (its file, its events and
+// the steps of all its drags together), so a valid script still runs in bounded time and memory.
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ public:
     static constexpr double kMaxSeconds = 86400;  // event times, holds and drag lengths
     static constexpr int kMaxDragSteps = 1000;
     static constexpr double kScreenBound = 1e5;  // pixels either way from the screen's corner
+    // A script's whole size: every drag step is an action of its own, fed in its frame.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
+    static constexpr size_t kMaxEvents = 10000;
+    static constexpr int kMaxDragStepsInAll = 100000;
 
     using Action = std::function<void(InputFeed&)>;
     ScriptedInput& At(double time, Action action);
@@ -72,6 +77,7 @@ private:
     std::vector<Timed> actions_;
     size_t next_ = 0;
     bool sorted_ = true;
+    int dragStepsRead_ = 0;  // by the script being read
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 
 RB_COMPONENT(BoxCollider2D) {
-    f.Field("size", &BoxCollider2D::size, range::kNonNegative);
+    f.Field("size", &BoxCollider2D::size, range::kPositive);
     ColliderFields(f);
 }
 

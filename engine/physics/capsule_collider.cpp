@@ -5,7 +5,7 @@
 namespace engine {
 
 RB_COMPONENT(CapsuleCollider2D) {
-    f.Field("size", &CapsuleCollider2D::size, range::kNonNegative);
+    f.Field("size", &CapsuleCollider2D::size, range::kPositive);
     f.Field("direction", &CapsuleCollider2D::direction);
     ColliderFields(f);
 }

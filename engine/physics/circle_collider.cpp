@@ -5,7 +5,7 @@
 namespace engine {
 
 RB_COMPONENT(CircleCollider2D) {
-    f.Field("radius", &CircleCollider2D::radius, range::kNonNegative);
+    f.Field("radius", &CircleCollider2D::radius, range::kPositive);
     ColliderFields(f);
 }
 

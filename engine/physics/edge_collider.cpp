@@ -5,7 +5,10 @@
 namespace engine {
 
 RB_COMPONENT(EdgeCollider2D) {
-    f.Field("points", &EdgeCollider2D::points, range::kPosition);
+    // A line needs two ends; a single point has no side to touch.
+    f.Field("points", &EdgeCollider2D::points, range::kPosition, [](const std::vector<Vec2>& points) {
+        if (points.size() < 2) throw FieldError("expected at least two points, got " + std::to_string(points.size()));
+    });
     ColliderFields(f);
 }
 

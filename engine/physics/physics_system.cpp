@@ -103,7 +103,8 @@ Vec2 PhysicsSystem2D::gravity() const { return FromB2(impl_->world.GetGravity())
 void PhysicsSystem2D::SetGravity(Vec2 g) { impl_->world.SetGravity(ToB2(g)); }
 
 void PhysicsSystem2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
-    auto key = std::minmax(a.serial(), b.serial());
+    // A copy: minmax of two temporaries hands back references to them.
+    const std::pair<uint64_t, uint64_t> key = std::minmax(a.serial(), b.serial());
     if (ignore) impl_->ignored.insert(key);
     else impl_->ignored.erase(key);
     for (const Collider2D* c : {&a, &b})

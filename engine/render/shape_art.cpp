@@ -6,6 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/core/json_text.h"
 #include "engine/core/number_range.h"
 
 namespace engine {
@@ -31,18 +32,18 @@ Vec2 ReadVec2(const nlohmann::json& j, const char* field, const std::string& whe
     if (!j.contains(field)) Bad(where, std::string("missing \"") + field + "\"");
     const auto& v = j[field];
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-        Bad(where, std::string("\"") + field + "\": expected [x, y], got " + v.dump());
+        Bad(where, std::string("\"") + field + "\": expected [x, y], got " + JsonExcerpt(v));
     return {Coordinate(v[0], field, where), Coordinate(v[1], field, where)};
 }
 
 float ReadNumber(const nlohmann::json& j, const char* field, float fallback, const std::string& where) {
     if (!j.contains(field)) return fallback;
-    if (!j[field].is_number()) Bad(where, std::string("\"") + field + "\": expected a number, got " + j[field].dump());
+    if (!j[field].is_number()) Bad(where, std::string("\"") + field + "\": expected a number, got " + JsonExcerpt(j[field]));
     return Coordinate(j[field], field, where);
 }
 
 Color ReadColor(const nlohmann::json& v, const Palette& palette, const std::string& where, const char* field) {
-    if (!v.is_string()) Bad(where, std::string("\"") + field + "\": expected a colour text, got " + v.dump());
+    if (!v.is_string()) Bad(where, std::string("\"") + field + "\": expected a colour text, got " + JsonExcerpt(v));
     const std::string text = v.get<std::string>();
     if (!text.empty() && text[0] == '$') {
         auto it = palette.find(text.substr(1));
@@ -267,13 +268,13 @@ Color FillAt(const ShapePaint& p, Vec2 at) {
 }  // namespace
 
 ArtDescription ParseArtDescription(const nlohmann::json& j) {
-    if (!j.is_object()) throw std::runtime_error("expected an art description object, got " + j.dump());
+    if (!j.is_object()) throw std::runtime_error("expected an art description object, got " + JsonExcerpt(j));
     ArtDescription a;
     const Vec2 size = ReadVec2(j, "size", "");
     a.width = static_cast<int>(size.x);
     a.height = static_cast<int>(size.y);
     if (a.width <= 0 || a.height <= 0 || a.width > 4096 || a.height > 4096)
-        throw std::runtime_error("\"size\": expected 1..4096 pixels each way, got " + j["size"].dump());
+        throw std::runtime_error("\"size\": expected 1..4096 pixels each way, got " + JsonExcerpt(j["size"]));
     if (j.contains("pivot")) a.pivot = ReadVec2(j, "pivot", "");
     a.pixelsPerUnit = ReadNumber(j, "pixelsPerUnit", 100, "");
     if (a.pixelsPerUnit <= 0) throw std::runtime_error("\"pixelsPerUnit\" must be positive");
@@ -282,7 +283,7 @@ ArtDescription ParseArtDescription(const nlohmann::json& j) {
         if (!b.is_array() || b.size() != 4) throw std::runtime_error("\"border\": expected [left, bottom, right, top]");
         for (int i = 0; i < 4; ++i) {
             if (!b[i].is_number_integer() || b[i].get<int>() < 0)
-                throw std::runtime_error("\"border\": expected whole numbers of pixels, got " + b.dump());
+                throw std::runtime_error("\"border\": expected whole numbers of pixels, got " + JsonExcerpt(b));
             a.border[i] = b[i].get<int>();
         }
     }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_file.h"
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -99,7 +100,7 @@ void SpriteLibrary::LoadArt(const nlohmann::json& doc, const std::string& path) 
             Palette p;
             for (const auto& [key, value] : entries.items()) {
                 auto c = value.is_string() ? Color::Parse(value.get<std::string>()) : std::nullopt;
-                if (!c) throw std::runtime_error(path + ": palette \"" + name + "\": \"" + key + "\": not a colour: " + value.dump());
+                if (!c) throw std::runtime_error(path + ": palette \"" + name + "\": \"" + key + "\": not a colour: " + JsonExcerpt(value));
                 p[key] = *c;
             }
             AddPalette(name, std::move(p));

@@ -7,7 +7,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
-#include "engine/core/world_system.h"
 #include "engine/render/look_painter.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
@@ -46,10 +45,9 @@ bool ShownAsItStands(const PlacedSprite& p) {
     return p.tint == Color::White() && c[1].x > c[0].x && c[3].y > c[0].y && c[1].y == c[0].y && c[3].x == c[0].x;
 }
 
-// The pictures of one world, kept as long as its templates.
-class PictureCache : public WorldSystem {
-public:
-    std::map<std::tuple<const Template*, std::string, int, PictureCrop>, SpritePtr> pictures;
+// The pictures of one template; its look depends on its data and the process's sprites only.
+struct Pictures : TemplateMemo {
+    std::map<std::tuple<std::string, int, PictureCrop>, SpritePtr> made;
 };
 
 }  // namespace
@@ -79,10 +77,9 @@ std::vector<PlacedSprite> TemplateLook(const World& world, const Template& t, co
 
 SpritePtr TemplatePictureSprite(World& world, const Template& t, const std::string& path, int longSide,
                                 PictureCrop crop) {
-    auto* cache = world.FindSystem<PictureCache>();
-    if (!cache) cache = static_cast<PictureCache*>(&world.AdoptSystem(std::make_unique<PictureCache>()));
-    const auto key = std::make_tuple(&t, path, longSide, crop);
-    if (auto it = cache->pictures.find(key); it != cache->pictures.end()) return it->second;
+    auto& made = t.Memo<Pictures>().made;
+    const auto key = std::make_tuple(path, longSide, crop);
+    if (auto it = made.find(key); it != made.end()) return it->second;
     std::vector<PlacedSprite> look = TemplateLook(world, t, path);
     SpritePtr picture;
     if (look.size() == 1 && crop.whole() && ShownAsItStands(look.front())) {
@@ -92,7 +89,7 @@ SpritePtr TemplatePictureSprite(World& world, const Template& t, const std::stri
         s->name = "picture of " + t.name();
         picture = s;
     }
-    cache->pictures[key] = picture;
+    made[key] = picture;
     return picture;
 }
 

@@ -21,7 +21,8 @@ std::vector<PlacedSprite> TemplateLook(const World& world, const Template& t, co
 
 // The look as one sprite: a single whole sprite as it stands, else composed into a picture at
 // most `longSide` pixels on its longer side, of the whole look or the `crop` of it. Made once per
-// world, template, path, size and crop, and shared. Null when the look has no sprite.
+// template, path, size and crop, and shared by every world whose library shares the template.
+// Null when the look has no sprite.
 SpritePtr TemplatePictureSprite(World& world, const Template& t, const std::string& path, int longSide,
                                 PictureCrop crop = {});
 

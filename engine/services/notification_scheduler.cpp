@@ -6,10 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
 #include "engine/services/local_time.h"
-#include "engine/services/user_data.h"
+#include "engine/storage/safe_write.h"
 
 namespace engine::services {
 
@@ -95,7 +96,7 @@ void NotificationScheduler::Save() {
                         {"small_icon_color", ColorText(n.smallIconColor)},
                         {"large_icon", n.largeIcon}});
     }
-    WriteFileAtomically(path_, nlohmann::json{{"notifications", list}}.dump(2) + "\n");
+    WriteFileSafely(path_, nlohmann::json{{"notifications", list}}.dump(2) + "\n");
 }
 
 void NotificationScheduler::Load() {
@@ -106,7 +107,7 @@ void NotificationScheduler::Load() {
     if (read == FileRead::Missing) return;
     try {
         if (read != FileRead::Ok) throw std::runtime_error(Describe(read));
-        nlohmann::json j = nlohmann::json::parse(text);
+        nlohmann::json j = ParseJsonText(text);
         for (const auto& e : j.at("notifications")) {
             PendingNotification p;
             LocalNotification& n = p.notification;
@@ -125,7 +126,7 @@ void NotificationScheduler::Load() {
         }
     } catch (const std::exception&) {
         pending_.clear();
-        std::string aside = MoveAside(path_);
+        std::string aside = SetAside(path_);
         LogWarning("notifications: ", path_, " could not be read; kept as ", aside, ", starting empty");
     }
 }

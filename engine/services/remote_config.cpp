@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/regular_file.h"
 #include "engine/services/game_thread.h"
@@ -31,7 +32,12 @@ std::optional<ConfigValue> FromJson(const nlohmann::json& j) {
 std::optional<std::map<std::string, ConfigValue>> ReadServerFile(const std::string& path) {
     std::string text;
     if (ReadRegularFile(path, text) != FileRead::Ok) return std::nullopt;  // as a failed fetch
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j;
+    try {
+        j = ParseJsonText(text);
+    } catch (const JsonTextError&) {
+        return std::nullopt;
+    }
     if (!j.is_object()) return std::nullopt;
     std::map<std::string, ConfigValue> values;
     for (auto it = j.begin(); it != j.end(); ++it)

@@ -1,18 +1,14 @@
 #include "engine/storage/preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/number_range.h"
 #include "engine/core/regular_file.h"
+#include "engine/storage/safe_write.h"
 
 namespace engine {
 
@@ -21,41 +17,11 @@ namespace fs = std::filesystem;
 namespace {
 Preferences* g_current = nullptr;
 
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
+// What the store writes: numbers, texts and flags under their keys, nothing nested.
+bool IsStoredValue(const nlohmann::json& v) { return v.is_number() || v.is_string() || v.is_boolean(); }
 
-// Written to a temporary file, flushed and renamed over `path`, so a crash never leaves it torn.
-bool WriteSafely(const std::string& path, const std::string& data) {
-    std::error_code ec;
-    fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string tmp = path + ".tmp";
-    // A fresh file of our own: whatever lay at the temporary name (a FIFO would block the open)
-    // is gone first.
-    ::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LogError("preferences: cannot write ", tmp, ": ", std::strerror(errno));
-        return false;
-    }
-    bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        LogError("preferences: saving ", path, " failed: ", std::strerror(errno));
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return true;
+const char* Shape(const nlohmann::json& v) {
+    return v.is_object() ? "an object" : v.is_array() ? "a list" : v.is_null() ? "null" : "a value";
 }
 }  // namespace
 
@@ -63,11 +29,11 @@ bool Preferences::CarryOver(const std::string& from, const std::string& to) {
     std::error_code ec;
     if (from == to || fs::exists(to, ec) || !fs::is_regular_file(from, ec)) return false;
     std::string text;
-    if (ReadRegularFile(from, text) != FileRead::Ok) {
-        LogError("preferences: cannot read ", from, " to carry it over");
+    if (const FileRead r = ReadRegularFile(from, text, kMaxFileBytes); r != FileRead::Ok) {
+        LogError("preferences: cannot carry ", from, " over: it ", Describe(r, kMaxFileBytes));
         return false;
     }
-    if (!WriteSafely(to, text)) return false;
+    if (!WriteFileSafely(to, text)) return false;
     LogInfo("preferences: carried ", from, " over to ", to, " (the old file stays)");
     return true;
 }
@@ -85,22 +51,29 @@ std::string Preferences::DefaultPath(const std::string& appId) {
 
 void Preferences::Load() {
     std::string text;
-    const FileRead read = ReadRegularFile(path_, text);
+    const FileRead read = ReadRegularFile(path_, text, kMaxFileBytes);
     if (read == FileRead::Missing) return;
-    std::string fault = Describe(read);
+    std::string fault = Describe(read, kMaxFileBytes);
     if (read == FileRead::Ok) {
-        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-        if (j.is_object()) {
+        nlohmann::json j;
+        try {
+            j = ParseJsonText(text);
+            fault = j.is_object() ? "" : "is not a JSON object";
+        } catch (const JsonTextError& e) {
+            fault = std::string("cannot be read: ") + e.what();
+        }
+        // A value of another shape was never written by the store: the file is not its own.
+        for (auto it = j.begin(); fault.empty() && j.is_object() && it != j.end(); ++it)
+            if (!IsStoredValue(it.value()))
+                fault = "holds " + std::string(Shape(it.value())) + " under " + JsonExcerpt(nlohmann::json(it.key()), 40) +
+                        ", which the store never writes";
+        if (fault.empty()) {
             values_ = std::move(j);
             return;
         }
-        fault = "is not a JSON object";
     }
-    // Keep the unreadable file for inspection under a name not yet taken.
-    std::error_code ec;
-    std::string aside = path_ + ".corrupt";
-    for (int i = 1; fs::exists(fs::symlink_status(aside, ec)); ++i) aside = path_ + ".corrupt" + std::to_string(i);
-    fs::rename(path_, aside, ec);
+    // Kept for inspection under a name not yet taken.
+    const std::string aside = SetAside(path_);
     keptAside_ = aside;
     LogError("preferences file ", path_, " ", fault, "; kept as ", aside, ", starting with defaults");
     values_ = nlohmann::json::object();
@@ -166,7 +139,7 @@ void Preferences::DeleteAll() {
     Save();
 }
 
-bool Preferences::Save() { return WriteSafely(path_, values_.dump(2)); }
+bool Preferences::Save() { return WriteFileSafely(path_, values_.dump(2)); }
 
 Preferences& Preferences::Current() {
     if (!g_current) throw std::logic_error("no preferences store is set");

@@ -1,9 +1,12 @@
 #pragma once
 // Typed key-value store backed by a JSON file. Every write is saved at once; a save goes to a
-// temporary file that is flushed and renamed over the old one, so a crash never leaves a torn
-// file. A file that cannot be read, or is no regular file (a FIFO, a device, a folder), is moved
-// aside (never deleted) and the store starts empty. A stored value that does not fit the type
-// asked for (a whole number beyond an int) reads as the fallback, reported once, never wrapped.
+// temporary file that is flushed and renamed over the old one (engine/storage/safe_write.h), so
+// a crash never leaves a torn file. A file that cannot be read, is no regular file (a FIFO, a
+// device, a folder), is larger than kMaxFileBytes or holds anything the store never writes (a
+// list or an object under a key, a nesting too deep to read) is moved aside (never deleted),
+// reported once, and the store starts empty. A stored value that does not fit the type asked
+// for (a whole number beyond an int) reads as the fallback, reported once, never wrapped.
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +18,10 @@ namespace engine {
 class Preferences {
 public:
     explicit Preferences(std::string path);
+
+    // Far beyond any store the game writes (a few dozen keys): a larger file is not its own, and
+    // would be rewritten whole at every change.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
 
     // RB_PREFS_FILE when set, else $XDG_DATA_HOME (or ~/.local/share)/<appId>/preferences.json.
     static std::string DefaultPath(const std::string& appId);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "game/core/data_file.h"
 
 namespace game {
@@ -39,9 +40,9 @@ struct Reader {
         return ReadDataNumber<float>(j, engine::range::kNonNegative, path, field);
     }
     std::pair<int, int> Range(const json& j, const std::string& field) const {
-        if (!j.is_array() || j.size() != 2) Fail(field, "expected [first, last], got " + j.dump());
+        if (!j.is_array() || j.size() != 2) Fail(field, "expected [first, last], got " + engine::JsonExcerpt(j));
         int a = Int(j[0], field + "[0]"), b = Int(j[1], field + "[1]");
-        if (a > b) Fail(field, "first is past last in " + j.dump());
+        if (a > b) Fail(field, "first is past last in " + engine::JsonExcerpt(j));
         return {a, b};
     }
     PixelBox Box(const json& j, const std::string& field) const {

@@ -1,5 +1,6 @@
 #include "game/core/data_file.h"
 
+#include "engine/core/json_text.h"
 #include "engine/core/regular_file.h"
 
 namespace game {
@@ -11,11 +12,25 @@ void FailData(const std::string& path, const std::string& field, const std::stri
 nlohmann::json ReadJsonFile(const std::string& path) {
     std::string text;
     if (engine::FileRead r = engine::ReadRegularFile(path, text); r != engine::FileRead::Ok)
-        FailData(path, "", std::string("this required data file ") + engine::Describe(r));
+        FailData(path, "", "this required data file " + engine::Describe(r));
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        FailData(path, "", std::string("not valid JSON: ") + e.what());
+        return engine::ParseJsonText(text);
+    } catch (const engine::JsonTextError& e) {
+        FailData(path, "", e.what());
+    }
+}
+
+void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_view> known, const std::string& path,
+               const std::string& where) {
+    if (!object.is_object()) return;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        bool found = key == "comment";
+        for (std::string_view k : known) found = found || key == k;
+        if (found) continue;
+        std::string names;
+        for (std::string_view k : known) names += (names.empty() ? "" : ", ") + std::string(k);
+        FailData(path, where, "unknown key " + engine::JsonExcerpt(nlohmann::json(key), 40) + " (expected " + names + ")");
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Reading the designer's data files: a failure names the file and the field at fault.
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +33,11 @@ decltype(auto) ReadDataFile(const std::string& path, Read&& read) {
 // The member of an object, or null when the object has no such member (or is no object): a
 // reference into the document, so an error below it still names its whole path.
 const nlohmann::json& MemberOrNull(const nlohmann::json& object, const std::string& key);
+
+// Fails naming the first key of `object` (an object at `where`) that is none of `known`: a
+// misspelt key would otherwise be passed over without a word. "comment" is always allowed.
+void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_view> known, const std::string& path,
+               const std::string& where);
 
 // A number of a data file within its range; throws DataError naming the file and the field.
 template <class T>

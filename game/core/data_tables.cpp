@@ -157,6 +157,12 @@ Equids::Equids() {
     }
 }
 
+bool Equids::IsLeft(std::string_view field) const {
+    for (size_t i = 0; i < fields_.size(); i += 2)
+        if (fields_[i] == field) return true;
+    return false;
+}
+
 Armor::Armor() {
     fields_ = {"stab_Woon",    "stab_WarAxe",  "stab_arbiter",  "stab_blade_L",  "stab_blade_R",  "shield_Iron",
                "shield_Magic", "shield_Police", "shield_Power", "shield_Roman", "shield_Wooden", "shield_Tactical"};

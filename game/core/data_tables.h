@@ -39,6 +39,8 @@ public:
 // 236 references: a left and a right template per spawnable item, in pairs.
 struct Equids : TemplateRecord {
     Equids();
+    // Whether a field is the left (blue) one of its item's pair.
+    bool IsLeft(std::string_view field) const;
 };
 // 196 references: melee extras, carried shields, armour set pieces, head items, grip pieces.
 struct Armor : TemplateRecord {

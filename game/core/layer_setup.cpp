@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/layers.h"
 #include "game/core/data_file.h"
 
@@ -41,7 +42,7 @@ void LoadLayers(engine::Layers& layers, const std::string& path) {
             for (int k = 0; k < 2; ++k) {
                 pair[k] = layers.NameToLayer(p[k].get<std::string>());
                 if (pair[k] < 0)
-                    Fail(path, field + "[" + std::to_string(k) + "]: unknown layer " + p[k].dump());
+                    Fail(path, field + "[" + std::to_string(k) + "]: unknown layer " + engine::JsonExcerpt(p[k]));
             }
             layers.SetCollides(pair[0], pair[1], false);
         }

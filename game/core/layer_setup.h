@@ -8,8 +8,9 @@ class Layers;
 
 namespace game {
 
-// The layers the game's code looks up by name: fighters' bodies, held weapons and the ground.
-inline constexpr const char* kGameLayers[] = {"PlayerL", "PlayerR", "WeaponL", "WeaponR", "Ground"};
+// The layers the game's code looks up by name: fighters' bodies, held weapons, the ground and
+// the mounts being ridden.
+inline constexpr const char* kGameLayers[] = {"PlayerL", "PlayerR", "WeaponL", "WeaponR", "Ground", "RidingL", "RidingR"};
 
 // Throws DataError naming the file and the field at fault; every layer of kGameLayers must be
 // named.

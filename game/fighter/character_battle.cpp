@@ -110,9 +110,7 @@ void CharacterController::EnemyCheck(bool left) {
     if (HaveR) i = left ? 1.0f : -1.0f;
     else if (HaveL) i = left ? -1.0f : 1.0f;
 
-    const Vec2 from = Body3->transform().position().xy();
-    const Vec2 to = from + Vec2{limitX1 * 200 * RayDirection(), 0};
-    const bool seen = static_cast<bool>(engine::Physics2D::Linecast(from, to, EnemyMask()));
+    const bool seen = EnemyAhead();
 
     if (!seen) {
         ResetAllBody();
@@ -133,6 +131,16 @@ void CharacterController::EnemyCheck(bool left) {
     }
     if (isStabbing) FixFacing();
     isDected = false;
+}
+
+// The long sight line from the hip, and its twin at knee height: a machine, a beast or a car
+// lower than the hip would pass under the first.
+bool CharacterController::EnemyAhead() const {
+    const Vec2 hip = Body3->transform().position().xy();
+    const Vec2 reach{limitX1 * 200 * RayDirection(), 0};
+    for (const Vec2 from : {hip, hip - Vec2{0, lowSightDrop}})
+        if (engine::Physics2D::Linecast(from, from + reach, EnemyMask())) return true;
+    return false;
 }
 
 void CharacterController::ApproachEnemy() {

@@ -70,6 +70,7 @@ RB_COMPONENT(CharacterController) {
     f.Field("layer_R", &CharacterController::layer_R);
     f.Field("limitX1", &CharacterController::limitX1, ranges::kReach);
     f.Field("limitX2", &CharacterController::limitX2, ranges::kReach);
+    f.Field("lowSightDrop", &CharacterController::lowSightDrop, ranges::kPieceOffset);
     f.Field("limitY", &CharacterController::limitY, ranges::kPieceOffset);
     f.Field("i", &CharacterController::i);
     f.Field("isDected", &CharacterController::isDected);

@@ -78,6 +78,7 @@ public:
     bool isBattle = false;   // subscribed to the side events
     engine::LayerMask layer_L = 0, layer_R = 0;  // body layers of each team
     float limitX1 = 0;       // melee reach; the enemy ray is 200 times as long
+    float lowSightDrop = 0;  // how far below the hip the enemy check's second line runs
     float limitX2 = 0;       // weapon reach
     float limitY = 0;        // vertical offset of a left fighter's weapon ray end
     float i = 1;             // forward sign
@@ -216,6 +217,9 @@ public:
     void Back_Horse_Red();
     // Thrown off: fights on foot again.
     void OutThu();
+    // How far ahead of its hips a mounted fighter's blow lands: a gun's reach, a blade's with the
+    // saddle's addition, bare fists no farther than on foot.
+    float SaddleReach() const;
     static constexpr float kMountReach1 = 3, kMountReach2 = 4;
     static constexpr float kSeatSettle = 1.2f;
 
@@ -299,6 +303,7 @@ private:
     void SetPartMass(const engine::Ref<engine::Rigidbody2D>& part, float kg);
     void Battle(bool left);
     void EnemyCheck(bool left);
+    bool EnemyAhead() const;  // the enemy check's sight lines meet an enemy body
     engine::Routine WalkNudge(float wait, float direction);
     void StartWalkNudge(bool leftward);
     void PlayWalkClip(const std::string& clip, float clipSpeed);

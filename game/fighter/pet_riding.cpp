@@ -12,6 +12,7 @@
 #include "game/core/audio_manager.h"
 #include "game/fighter/character_controller.h"
 #include "game/fighter/rider_seat.h"
+#include "game/pets/mount_passing.h"
 #include "game/pets/pet_manager.h"
 
 namespace game {
@@ -40,6 +41,8 @@ engine::GameObject* SeatFor(const PetManager& pet) {
     if (pet.itemTypePet == ItemTypePet::Car && pet.index >= 2) return pet.parent3.get();
     return pet.parent2.get();
 }
+// A full mount moves to its side's riding layer, which that side's fighters do not touch.
+const char* RidingLayer(bool left) { return left ? "RidingL" : "RidingR"; }
 }  // namespace
 
 void CharacterController::SetTorsoWelded(bool welded) {
@@ -108,6 +111,16 @@ void CharacterController::MomustPet(engine::GameObject* mount) {
     RiderSeat& chair = RiderSeat::On(*seatObject);
     chair.Seat(*this, kSaddle, seat);
     if (s && !bamboo) chair.SetRiderGravity(1);
+    chair.onRelease = [pet = Ref<PetManager>(pet), rider = Ref<CharacterController>(this)] {
+        if (pet) StopPassing(*pet, rider.get());
+    };
+    PassRiddenMounts(*pet);
+    // The car's first rider leaves it to be taken again, by its second rider.
+    if (pet->itemTypePet != ItemTypePet::Car || pet->index == 2)
+        if (const int layer = world().layers().NameToLayer(RidingLayer(isPlayer_Left)); layer >= 0) {
+            LayerIgnoreRaycast = layer;
+            mount->SetLayer(layer);
+        }
     StartCoroutine(RidePose(78, mount));
 }
 
@@ -147,8 +160,12 @@ engine::Routine CharacterController::RidePose(float count, Ref<engine::GameObjec
         }
         count += 1;
         if (count >= 80) {
-            // The car's first rider leaves its second seat free for another fighter.
-            if (pet->itemTypePet == ItemTypePet::Car && pet->index == 1) mount->SetTag(PartTags::For(isPlayer_Left).pet);
+            // The car's first rider leaves its second seat free for another fighter; the second
+            // rider marks that seat taken.
+            const SideTags& tags = PartTags::For(isPlayer_Left);
+            if (pet->itemTypePet == ItemTypePet::Car && pet->index == 1) mount->SetTag(tags.pet);
+            else if (pet->itemTypePet == ItemTypePet::Car && pet->index == 2 && pet->parent3)
+                pet->parent3->SetTag(tags.petTaken);
             FixFacing();
             if (Body3) {
                 Body3->SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -169,8 +186,10 @@ void CharacterController::CharacterCuoiThu() {
     SetTorsoWelded(false);
 }
 
+// The whole arms: the lower arms stay frozen from the seating otherwise, and with them the fists.
 void CharacterController::CharacterEndCuoiThu() {
-    for (const Ref<Rigidbody2D>* p : {&UpHandLeft, &UpHandRight, &UpLegLeft, &LowerLegLeft, &UpLegRight, &LowerLegRight})
+    for (const Ref<Rigidbody2D>* p : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight, &UpLegLeft,
+                                      &LowerLegLeft, &UpLegRight, &LowerLegRight})
         Constrain(*p, RigidbodyConstraints2D::None);
 }
 
@@ -186,14 +205,22 @@ void CharacterController::Back_Horse_Red() {
         if (*held) (*held)->transform().SetLocalScale({-1, 1, 1});
 }
 
+float CharacterController::SaddleReach() const {
+    if (isStabbing) return limitX1;
+    if (isWeapon) return limitX2;
+    return mountReachAdded_ ? limitX1 - kMountReach1 : limitX1;
+}
+
 void CharacterController::OutThu() {
     if (!isPetMounts) return;
     isPetMounts = false;
     // A dead rider already fell off as a corpse.
     if (isDie) return;
     speedAnim = SkinWalkSpeed();
-    // Walking and reach come back as they were before the mount was taken.
+    // Walking and reach come back as they were before the mount was taken, and the enemy seen
+    // from the saddle is walked to afresh.
     speed = speedBeforeMount_;
+    isDected = true;
     if (mountReachAdded_) {
         limitX1 -= kMountReach1;
         limitX2 -= kMountReach2;

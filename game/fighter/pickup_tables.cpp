@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "game/core/data_file.h"
 #include "game/core/data_ranges.h"
 #include "game/fighter/character_controller.h"
@@ -78,18 +79,18 @@ struct Reader {
         return Number(parent[key], field + "." + key, r);
     }
     std::string Text(const json& j, const std::string& field) const {
-        if (!j.is_string()) Fail(field, "expected a text, got " + j.dump());
+        if (!j.is_string()) Fail(field, "expected a text, got " + engine::JsonExcerpt(j));
         return j.get<std::string>();
     }
     engine::Vec2 Pair(const json& j, const std::string& field) const {
-        if (!j.is_array() || j.size() != 2) Fail(field, "expected [x, y], got " + j.dump());
+        if (!j.is_array() || j.size() != 2) Fail(field, "expected [x, y], got " + engine::JsonExcerpt(j));
         return {Number(j[0], field + "[0]", kPieceOffset), Number(j[1], field + "[1]", kPieceOffset)};
     }
     std::optional<WalkSpeeds> Walk(const json& parent, const std::string& field) const {
         if (!parent.contains("walk")) return std::nullopt;
         const json& w = parent["walk"];
         const std::string f = field + ".walk";
-        if (!w.is_array() || w.size() != 3) Fail(f, "expected [robot, bamboo, human], got " + w.dump());
+        if (!w.is_array() || w.size() != 3) Fail(f, "expected [robot, bamboo, human], got " + engine::JsonExcerpt(w));
         return WalkSpeeds{Number(w[0], f + "[0]", kWalkSpeed), Number(w[1], f + "[1]", kWalkSpeed),
                           Number(w[2], f + "[2]", kWalkSpeed)};
     }
@@ -106,7 +107,7 @@ struct Reader {
             o.a = Pair(Member(s, "left", field + ".side"), field + ".side.left");
             o.b = Pair(Member(s, "right", field + ".side"), field + ".side.right");
         } else {
-            Fail(field, "expected [x, y], {\"facing\": [x, y]} or {\"side\": {...}}, got " + j.dump());
+            Fail(field, "expected [x, y], {\"facing\": [x, y]} or {\"side\": {...}}, got " + engine::JsonExcerpt(j));
         }
         return o;
     }
@@ -211,7 +212,7 @@ void ReadSuits(PickupTables& t, const std::string& path, const json& doc) {
                 r.Fail(f + ".parts." + it.key(), "not a body part");
         const json& suffix = MemberOrNull(j, "suffix");
         if (!suffix.is_null() && !suffix.is_object())
-            r.Fail(f + ".suffix", "expected an object of part names, got " + suffix.dump());
+            r.Fail(f + ".suffix", "expected an object of part names, got " + engine::JsonExcerpt(suffix));
         for (auto it = suffix.begin(); it != suffix.end(); ++it)
             if (std::find_if(std::begin(kSlots), std::end(kSlots), [&](const PartSlot& s) { return it.key() == s.name; }) ==
                 std::end(kSlots))

@@ -27,13 +27,7 @@ void RiderSeat::Seat(CharacterController& rider, const Pose& pose, engine::Vec2 
     seated_ = true;
     carry_ = pose.carry;
 
-    for (PartBody p : pose.held) {
-        Rigidbody2D* part = (rider.*p).get();
-        if (!part) continue;
-        held_.push_back({part, part->bodyType, part->constraints});
-        part->SetBodyType(engine::RigidbodyType2D::Kinematic);
-        part->SetConstraints(engine::RigidbodyConstraints2D::FreezePosition);
-    }
+    for (PartBody p : pose.held) Hold(p);
     auto limit = [&](const std::vector<PartBody>& parts, bool on) {
         for (PartBody p : parts)
             if (engine::HingeJoint2D* hinge = HingeOf((rider.*p).get())) {
@@ -65,6 +59,25 @@ void RiderSeat::SetRiderGravity(float scale) {
         if (!known) gravity_.push_back({rb, rb->gravityScale});
         rb->SetGravityScale(scale);
     }
+}
+
+void RiderSeat::Hold(PartBody p) {
+    CharacterController* c = rider();
+    Rigidbody2D* part = c ? (c->*p).get() : nullptr;
+    if (!part) return;
+    for (const HeldPart& h : held_)
+        if (h.body.get() == part) return;
+    held_.push_back({part, part->bodyType, part->constraints});
+    part->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    part->SetConstraints(engine::RigidbodyConstraints2D::FreezePosition);
+}
+
+void RiderSeat::MoveTo(engine::Vec2 centre) {
+    for (const Ref<engine::GameObject>& o : carried_)
+        if (o) o->transform().SetParent(nullptr, true);
+    transform().SetPosition(centre);
+    for (const Ref<engine::GameObject>& o : carried_)
+        if (o) o->transform().SetParent(&transform(), true);
 }
 
 bool RiderSeat::riderAlive() const {

@@ -52,6 +52,11 @@ public:
     // Gravity scale of every body part of the seated rider (a flying mount makes it weightless);
     // the scales before seating come back on release.
     void SetRiderGravity(float scale);
+    // One more part of the seated rider held still on the seat, as the pose's are.
+    void Hold(PartBody part);
+    // The seat moves to `centre` (world) and the rider stays where it is, so that later moves
+    // of the seat carry the rider about that point.
+    void MoveTo(engine::Vec2 centre);
 
     bool seated() const { return rider_.get() != nullptr && seated_; }
     CharacterController* rider() const { return seated_ ? rider_.get() : nullptr; }

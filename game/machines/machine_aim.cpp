@@ -34,6 +34,18 @@ float MachineAim::ElevationTo(engine::Vec2 from, engine::Vec2 to, float bodyAngl
     return Wrap180(left ? world - bodyAngle : bodyAngle + 180 - world);
 }
 
+std::optional<engine::Vec2> MachineAim::ThrowVelocity(engine::Vec2 from, engine::Vec2 to, float speed, float gravity) {
+    const engine::Vec2 d = to - from;
+    const float across = std::abs(d.x);
+    if (across < 1e-3f || speed <= 0 || gravity <= 0) return std::nullopt;
+    const float s2 = speed * speed;
+    const float reach = s2 * s2 - gravity * (gravity * across * across + 2 * d.y * s2);
+    if (reach < 0) return std::nullopt;
+    // The lower of the two arcs: the quicker flight, so a walking target has moved least.
+    const float angle = std::atan((s2 - std::sqrt(reach)) / (gravity * across));
+    return engine::Vec2{std::copysign(std::cos(angle), d.x), std::sin(angle)} * speed;
+}
+
 void MachineAim::Update() {
     MachineManager* m = machine_.get();
     if (!m || m->isDie || !barrel) return;

@@ -3,6 +3,8 @@
 // and points the machine's spawn point along it, so shots leave where the barrel looks. Angles
 // are elevations above the machine's forward direction (the right machine is the left one's
 // mirror). A wreck's barrel stays where it was.
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -23,6 +25,9 @@ public:
 
     // The elevation that looks from `from` at `to` for a machine turned `bodyAngle` degrees.
     static float ElevationTo(engine::Vec2 from, engine::Vec2 to, float bodyAngle, bool left);
+    // The velocity of `speed` whose flat arc under `gravity` (downward, units/s²) passes
+    // through `to`; none when `to` lies out of reach at that speed.
+    static std::optional<engine::Vec2> ThrowVelocity(engine::Vec2 from, engine::Vec2 to, float speed, float gravity);
     float elevation() const { return elevation_; }
 
 private:

@@ -13,6 +13,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/physics_system.h"
+#include "game/machines/machine_aim.h"
 #include "game/machines/machine_manager.h"
 #include "game/weapons/thrown/arrow_ballisa.h"
 
@@ -148,10 +150,19 @@ void MachineManager::FireTrebuchet() {
     if (gameObject().activeInHierarchy()) StartCoroutine(AnimOffAfter(kAnimOff, bulletTre.get()));
 }
 
+// The stone leaves at the machine's speed on the arc that comes down on the enemy it aimed at;
+// an enemy out of reach gets the release point's own throw.
 void MachineManager::ActionAnim() {
     if (isDie) return;
     Hide(bulletTre);
-    Launch(point.get(), &speed);
+    engine::GameObject* stone = Launch(point.get(), &speed);
+    const engine::Transform* aim = enemies.Aim();
+    if (!aim) aim = AimPointOf(Enemy.get());
+    auto* body = stone ? stone->GetComponent<engine::Rigidbody2D>() : nullptr;
+    if (!aim || !body) return;
+    const float gravity = -engine::PhysicsSystem2D::Of(world()).gravity().y * body->gravityScale;
+    if (auto v = MachineAim::ThrowVelocity(stone->transform().position().xy(), aim->position().xy(), speed, gravity))
+        body->SetVelocity(*v);
 }
 
 // --- cannon, panzer, terminator ---

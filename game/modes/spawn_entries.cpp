@@ -156,6 +156,9 @@ void CheckSpawnList(const SpawnList& list, const std::function<bool(const std::s
     };
     check(list.equipment, list.equipmentGroups, "equipment", false);
     check(list.units, list.unitGroups, "units", true);
+    // A red side of no units is beaten before it is built: the match could never be won.
+    if (list.units.empty())
+        FailData(path, (where.empty() ? std::string() : where + ".") + "units", "a line-up needs at least one unit");
 }
 
 }  // namespace game

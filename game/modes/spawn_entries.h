@@ -52,8 +52,8 @@ const std::vector<std::pair<std::string_view, SpawnKind>>& RightSideKinds();
 
 // Checks a read list against the item table and the spawn points it will be placed on: every
 // template known (`templateExists`) and of a right-side kind, equipment only in the equipment
-// list and units only in the unit list, every point index below `pointCount`. Throws DataError
-// naming the file, the entry (`where`) and the group at fault.
+// list and units only in the unit list (and at least one unit), every point index below
+// `pointCount`. Throws DataError naming the file, the entry (`where`) and the group at fault.
 void CheckSpawnList(const SpawnList& list, const std::function<bool(const std::string&)>& templateExists,
                     int pointCount, const std::string& path, const std::string& where);
 

@@ -118,7 +118,7 @@ void PetManager::EgleAttack() {
 
 void PetManager::Mount(bool elephant, float low) {
     if (isDie || !isPicked) return;
-    const Ahead ahead = LookAhead(0, low);
+    const Ahead ahead = MountAhead(low);
     if (ahead != Ahead::Nothing) {
         if (ahead == Ahead::Far) {
             if (elephant && parentRb2d) parentRb2d->SetConstraints(engine::RigidbodyConstraints2D::None);
@@ -150,7 +150,7 @@ void PetManager::Drive(bool car) {
     if (isDie) return;
     if (car && index == 1) isPicked = true;
     if (!isPicked || isAttackDucati) return;
-    const Ahead ahead = LookAhead(0, WalkLowBound(itemTypePet));
+    const Ahead ahead = MountAhead(WalkLowBound(itemTypePet));
     if (ahead != Ahead::Nothing) {
         if (ahead == Ahead::Far) {
             StartMover();
@@ -216,19 +216,19 @@ void PetManager::Shoot(const std::vector<engine::GameObject*>& muzzles, bool nee
     }
 }
 
-void PetManager::ShootUp() { Shoot({bulletSpawnPoint.get()}, false, bulletSpeed / 2, true); }
+void PetManager::ShootUp() { Shoot({bulletSpawnPoint.get()}, false, kThrowSpeed, true); }
 
-void PetManager::ShootSingle() { Shoot({bulletSpawnPoint.get()}, true, isLeft ? bulletSpeed : -bulletSpeed, false); }
+void PetManager::ShootSingle() { Shoot({bulletSpawnPoint.get()}, true, isLeft ? kShotSpeed : -kShotSpeed, false); }
 
 void PetManager::ShootTriple() {
     Shoot({bulletSpawnPoint.get(), bulletSpawnPoint2.get(), bulletSpawnPoint3.get()}, true,
-          isLeft ? bulletSpeed : -bulletSpeed, false);
+          isLeft ? kShotSpeed : -kShotSpeed, false);
 }
 
 engine::Routine PetManager::MoveAhead(float seconds) {
     co_await engine::WaitSeconds{seconds};
     while (true) {
-        if (parent) {
+        if (parent && !HeldByRiders()) {
             engine::Transform& t = parent->transform();
             const engine::Vec3 p = t.position();
             t.SetPosition({p.x + speedMove * static_cast<float>(a) * engine::Time::deltaTime(), p.y, p.z});

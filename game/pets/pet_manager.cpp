@@ -39,7 +39,6 @@ RB_COMPONENT(PetManager) {
     f.Field("bulletSpawnPoint3", &PetManager::bulletSpawnPoint3);
     f.Field("bulletPrefab_L", &PetManager::bulletPrefab_L);
     f.Field("bulletPrefab_R", &PetManager::bulletPrefab_R);
-    f.Field("bulletSpeed", &PetManager::bulletSpeed, r::Between(0, 100));
     f.Field("effectSmoke", &PetManager::effectSmoke);
     f.Field("rb", &PetManager::rb);
     f.Field("i", &PetManager::i, r::Between(0, 1000));
@@ -256,6 +255,14 @@ std::vector<CharacterController*> PetManager::Riders() const {
     // An owner that is not seated (the animals are only claimed) is held by the pet all the same.
     if (CharacterController* owner = player.get())
         if (owner->isPetMounts && owner->petMounts.get() == &gameObject()) add(owner);
+    return out;
+}
+
+std::vector<CharacterController*> PetManager::SeatedRiders() const {
+    std::vector<CharacterController*> out;
+    for (const engine::Ref<engine::GameObject>& seat : {parent3, parent2})
+        if (seat)
+            if (const RiderSeat* s = seat->GetComponent<RiderSeat>(); s && s->riderAlive()) out.push_back(s->rider());
     return out;
 }
 

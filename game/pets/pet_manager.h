@@ -12,6 +12,7 @@
 // The pet counts as one fighter of its side on the match board when whoever placed it registered
 // it (the endless shop's mounts ride with a counted fighter and are not). Its removal reports
 // once, whatever removed it; the board takes off only what it counted.
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,7 +91,6 @@ public:
     engine::Ref<engine::Rigidbody2D> parentRb2d;
     engine::Ref<engine::GameObject> bulletSpawnPoint, bulletSpawnPoint2, bulletSpawnPoint3;
     engine::TemplateRef bulletPrefab_L, bulletPrefab_R;
-    float bulletSpeed = 100;  // toilets' shots; the thrown shot flies at half of it
     engine::Ref<engine::GameObject> effectSmoke;
     engine::Ref<engine::Rigidbody2D> rb;  // the Tiger's lunging body
     int i = 0;                            // probe length
@@ -121,6 +121,8 @@ public:
     static constexpr float kMoverWait = 0.01f, kFarProbe = 600;
     static constexpr float kEagleRadius = 100, kEagleCast = 10, kEagleNear = 65, kEagleFar = 10000;
     static constexpr int kSwoopSteps = 600;
+    // Shots: the toilets' along their muzzles, the ape's throw along its hand's up axis.
+    static constexpr float kShotSpeed = 100, kThrowSpeed = 50;
 
     void Awake() override;
     void OnDestroy() override;
@@ -166,6 +168,8 @@ public:
 
     // Every rider seated on the pet, the last one first.
     std::vector<CharacterController*> Riders() const;
+    // Only those on its seats, living: an animal's owner and a rider that died are on none.
+    std::vector<CharacterController*> SeatedRiders() const;
     // The probe's lower bound of the kind: walking goes on while the hit lies farther.
     static float WalkLowBound(ItemTypePet kind);
     bool moving() const { return mover_ != 0 && IsCoroutineRunning(mover_); }
@@ -196,6 +200,15 @@ private:
     // (farther than `low`, within reach), or one near enough to stop for.
     enum class Ahead { Nothing, Far, Near };
     Ahead LookAhead(int child, float low) const;
+    // The mounts' and vehicles' look ahead (mount_approach.cpp): their own probe, unless a rider
+    // sees a rider of the other side first at its own height; then the mount goes on until the
+    // rider can strike it.
+    Ahead MountAhead(float low);
+    // Near or Far with the distance to the nearest enemy rider seen (`nearest`, when asked).
+    Ahead RidersView(float* nearest = nullptr) const;
+    // A mount closing on an enemy rider holds still once its rider can strike, between the
+    // approach steps that would carry it past.
+    bool HeldByRiders() const;
     // The riders start or stop their riding pose's walk; they turn to the enemy the pet found.
     void SetRidersRiding(bool riding);
     void RidersFaceEnemy();
@@ -208,6 +221,9 @@ private:
     float rootScale_ = 1;
     bool reported_ = false;
     float timeWaiting_ = 0;
+    // How far the riders' enemy lay at the last approach step while closing in.
+    float closing_ = std::numeric_limits<float>::max();
+    static constexpr float kClosingProgress = 0.05f;
 };
 
 }  // namespace game

@@ -67,7 +67,8 @@ bool PlayScript::FieldPoint(engine::Vec2 world, engine::Vec2& out) {
 }
 
 void PlayScript::LoadPlayFile(const std::string& path) {
-    engine::ReadJsonFile(path, "play script", [&](const nlohmann::json& script) { LoadPlay(script, path); });
+    const nlohmann::json script = engine::ReadJsonFile(path, "play script", kMaxFileBytes);
+    engine::WithJsonPaths(path, [&] { LoadPlay(script, path); });
 }
 
 void PlayScript::LoadPlay(const nlohmann::json& script, const std::string& where) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/json_text.h"
 #include "engine/core/template_library.h"
 #include "game/core/data_file.h"
 #include "game/core/data_tables.h"
@@ -50,7 +51,7 @@ void CheckTemplate(const CampaignLevel& level, int index, const DataLevel& level
     const json& lv = MemberOrNull(*comp, "level");
     if (!lv.is_number_integer() || lv.get<int>() != index)
         FailData(path, where + ".builder",
-                 "the template \"" + level.builder + "\" builds level index " + lv.dump() + ", not " + std::to_string(index));
+                 "the template \"" + level.builder + "\" builds level index " + engine::JsonExcerpt(lv) + ", not " + std::to_string(index));
     const json& pts = MemberOrNull(*comp, "pointSpawn");
     const int have = pts.is_array() ? static_cast<int>(pts.size()) : 0;
     if (have < level.points)
@@ -70,6 +71,7 @@ CampaignLevels CampaignLevels::Load(const std::string& path, const Equids& equid
                                     const engine::TemplateLibrary& templates, std::vector<std::string>& warnings) {
     CampaignLevels table;
     ReadDataFile(path, [&](const json& doc) {
+        CheckKeys(doc, {"levels"}, path, "");
         const json& list = MemberOrNull(doc, "levels");
         if (!list.is_array()) FailData(path, "levels", "expected the list of levels");
         if (list.size() != levelList.entitys.size())
@@ -82,6 +84,7 @@ CampaignLevels CampaignLevels::Load(const std::string& path, const Equids& equid
             const std::string where = "levels[" + std::to_string(i) + "]";
             const json& entry = list[i];
             if (!entry.is_object()) FailData(path, where, "expected an object");
+            CheckKeys(entry, {"builder", "map", "points", "equipment", "units"}, path, where);
             CampaignLevel level;
             const json& builder = MemberOrNull(entry, "builder");
             if (!builder.is_string() || builder.get<std::string>().empty())

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/log.h"
-#include "game/core/data_file.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -13,6 +12,7 @@
 #include "game/core/root_manager.h"
 #include "game/core/scene_names.h"
 #include "game/core/ui_bridge.h"
+#include "game/modes/endless/endless_data.h"
 #include "game/modes/endless/endless_manager.h"
 #include "game/modes/endless/endless_settings.h"
 #include "game/modes/endless/endless_shop.h"
@@ -142,20 +142,12 @@ void WireEndless(engine::World& world, engine::GameObject& field, engine::GameOb
 }  // namespace
 
 void RegisterEndlessScene(engine::World& world, const std::string& dataDir) {
-    const std::string dir = dataDir + "/modes/endless/";
-    auto settings = std::make_unique<EndlessSettings>(EndlessSettings::Load(dir + "settings.json"));
     const Equids* equids = DataTables::Loaded() ? &DataTables::Current().dataEquids.data : nullptr;
     const ItemTable* items = DataTables::Loaded() ? &DataTables::Current().items : nullptr;
-    auto isTemplate = [equids](const std::string& f) { return !equids || equids->Has(f); };
-    for (size_t i = 0; i < settings->tiers.size(); ++i)
-        for (size_t k = 0; k < settings->tiers[i].spawns.size(); ++k)
-            if (!isTemplate(settings->tiers[i].spawns[k].templateName))
-                FailData(dir + "settings.json", "tiers[" + std::to_string(i) + "].spawns[" + std::to_string(k) + "]",
-                         "no item table field \"" + settings->tiers[i].spawns[k].templateName + "\"");
-    auto shop = std::make_unique<EndlessShop>(EndlessShop::Load(
-        dir + "shop.json", isTemplate, [items](const std::string& h) { return !items || items->FindHandler(h); }));
-    auto waves = std::make_unique<EndlessWaves>(
-        EndlessWaves::Load(dir + "waves.json", isTemplate, static_cast<int>(settings->pointRight.size())));
+    EndlessData data = LoadEndlessData(dataDir + "/modes/endless", equids, items);
+    auto settings = std::make_unique<EndlessSettings>(std::move(data.settings));
+    auto shop = std::make_unique<EndlessShop>(std::move(data.shop));
+    auto waves = std::make_unique<EndlessWaves>(std::move(data.waves));
     EndlessWaves::SetCurrent(waves.get());
     g_waves = std::move(waves);
     EndlessSettings::SetCurrent(settings.get());

@@ -37,6 +37,7 @@ std::vector<engine::Vec3> Points(const nlohmann::json& doc, const char* key, con
 }
 
 ReinforcementTier Tier(const nlohmann::json& t, const std::string& path, const std::string& where) {
+    CheckKeys(t, {"price", "spawns"}, path, where);
     ReinforcementTier tier;
     Number(t, "price", tier.price, kCoins, path, where);
     const nlohmann::json& spawns = MemberOrNull(t, "spawns");
@@ -63,16 +64,23 @@ ReinforcementTier Tier(const nlohmann::json& t, const std::string& path, const s
 EndlessSettings EndlessSettings::Load(const std::string& path) {
     return ReadDataFile(path, [&](const nlohmann::json& doc) {
         if (!doc.is_object()) FailData(path, "", "expected an object");
+        CheckKeys(doc,
+                  {"towerHealth", "startCoins", "income", "progressRange", "battleCheck", "wavePeriod",
+                   "waveWhenRightAtMost", "waveCycleFrom", "warningSeconds", "effectSeconds", "pointLeft", "pointRight",
+                   "pointReward", "tiers"},
+                  path, "");
         EndlessSettings s;
         Number(doc, "towerHealth", s.towerHealth, Between(1, 1e9), path);
         Number(doc, "startCoins", s.startCoins, kCoins, path);
         const nlohmann::json& income = MemberOrNull(doc, "income");
+        CheckKeys(income, {"base", "bonus", "first", "period"}, path, "income");
         Number(income, "base", s.incomeBase, Between(0, 1e6), path, "income");
         Number(income, "bonus", s.incomeBonus, Between(0, 1e6), path, "income");
         Number(income, "first", s.incomeFirst, Duration(3600), path, "income");
         Number(income, "period", s.incomePeriod, kSeconds, path, "income");
         Number(doc, "progressRange", s.progressRange, engine::range::Above(0, 1000), path);
         const nlohmann::json& check = MemberOrNull(doc, "battleCheck");
+        CheckKeys(check, {"first", "period"}, path, "battleCheck");
         Number(check, "first", s.battleCheckFirst, Duration(3600), path, "battleCheck");
         Number(check, "period", s.battleCheckPeriod, kSeconds, path, "battleCheck");
         Number(doc, "wavePeriod", s.wavePeriod, kSeconds, path);

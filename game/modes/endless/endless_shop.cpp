@@ -48,10 +48,13 @@ ShopOffset Offset(const nlohmann::json& v, const std::string& path, const std::s
     return o;
 }
 
-ShopRow ReadRow(const nlohmann::json& j, const std::string& path, const std::string& where,
-                const std::function<bool(const std::string&)>& isTemplate,
-                const std::function<bool(const std::string&)>& isButton) {
+using NameCheck = std::function<bool(const std::string&)>;
+
+ShopRow ReadRow(const nlohmann::json& j, const std::string& path, const std::string& where, const NameCheck& isTemplate,
+                const NameCheck& isButton, const NameCheck& isLeft) {
     if (!j.is_object()) FailData(path, where, "expected an object");
+    CheckKeys(j, {"op", "button", "template", "at", "test", "noCharacter", "noEquipment", "as", "offset", "reward"}, path,
+              where);
     ShopRow row;
     row.op = Text(j, "op", path, where);
     row.button = Text(j, "button", path, where);
@@ -59,6 +62,8 @@ ShopRow ReadRow(const nlohmann::json& j, const std::string& path, const std::str
     row.templateName = Text(j, "template", path, where);
     if (isTemplate && !isTemplate(row.templateName))
         FailData(path, where + ".template", "no item table field \"" + row.templateName + "\"");
+    if (isLeft && !isLeft(row.templateName))
+        FailData(path, where + ".template", "\"" + row.templateName + "\" is a red-side template; the shop sells to blue");
     const std::string at = Text(j, "at", path, where);
     if (at == "spawnPoint") row.place = ShopPlace::SpawnPoint, row.asUnit = true;
     else if (at == "fighter") row.place = ShopPlace::Fighter;
@@ -81,6 +86,7 @@ ShopRow ReadRow(const nlohmann::json& j, const std::string& path, const std::str
         else if (!as.empty() && as != "item") FailData(path, where + ".as", "expected \"unit\" or \"item\"");
         const nlohmann::json& off = MemberOrNull(j, "offset");
         if (!off.is_null() && !off.is_object()) FailData(path, where + ".offset", "expected {\"x\": ..., \"y\": ...}");
+        CheckKeys(off, {"x", "y"}, path, where + ".offset");
         row.dx = Offset(MemberOrNull(off, "x"), path, where + ".offset.x");
         row.dy = Offset(MemberOrNull(off, "y"), path, where + ".offset.y");
     }
@@ -94,16 +100,17 @@ ShopRow ReadRow(const nlohmann::json& j, const std::string& path, const std::str
 
 }  // namespace
 
-EndlessShop EndlessShop::Load(const std::string& path, const std::function<bool(const std::string&)>& isTemplate,
-                              const std::function<bool(const std::string&)>& isButton) {
+EndlessShop EndlessShop::Load(const std::string& path, const NameCheck& isTemplate, const NameCheck& isButton,
+                              const NameCheck& isLeft) {
     return ReadDataFile(path, [&](const nlohmann::json& doc) {
+        CheckKeys(doc, {"rows"}, path, "");
         const nlohmann::json& rows = MemberOrNull(doc, "rows");
         if (!rows.is_array() || rows.empty()) FailData(path, "rows", "expected a list of shop rows");
         std::vector<ShopRow> out;
         std::set<std::string> ops, buttons;
         for (size_t i = 0; i < rows.size(); ++i) {
             const std::string where = "rows[" + std::to_string(i) + "]";
-            ShopRow row = ReadRow(rows[i], path, where, isTemplate, isButton);
+            ShopRow row = ReadRow(rows[i], path, where, isTemplate, isButton, isLeft);
             if (!ops.insert(row.op).second) FailData(path, where + ".op", "\"" + row.op + "\" is sold twice");
             if (!buttons.insert(row.button).second)
                 FailData(path, where + ".button", "\"" + row.button + "\" carries two shop rows");

@@ -42,9 +42,11 @@ struct ShopRow {
 class EndlessShop {
 public:
     // Throws DataError naming the file and the row's field; `isTemplate` checks template names,
-    // `isButton` the drawer handlers. Every operation and every button is used once.
+    // `isLeft` that a template is blue's (the shop sells to blue), `isButton` the drawer
+    // handlers. Every operation and every button is used once.
     static EndlessShop Load(const std::string& path, const std::function<bool(const std::string&)>& isTemplate,
-                            const std::function<bool(const std::string&)>& isButton);
+                            const std::function<bool(const std::string&)>& isButton,
+                            const std::function<bool(const std::string&)>& isLeft = {});
 
     const std::vector<ShopRow>& rows() const { return rows_; }
     const ShopRow* FindOp(const std::string& op) const;

@@ -45,18 +45,19 @@ namespace game {
 EndlessWaves EndlessWaves::Load(const std::string& path, const std::function<bool(const std::string&)>& templateExists,
                                 int pointCount) {
     return ReadDataFile(path, [&](const nlohmann::json& doc) {
+        CheckKeys(doc, {"waves"}, path, "");
         const nlohmann::json& list = MemberOrNull(doc, "waves");
         if (!list.is_array() || list.empty()) FailData(path, "waves", "expected a list of waves");
         std::vector<std::vector<WaveEntry>> waves;
         for (size_t i = 0; i < list.size(); ++i) {
             const std::string where = "waves[" + std::to_string(i) + "]";
+            CheckKeys(list[i], {"equipment", "units"}, path, where);
             const SpawnList lineUp = ReadSpawnList(list[i], path, where);
             // Every point index is checked here, once, so the wave step never reads past the points.
             CheckSpawnList(lineUp, templateExists, pointCount, path, where);
             std::vector<WaveEntry> wave;
             for (const SpawnEntry& e : lineUp.equipment) wave.push_back({e.templateName, e.point, false});
             for (const SpawnEntry& e : lineUp.units) wave.push_back({e.templateName, e.point, true});
-            if (lineUp.units.empty()) FailData(path, where + ".units", "a wave needs at least one unit");
             waves.push_back(std::move(wave));
         }
         return FromWaves(std::move(waves));

@@ -1,7 +1,5 @@
 #include "game/weapons/magic/jet_pack.h"
 
-#include <algorithm>
-
 #include "engine/core/clock.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
@@ -34,15 +32,11 @@ void JetPack::Awake() {
 
     CharacterController* rider = player.get();
     if (!rider || rider->isDie) return;
-    // The rider hangs from the pack at its feet, so it flies feet first onto its target; the
-    // pack itself is worn on the torso at its template offset.
+    // The rider's torso is where the pack sits, so the torso flies onto the target and the
+    // rider's fists and blade are at it; the pack's look is worn on the torso at its offset.
     engine::Rigidbody2D* torso = rider->Body2.get();
-    const engine::Vec2 here = transform().position().xy();
-    engine::Vec2 centre = torso ? torso->transform().position().xy() : here;
-    for (engine::Rigidbody2D* leg : {rider->LowerLegLeft.get(), rider->LowerLegRight.get()})
-        if (leg) centre.y = std::min(centre.y, leg->transform().position().y);
     RiderSeat& seat = RiderSeat::On(gameObject());
-    seat.Seat(*rider, RiderSeat::Pose{}, centre);
+    seat.Seat(*rider, RiderSeat::Pose{}, TorsoOr(transform().position().xy()));
     // A rider let go (dead) falls with the pack on its back; the flames go out.
     seat.onRelease = [this] {
         flying_ = false;
@@ -74,12 +68,21 @@ void JetPack::FindEnemyGame() {
     enemies.Run(world(), CharacterController::FighterTag(!left), transform().position(), true);
 }
 
+// From here on the pack holds the torso fast: a weightless ragdoll hanging loose would float off
+// at whatever speed a blow gave it.
 void JetPack::StartFlying() {
     speedMove = speedMove2 = kFlightSpeed;
     RiderSeat& seat = RiderSeat::On(gameObject());
     if (!seat.riderAlive()) return;
+    seat.MoveTo(TorsoOr(transform().position().xy()));
+    seat.Hold(&CharacterController::Body2);
     seat.SetRiderGravity(0);
     flying_ = true;
+}
+
+engine::Vec2 JetPack::TorsoOr(engine::Vec2 fallback) const {
+    const CharacterController* rider = player.get();
+    return rider && rider->Body2 ? rider->Body2->position() : fallback;
 }
 
 engine::Transform* JetPack::FlightAim() const {

@@ -2,8 +2,9 @@
 // The jetpack: a switched-off child of every fighter that the jetpack pick-up switches on. From
 // then on it carries the rider's body parts (its seat, RiderSeat), and from its side's battle
 // start it looks for the nearest enemy once a second and, 2 s after the start, flies the
-// weightless rider onto that enemy's aim point at 4 units a second. It pauses while no enemy is
-// known and follows its target once there.
+// weightless rider, torso first, onto that enemy's aim point at 4 units a second. In flight it
+// holds the torso fast, so the ragdoll goes wherever the pack goes, blows or not. It pauses
+// while no enemy is known and follows its target once there.
 //
 // Beyond the plain flight: the enemies are those of the rider's present side (a rider turned by
 // magic flies at its new enemies), dead fighters are no targets, and a rider that dies or is
@@ -49,6 +50,8 @@ private:
     // A piece of the jetpack worn on a body part, at its template offset (world units) from it.
     static void WearOn(engine::GameObject& piece, engine::Transform& part);
     void StartFlying();
+    // Where the rider's torso is now.
+    engine::Vec2 TorsoOr(engine::Vec2 fallback) const;
     // The aim point when the jetpack may move its rider toward it, else null.
     engine::Transform* FlightAim() const;
     bool flying_ = false;

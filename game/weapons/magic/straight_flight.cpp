@@ -9,8 +9,10 @@ namespace game {
 
 RB_COMPONENT(StraightFlight) { f.Field("speed", &StraightFlight::speed); }
 
+void StraightFlight::Awake() { heading_ = transform().right(); }
+
 void StraightFlight::Start() {
-    if (auto* rb = GetComponent<engine::Rigidbody2D>()) rb->SetVelocity(transform().right() * speed);
+    if (auto* rb = GetComponent<engine::Rigidbody2D>()) rb->SetVelocity(heading_ * speed);
 }
 
 }  // namespace game

@@ -141,9 +141,10 @@ TEST(Templates, CopiesShareNoStateWithTheirTemplateOrEachOther) {
 
 TEST(Templates, BadFilesFailNamingFileTemplateAndField) {
     struct Case {
-        const char* text;
-        const char* mustMention;
+        std::string text;
+        std::string mustMention;
     };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const Case cases[] = {
         {R"({"templates": {"T": {"components": [{"type": "Probe", "hits": "many"}]}}})", "field \"hits\""},
         {R"({"templates": {"T": {"components": [{"type": "Probe", "hits": 1.5}]}}})", "whole number"},
@@ -157,6 +158,12 @@ TEST(Templates, BadFilesFailNamingFileTemplateAndField) {
         {R"({"templates": {"T": {"colour": "red"}}})", "unknown key \"colour\""},
         {R"({"templates": [1, 2]})", "expected {\"templates\""},
         {R"({"templates": )", "not valid JSON"},
+        // Every step after the parse walks a value level by level: the limit holds at the parse.
+        {R"({"templates": {"T": {"components": [{"type": "Probe", "hits": )" + deep + "}]}}}",
+         "bad.json: templates.T.components[0].hits[0][0][0][0][0]...: lists and objects nested more than 64 deep"},
+        // A bad value is quoted in part, however long it is.
+        {R"({"templates": {"T": {"components": [{"type": "Probe", "hits": ")" + std::string(100000, 'x') + "\"}]}}}",
+         "got \"" + std::string(59, 'x') + "..."},
     };
     for (const Case& c : cases) {
         std::string msg = LoadError(c.text);

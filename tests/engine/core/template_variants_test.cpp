@@ -152,6 +152,30 @@ TEST(TemplateVariants, ABaseFromAnEarlierFileServes) {
     EXPECT_NE(o.transform().Find("Arm/Hand"), nullptr);
 }
 
+// A copy shares what was loaded before it, so it is cheap; what either loads later is its own.
+TEST(TemplateVariants, ACopySharesEarlierLoadsAndKeepsItsLaterOnesToItself) {
+    Loaded l;
+    engine::TemplateLibrary copy = l.world.templates();
+    EXPECT_EQ(copy.Find("Heavy"), l.world.templates().Find("Heavy"));
+    EXPECT_EQ(copy.Expanded("Heavier"), l.world.templates().Expanded("Heavier"));
+
+    copy.LoadText(R"({"templates": {"Light": {"base": "Heavy", "set": {":Marker": {"power": 0}}}}})", "copy.json",
+                  l.world.layers());
+    EXPECT_FALSE(l.world.templates().Has("Light"));
+    l.world.templates().LoadText(R"({"templates": {"Light": {"base": "Base", "set": {":Marker": {"power": 7}}}}})",
+                                 "original.json", l.world.layers());
+    EXPECT_EQ(l.world.Instantiate("Light", engine::Vec3{}).GetComponent<Marker>()->power, 7);
+    EXPECT_EQ(l.Data("Heavy")["components"][0]["power"], 10) << "the shared base is untouched";
+
+    World other;
+    other.layers() = l.world.layers();
+    other.templates() = copy;
+    auto& light = other.Instantiate("Light", engine::Vec3{});
+    EXPECT_EQ(light.GetComponent<Marker>()->power, 0);
+    EXPECT_EQ(light.tag(), "Player") << "built from the copy's own variant of the shared Heavy";
+    EXPECT_EQ(copy.Get("Light").file(), "copy.json");
+}
+
 struct BadCase {
     const char* what;
     const char* templates;

@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 
@@ -130,9 +131,19 @@ TEST_F(InputFixture, ScriptsFeedActionsInTheFrameAfterTheirTime) {
     world.RemoveSystem(&script);
 }
 
+namespace {
+// A script of `count` copies of one event's text.
+std::string Events(size_t count, const std::string& event) {
+    std::string text = R"({"events": [)";
+    for (size_t i = 0; i < count; ++i) text += (i ? ", " : "") + event;
+    return text + "]}";
+}
+}  // namespace
+
 TEST_F(InputFixture, BadScriptsNameTheEvent) {
     ScriptedInput script;
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string drag = R"({"at": 1, "drag": {"from": [1, 1], "to": [5, 5], "steps": 1000}})";
+    const std::pair<std::string, std::string> cases[] = {
         {R"({"events": [{"tap": [1, 2]}]})", "event 0: needs \"at\""},
         {R"({"events": [{"at": 1, "key": "hyper"}]})", "unknown key"},
         {R"({"events": [{"at": 1, "tap": [1]}]})", "\"tap\": expected [x, y]"},
@@ -148,14 +159,27 @@ TEST_F(InputFixture, BadScriptsNameTheEvent) {
         {R"({"events": [{"at": 1, "drag": {"from": [1, 1], "to": [5, 5], "seconds": -2}}]})", "event 0: \"seconds\": expected"},
         {R"({"events": [{"at": 1, "wheel": "up"}]})", "event 0: \"wheel\": expected a number from -1000 to 1000"},
         {R"({"events": [{"at": 1, "down": [1, null]}]})", "event 0: \"down\": expected a number"},
+        // A script's size is bounded as it is read: nesting, bytes, events, drag steps in all.
+        {R"({"events": [{"at": 1, "tap": )" + std::string(200000, '[') + std::string(200000, ']') + "}]}",
+         "demo.json: events[0].tap[0][0][0][0][0][0][0]...: lists and objects nested more than 64 deep"},
+        {R"({"events": [], "padding": ")" + std::string(ScriptedInput::kMaxFileBytes, ' ') + "\"}",
+         "demo.json: the input script is larger than 1048576 bytes"},
+        {Events(10001, R"({"at": 1, "key": "k"})"), "demo.json: \"events\": 10001 events, more than the 10000"},
+        {Events(101, drag), "demo.json: event 100: \"steps\": the script's drags come to more than 100000 steps in all"},
+        {R"({"events": [{"at": 1, "key": ")" + std::string(100000, 'k') + "\"}]}",
+         "event 0: \"key\": unknown key \"" + std::string(59, 'k') + "..."},
     };
+    TempFolder folder;
+    const std::string file = folder.File("demo.json");
     for (const auto& [text, mentions] : cases) {
+        WriteText(file, text);
         try {
-            script.Load(nlohmann::json::parse(text), "demo.json");
-            ADD_FAILURE() << text;
+            script.LoadFile(file);
+            ADD_FAILURE() << text.substr(0, 200);
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(mentions), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find("demo.json"), std::string::npos) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 400u) << "quotes a short excerpt at most";
         }
     }
 }

@@ -139,6 +139,22 @@ TEST_F(PhysicsTest, TriggersAndDisabledCollidersLetThingsThrough) {
     EXPECT_LT(box.transform().position().y, -0.5f);
 }
 
+TEST_F(PhysicsTest, AnIgnoredPairPassesThroughEachOtherUntilItCollidesAgain) {
+    GameObject& floor = StaticBox("floor", {0, 0}, {10, 0.2f});
+    GameObject& box = Box("box", {0, 1}, {0.5f, 0.5f}, RigidbodyType2D::Dynamic);
+    const Collider2D& a = *floor.GetComponent<Collider2D>();
+    const Collider2D& b = *box.GetComponent<Collider2D>();
+    Physics2D::IgnoreCollision(a, b);
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(b, a)) << "a pair, whichever way round";
+    Steps(30);
+    EXPECT_LT(box.transform().position().y, -0.5f);
+    Physics2D::IgnoreCollision(b, a, false);
+    EXPECT_FALSE(Physics2D::GetIgnoreCollision(a, b));
+    box.transform().SetPosition(Vec2{0, 1});
+    Steps(50);
+    EXPECT_GT(box.transform().position().y, 0.2f);
+}
+
 TEST_F(PhysicsTest, AResizedBoxChangesItsShape) {
     GameObject& o = StaticBox("box", {0, 0}, {1, 1});
     auto* box = o.GetComponent<engine::BoxCollider2D>();

@@ -100,4 +100,16 @@ TEST_F(TemplateLookTest, APictureOfAnObjectAndAPlainSpriteAsItStands) {
     EXPECT_EQ(a->rect.height, 64) << "the longer side";
 }
 
+TEST_F(TemplateLookTest, WorldsSharingATemplateShareItsPictures) {
+    SpritePtr a = TemplatePictureSprite(world, world.templates().Get("Sign"), "", 64);
+    World sharing;
+    sharing.templates() = world.templates();
+    EXPECT_EQ(TemplatePictureSprite(sharing, sharing.templates().Get("Sign"), "", 64), a);
+    World apart;
+    apart.templates().LoadText(kTemplates, "look.json", apart.layers());
+    SpritePtr b = TemplatePictureSprite(apart, apart.templates().Get("Sign"), "", 64);
+    ASSERT_TRUE(b);
+    EXPECT_NE(b, a) << "a template loaded again is pictured again";
+}
+
 }  // namespace

@@ -73,6 +73,43 @@ TEST(Preferences, KilledMidSaveLeavesAReadableFile) {
     }
 }
 
+// Each save writes a temporary file of a fresh name: whatever an earlier run left at one never
+// blocks a save, and stores of parallel runs sharing the folder never write into one file.
+TEST(Preferences, NoLeftoverAndNoParallelRunBlocksOrTearsASave) {
+    TempDir dir;
+    fs::create_directory(dir.file() + ".tmp");
+    ASSERT_EQ(::mkfifo((dir.file() + ".tmp.000000").c_str(), 0600), 0);
+    {
+        Preferences p(dir.file());
+        EXPECT_TRUE(p.Save());
+        p.SetInt("coins", 4);
+    }
+    EXPECT_EQ(Preferences(dir.file()).GetInt("coins"), 4);
+
+    std::vector<pid_t> children;
+    for (int k = 0; k < 6; ++k) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Preferences p(dir.file());
+            for (int i = 0; i < 150; ++i) p.SetInt("run" + std::to_string(k), i);
+            ::_exit(p.keptAside() ? 1 : 0);
+        }
+        children.push_back(child);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a run found the file torn";
+    }
+    Preferences after(dir.file());
+    EXPECT_FALSE(after.keptAside().has_value());
+    int temporaries = 0;
+    for (const auto& e : fs::directory_iterator(dir.path))
+        temporaries += e.path().filename().string().rfind("prefs.json.tmp.", 0) == 0;
+    EXPECT_EQ(temporaries, 1) << "only the FIFO left before; every save took its own file away";
+}
+
 TEST(Preferences, UnreadableFileIsKeptAsideAndReportedOnce) {
     TempDir dir;
     { std::ofstream(dir.file()) << "{ not json"; }
@@ -93,16 +130,31 @@ TEST(Preferences, UnreadableFileIsKeptAsideAndReportedOnce) {
     EXPECT_EQ(Preferences(dir.file()).GetInt("coins"), 4);
 }
 
-TEST(Preferences, AFileThatIsNoRegularFileIsSetAsideAtOnce) {
+// Whatever the store cannot have written is set aside whole, reported once, and the store starts
+// empty: the next save writes a small file of its own in its place.
+TEST(Preferences, AFileTheStoreNeverWroteIsSetAsideAtOnce) {
     struct Case {
         const char* what;
         std::function<void(const std::string&)> make;
+        std::string message;  // after "preferences file <path> "
     };
     const Case cases[] = {
         // Opening a FIFO for reading would wait for a writer forever.
-        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-        {"a folder", [](const std::string& p) { fs::create_directory(p); }},
-        {"a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is not a regular file"},
+        {"a folder", [](const std::string& p) { fs::create_directory(p); }, "is not a regular file"},
+        {"a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "is not a regular file"},
+        // Written back with an indent per level, this grew a hundredfold; dumping it ran out of stack.
+        {"a list nested 100000 deep",
+         [](const std::string& p) { std::ofstream(p) << R"({"a": )" << std::string(100000, '[') << std::string(100000, ']') << "}"; },
+         "cannot be read: a[0][0][0][0][0][0][0][0][0]...: lists and objects nested more than 64 deep"},
+        {"a list under a key", [](const std::string& p) { std::ofstream(p) << R"({"coins": 4, "a": [1]})"; },
+         "holds a list under \"a\", which the store never writes"},
+        {"an object under a key", [](const std::string& p) { std::ofstream(p) << R"({"a": {"b": 1}})"; },
+         "holds an object under \"a\", which the store never writes"},
+        // Rewritten whole at every change, such a file made each setting take seconds.
+        {"a file larger than any store",
+         [](const std::string& p) { std::ofstream(p) << R"({"p": ")" << std::string(Preferences::kMaxFileBytes, 'x') << "\"}"; },
+         "is larger than 1048576 bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,10 +163,11 @@ TEST(Preferences, AFileThatIsNoRegularFileIsSetAsideAtOnce) {
         testing_support::LogCapture log;
         Preferences p(dir.file());
         ASSERT_TRUE(p.keptAside().has_value());
-        EXPECT_EQ(log.Count("preferences file " + dir.file() + " is not a regular file; kept as"), 1) << log.All();
+        EXPECT_EQ(log.Count("preferences file " + dir.file() + " " + c.message + "; kept as"), 1) << log.All();
         EXPECT_EQ(p.GetInt("coins", 3), 3);
         p.SetInt("coins", 4);
         EXPECT_EQ(Preferences(dir.file()).GetInt("coins"), 4) << "saved as a plain file in its place";
+        EXPECT_LT(fs::file_size(dir.file()), 100u);
     }
 }
 

@@ -13,15 +13,10 @@
 #include "game/bodyparts/blance.h"
 #include "game/bodyparts/pixel_color.h"
 #include "game/bodyparts/wound_table.h"
-#include "game/core/layer_setup.h"
+#include "game/core/loaded_game_data.h"
 
 namespace bodyparts_test {
 namespace {
-
-std::string DataDir() {
-    const char* env = std::getenv("RB_DATA_DIR");
-    return env && *env ? env : RB_DATA_DIR;
-}
 
 // `leftSlack`: the ragged edge of a wound block reaches one column further left.
 void ExpectHolds(const engine::Texture& t, const std::optional<game::PixelBox>& box, const std::string& what,
@@ -36,8 +31,7 @@ void ExpectHolds(const engine::Texture& t, const std::optional<game::PixelBox>& 
 class FighterTemplates : public ::testing::TestWithParam<const char*> {
 protected:
     FighterTemplates() {
-        game::LoadLayers(world.layers(), DataDir() + "/layers.json");
-        world.templates().LoadDirectory(DataDir() + "/templates", world.layers());
+        testing_support::UseGameData(world);
     }
     engine::World world;
 };

@@ -9,15 +9,19 @@
 #include <map>
 
 #include "engine/audio/sound_library.h"
+#include "engine/core/json_text.h"
 #include "engine/core/layers.h"
 #include "game/bodyparts/wound_table.h"
 #include "game/core/data_file.h"
+#include "game/core/data_tables.h"
 #include "game/core/layer_setup.h"
 #include "game/fighter/pickup_tables.h"
+#include "game/modes/endless/endless_data.h"
 #include "game/services/ads/ads_settings.h"
 #include "game/services/analytics/notification_data.h"
 #include "game/ui/coin_reward_table.h"
 #include "game/weapons/firearms/ranged_kinds.h"
+#include "loaded_game_data.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -28,6 +32,25 @@ using nlohmann::json;
 std::string DataDir() {
     const char* d = std::getenv("RB_DATA_DIR");
     return d && *d ? d : RB_DATA_DIR;
+}
+
+void LoadEndless(const std::string& dir) {
+    const game::DataTables& tables = testing_support::LoadedGameData().tables;
+    game::LoadEndlessData(dir + "/modes/endless", &tables.dataEquids.data, &tables.items);
+}
+
+// A value of lists inside lists, `depth` deep.
+json Nested(int depth) {
+    json j = json::array();
+    for (int i = 1; i < depth; ++i) j = json::array({std::move(j)});
+    return j;
+}
+
+// [0, 1, 2, ...], `count` numbers long.
+json Counting(int count) {
+    json j = json::array();
+    for (int i = 0; i < count; ++i) j.push_back(i);
+    return j;
 }
 
 // How each file is read at start-up, given the data folder.
@@ -45,6 +68,9 @@ const std::map<std::string, std::function<void(const std::string&)>> kLoaders = 
          engine::Layers layers;
          game::LoadLayers(layers, dir + "/layers.json");
      }},
+    {"modes/endless/settings.json", LoadEndless},
+    {"modes/endless/shop.json", LoadEndless},
+    {"modes/endless/waves.json", LoadEndless},
 };
 
 TEST(DataFiles, ABadValueStopsTheLoadNamingFileFieldAndRange) {
@@ -89,6 +115,25 @@ TEST(DataFiles, ABadValueStopsTheLoadNamingFileFieldAndRange) {
         // Layers the game's code looks up by name.
         {"layers.json", "/layers/8", "Weapons", "layers: the game needs a layer named \"WeaponL\""},
         {"layers.json", "/ignore/0/1", "Nowhere", "ignore[0][1]: unknown layer \"Nowhere\""},
+        // Nesting and length: every later step walks a value level by level, and a message
+        // quotes a bad value in part.
+        {"modes/endless/settings.json", "/towerHealth", Nested(1000),
+         "towerHealth[0][0][0][0][0][0][0][0][0]...: lists and objects nested more than 64 deep"},
+        {"modes/endless/settings.json", "/towerHealth", Counting(100000),
+         "towerHealth: expected a whole number from 1 to 1000000000, got [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,..."},
+        // The endless mode's files against each other and the item table.
+        {"modes/endless/settings.json", "/towerHealthh", 3000, "unknown key \"towerHealthh\""},
+        {"modes/endless/settings.json", "/income/bass", 50, "income: unknown key \"bass\""},
+        {"modes/endless/settings.json", "/waveCycleFrom", 31, "waveCycleFrom: wave 31, but waves.json has 30 waves"},
+        {"modes/endless/settings.json", "/waveCycleFrom", 500, "waveCycleFrom: wave 500, but waves.json has 30 waves"},
+        {"modes/endless/settings.json", "/tiers/0/spawns/0/guard", "Bow_L", "tiers[0].spawns[0].guard: \"Bow_L\" is no fighter"},
+        {"modes/endless/settings.json", "/tiers/1/spawns/0/weapon", "Shotgun_R",
+         "tiers[1].spawns[0]: \"Shotgun_R\" is a red-side template; reinforcements are blue's"},
+        {"modes/endless/shop.json", "/rows/11/noCharactor", "after", "rows[11]: unknown key \"noCharactor\""},
+        {"modes/endless/shop.json", "/rows/11/template", "woon_R",
+         "rows[11].template: \"woon_R\" is a red-side template; the shop sells to blue"},
+        {"modes/endless/waves.json", "/waves/0/units", json::array(), "waves[0].units: a line-up needs at least one unit"},
+        {"modes/endless/waves.json", "/waves/3/unit", json::array(), "waves[3]: unknown key \"unit\""},
     };
     TempFolder copy;
     fs::copy(DataDir(), copy.path, fs::copy_options::recursive);

@@ -12,7 +12,6 @@
 #include "engine/core/world.h"
 #include "game/core/data_file.h"
 #include "game/core/data_tables.h"
-#include "game/core/layer_setup.h"
 #include "match_fixture.h"
 
 namespace fs = std::filesystem;
@@ -24,8 +23,7 @@ namespace {
 class DataTablesTest : public testing_support::GameStateTest {
 protected:
     void SetUp() override {
-        game::LoadLayers(world().layers(), testing_support::DataDir() + "/layers.json");
-        world().templates().LoadDirectory(testing_support::DataDir() + "/templates", world().layers());
+        testing_support::UseGameData(world());
     }
     DataTables LoadReal() { return DataTables::Load(testing_support::DataDir() + "/tables", world().templates()); }
     // Copies the tables, lets `edit` change one file, and loads the copy.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "game/core/player_data.h"
 #include "game/game_setup.h"
@@ -14,7 +15,7 @@ namespace {
 class StartUpTest : public testing_support::GameStateTest {};
 
 TEST_F(StartUpTest, TheStartSceneHoldsTheManagersAndStoredValuesCarryOver) {
-    game::SetUpGame(world(), testing_support::DataDir());
+    game::SetUpGame(world(), testing_support::DataDir(), testing_support::LoadedGameData());
     world().Advance(0.5f);
     game::RunSummary first = game::Summarize(world());
     bool managers = false;
@@ -26,7 +27,7 @@ TEST_F(StartUpTest, TheStartSceneHoldsTheManagersAndStoredValuesCarryOver) {
 
     NewWorld();
     Restart();
-    game::SetUpGame(world(), testing_support::DataDir());
+    game::SetUpGame(world(), testing_support::DataDir(), testing_support::LoadedGameData());
     game::RunSummary second = game::Summarize(world());
     bool stored = false;
     for (const auto& l : second.lines) stored |= l.find("sound=off") != std::string::npos && l.find("coins=321") != std::string::npos;
@@ -40,17 +41,32 @@ TEST_F(StartUpTest, ARequiredDataFileThatIsMissingOrNoFileStopsTheStartNamingIt)
         const char* file;
         bool fifo;  // put a FIFO in its place (reading it would wait forever)
         const char* message;
+        const char* onlyTemplate = nullptr;  // take only this template out of the file
     };
     const Case cases[] = {
         {"sounds.json", false, "sounds.json: the sound file is missing"},
         {"layers.json", false, "layers.json: this required data file is missing"},
         {"layers.json", true, "layers.json: this required data file is not a regular file"},
+        // Without these the start passed, and the first match (or the endless tab's PLAY) failed.
+        {"templates/gameplay_screen.json", false, "templates/gameplay_screen.json: this required template file is missing"},
+        {"templates/endless.json", false, "templates/endless.json: this required template file is missing"},
+        // Named itself, not by the first template that refers into it.
+        {"templates/melee.json", false, "templates/melee.json: this required template file is missing"},
+        {"templates/screens.json", true, "templates/screens.json: this required template file is not a regular file"},
+        {"templates/gameplay_screen.json", false,
+         "templates/gameplay_screen.json: no template \"EventSystem\", which the game builds by name", "EventSystem"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         TempFolder copy;
         std::filesystem::copy(testing_support::DataDir(), copy.path, std::filesystem::copy_options::recursive);
-        std::filesystem::remove(copy.File(c.file));
+        if (c.onlyTemplate) {
+            nlohmann::json doc = nlohmann::json::parse(std::ifstream(copy.File(c.file)));
+            doc["templates"].erase(c.onlyTemplate);
+            std::ofstream(copy.File(c.file)) << doc.dump();
+        } else {
+            std::filesystem::remove(copy.File(c.file));
+        }
         if (c.fifo) ASSERT_EQ(::mkfifo(copy.File(c.file).c_str(), 0600), 0);
         NewWorld();
         try {

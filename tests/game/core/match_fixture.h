@@ -22,13 +22,9 @@
 #include "game/core/root_manager.h"
 #include "game/core/service_hooks.h"
 #include "game_fixture.h"
+#include "loaded_game_data.h"
 
 namespace testing_support {
-
-inline std::string DataDir() {
-    const char* d = std::getenv("RB_DATA_DIR");
-    return d && *d ? d : RB_DATA_DIR;
-}
 
 // A copy of the data tables in `dir` with one file changed by `edit`; the copy's folder.
 inline std::string EditedTables(const std::filesystem::path& dir, const std::string& file,
@@ -60,9 +56,8 @@ public:
 class MatchTest : public GameStateTest {
 protected:
     void SetUp() override {
-        game::LoadLayers(world().layers(), DataDir() + "/layers.json");
-        world().templates().LoadDirectory(DataDir() + "/templates", world().layers());
-        tables_ = std::make_unique<game::DataTables>(game::DataTables::Load(DataDir() + "/tables", world().templates()));
+        UseGameData(world());
+        tables_ = CopyGameTables();
         game::DataTables::SetCurrent(tables_.get());
         game::ServiceHooks::ShowInterstitial = [this] { ++interstitials; };
         game::ServiceHooks::LoadInterstitial = [this] { ++interstitialLoads; };

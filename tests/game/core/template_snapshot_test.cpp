@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "game/core/layer_setup.h"
 #include "match_fixture.h"
 
 namespace {
@@ -44,11 +43,9 @@ std::string FirstDifferences(const json& want, const json& got) {
 }
 
 TEST(TemplateSnapshot, EveryTemplateExpandsAsRecorded) {
-    engine::World world;
-    game::LoadLayers(world.layers(), testing_support::DataDir() + "/layers.json");
-    world.templates().LoadDirectory(testing_support::DataDir() + "/templates", world.layers());
+    const engine::TemplateLibrary& templates = testing_support::LoadedGameData().templates;
     std::map<std::string, json> got;
-    for (const std::string& name : world.templates().Names()) got[name] = *world.templates().Expanded(name);
+    for (const std::string& name : templates.Names()) got[name] = *templates.Expanded(name);
 
     if (const char* update = std::getenv("RB_UPDATE_TEMPLATE_SNAPSHOT"); update && *update) {
         WriteSnapshot(got, SnapshotFile());

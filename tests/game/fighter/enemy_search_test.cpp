@@ -1,5 +1,6 @@
 // The nearest-enemy search and the facing it sets; the enemy check's forward sign; the walk
 // toward the enemy.
+#include "engine/physics/box_collider.h"
 #include "fighter_fixture.h"
 
 namespace fighter_test {
@@ -177,6 +178,33 @@ TEST_F(EnemySearchTest, AFirstCheckThatSeesTheEnemyWalksOnlyWhenTheMissMarkIsSet
         EXPECT_FALSE(c.isDected);
         world().Destroy(&c.gameObject());
         world().Destroy(&foe.gameObject());
+        world().Frame(kFrame);
+    }
+}
+
+// An enemy body lying wholly below the hip, as a war machine, a beast or a car does: the check
+// sees it and the fighter walks to it; the same body on the fighter's own side is no enemy.
+TEST_F(EnemySearchTest, ABodyLowerThanTheHipIsSeenAndApproached) {
+    for (bool enemy : {true, false}) {
+        SCOPED_TRACE(enemy ? "enemy" : "team mate");
+        CharacterController& c = Searcher(false);
+        const engine::Vec2 hip = c.Body3->position();
+        engine::GameObject& low = world().CreateObject("Low");
+        low.SetLayer(world().layers().NameToLayer(enemy ? "PlayerL" : "PlayerR"));
+        low.transform().SetPosition(engine::Vec2{hip.x - 12, 1.3f});
+        low.AddComponent<engine::BoxCollider2D>()->SetSize({5, 2.4f});
+        ASSERT_LT(1.3f + 1.2f, hip.y - 1) << "the box's top lies well under the hip line";
+        world().Frame(kFrame);
+        c.HaveL = true;  // as the search finds a machine to the left
+        c.isDected = true;
+        const float x0 = c.transform().position().x;
+        c.FindEnemyRayCastDo();
+        EXPECT_EQ(c.isDected, !enemy);
+        Run(1.1f);
+        if (enemy) EXPECT_LT(c.transform().position().x, x0 - 0.01f) << "it walks toward the low body";
+        else EXPECT_FLOAT_EQ(c.transform().position().x, x0);
+        world().Destroy(&c.gameObject());
+        world().Destroy(&low);
         world().Frame(kFrame);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A gameplay field from the game's own data (layers, templates, the match board and the sound
-// service, a flat ground), on which tests place the real fighter templates.
+// service, a flat ground), on which tests place the real fighter templates. The data is read
+// once per test program (loaded_game_data.h); each test's world has its own copy.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/game_fixture.h"
 #include "game/core/layer_setup.h"
+#include "game/core/loaded_game_data.h"
 #include "game/fighter/character_controller.h"
 #include "game/fighter/scripted_battle.h"
 
@@ -24,18 +26,14 @@ namespace fighter_test {
 using game::Blance;
 using game::CharacterController;
 
-inline std::string DataDir() {
-    const char* d = std::getenv("RB_DATA_DIR");
-    return d && *d ? d : RB_DATA_DIR;
-}
+using testing_support::DataDir;
 
 class FighterTest : public testing_support::GameStateTest {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        game::LoadLayers(world().layers(), DataDir() + "/layers.json");
-        world().templates().LoadDirectory(DataDir() + "/templates", world().layers());
+        testing_support::UseGameData(world());
         game::PrepareBattleField(world());
         gm = game::GameManager::Instance.get();
         board = game::GameController::Instance.get();
@@ -60,10 +58,10 @@ protected:
         }
         return false;
     }
-    // The game's own tables as the current ones, for what reads them (pick-ups, worn suits,
-    // prices); a test that loads them has them dropped again in its tear-down.
+    // A copy of the game's own tables as the current ones, for what reads them (pick-ups, worn
+    // suits, prices); a test that takes them has them dropped again in its tear-down.
     void UseGameTables() {
-        tables = std::make_unique<game::DataTables>(game::DataTables::Load(DataDir() + "/tables", world().templates()));
+        tables = testing_support::CopyGameTables();
         game::DataTables::SetCurrent(tables.get());
     }
     void TearDown() override {
@@ -72,6 +70,13 @@ protected:
     std::unique_ptr<game::DataTables> tables;
     static Blance& Part(const engine::Ref<engine::Rigidbody2D>& rb) { return *CharacterController::PartOf(rb); }
     static float HeadHeight(const CharacterController& c) { return c.Head->position().y; }
+    // What the fighter's parts have left between them: it drops with every wound.
+    static float TotalHealth(const CharacterController& c) {
+        float sum = 0;
+        for (const auto& part : c.AllParts())
+            if (auto* b = CharacterController::PartOf(part)) sum += b->healthy;
+        return sum;
+    }
 
     game::GameManager* gm = nullptr;
     game::GameController* board = nullptr;

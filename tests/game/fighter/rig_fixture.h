@@ -43,8 +43,7 @@ protected:
 
     void SetUp() override {
         engine::Input::Reset();
-        game::LoadLayers(world().layers(), fighter_test::DataDir() + "/layers.json");
-        world().templates().LoadDirectory(fighter_test::DataDir() + "/templates", world().layers());
+        testing_support::UseGameData(world());
         world().templates().LoadText(kBareRig, "bare_rig.json", world().layers());
         world().AddSystem(&keys);
     }

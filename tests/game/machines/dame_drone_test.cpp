@@ -3,6 +3,7 @@
 // their bounds, and the rocket's effect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,17 +146,59 @@ TEST_F(DroneDamage, AnArmouredFightersHitKeepsTheStrikersForce) {
     EXPECT_EQ(d.force, 4000);  // the armour's loss belonged to that hit alone
 }
 
-TEST_F(DroneDamage, ARocketLeavesItsEffectWhereItStruckAndADroneOfTheBarDestroysItself) {
+// The drone of the bar carries its damage on its parts, two rockets and the electric edge: a
+// rocket leaves its effect where it struck and only that rocket is spent.
+TEST_F(DroneDamage, ARocketLeavesItsEffectWhereItStruckAndOnlyTheRocketIsSpent) {
     MachineManager& m = Machine("drone_L", 0, false);
     Run(0.1f);
-    auto* d = m.GetComponent<DameDrone>();
-    ASSERT_TRUE(d && d->isRocket && d->effectRock);
+    EXPECT_FALSE(m.GetComponent<DameDrone>()) << "the hull itself strikes nothing";
+    const auto strikers = m.gameObject().GetComponentsInChildren<DameDrone>(true);
+    ASSERT_EQ(strikers.size(), 3u);
+    DameDrone* rocket = nullptr;
+    for (DameDrone* d : strikers)
+        if (d->isRocket) rocket = d;
+    ASSERT_TRUE(rocket && rocket->effectRock);
     engine::GameObject& t = Target();
     t.AddComponent<MachineReceiver>();
     const size_t before = world().objectCount();
-    d->OnCollisionEnter2D(Touching(t));
+    rocket->OnCollisionEnter2D(Touching(t));
     EXPECT_GT(world().objectCount(), before);
-    EXPECT_TRUE(m.gameObject().destroyMarked());
+    EXPECT_TRUE(rocket->gameObject().destroyMarked());
+    EXPECT_FALSE(m.gameObject().destroyMarked());
+}
+
+// In a battle the drone flies onto a fighter, hurts it and flies on: its first strike spends a
+// part, not the drone.
+TEST_F(DroneDamage, TheDroneHurtsAFighterAndSurvivesItsFirstStrike) {
+    MachineManager& m = Machine("drone_L", 0);
+    engine::Ref<MachineManager> drone(&m);
+    game::CharacterController& foe = Place(0, false, 12);
+    Run(0.2f);
+    const float before = TotalHealth(foe);
+    StartBattle();
+    ASSERT_TRUE(RunUntil([&] { return TotalHealth(foe) < before - 100; }, 10)) << "a strike lands";
+    Run(kFrame);
+    ASSERT_TRUE(drone);
+    EXPECT_FALSE(drone->gameObject().destroyMarked());
+    EXPECT_FALSE(drone->isDie);
+    EXPECT_FALSE(drone->gameObject().GetComponentsInChildren<DameDrone>(true).empty()) << "parts left to strike with";
+}
+
+// The robot bomb walks into a fighter and goes off as a bomb does: every part near the blast
+// takes a bomb's 1000, far beyond what a shot's blast deals.
+TEST_F(DroneDamage, TheRobotBombGoesOffWithABombsDamage) {
+    MachineManager& m = Machine("robot_L", 0);
+    engine::Ref<MachineManager> robot(&m);
+    game::CharacterController& foe = Place(0, false, 8);
+    Run(0.2f);
+    std::vector<std::pair<game::Blance*, float>> parts;
+    for (const auto& part : foe.AllParts())
+        if (auto* b = game::CharacterController::PartOf(part)) parts.emplace_back(b, b->healthy);
+    StartBattle();
+    ASSERT_TRUE(RunUntil([&] { return !robot || robot->gameObject().destroyMarked(); }, 10)) << "it reaches the fighter";
+    float deepest = 0;
+    for (const auto& [part, was] : parts) deepest = std::max(deepest, was - part->healthy);
+    EXPECT_GE(deepest, 1000);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 namespace machines_test {
 namespace {
 
+using game::CharacterController;
 using game::MachineAim;
 
 TEST(MachineAimAngles, ElevationAboveForward) {
@@ -31,7 +32,44 @@ TEST(MachineAimAngles, ElevationAboveForward) {
             << r.to.x << "," << r.to.y << " body " << r.body << (r.left ? " left" : " right");
 }
 
+// The throw's arc, followed in closed form: it passes through the target at the given speed, the
+// flatter of the two arcs; a target beyond reach gets none.
+TEST(MachineAimThrow, TheArcPassesThroughTheTarget) {
+    const float g = 9.81f, speed = 17;
+    for (const engine::Vec2 to : {engine::Vec2{25, -3}, engine::Vec2{-25, -3}, engine::Vec2{8, 4}, engine::Vec2{18, -7}}) {
+        SCOPED_TRACE(testing::Message() << to.x << "," << to.y);
+        const auto v = MachineAim::ThrowVelocity({0, 0}, to, speed, g);
+        ASSERT_TRUE(v);
+        EXPECT_NEAR(v->length(), speed, 1e-3);
+        EXPECT_GT(v->x * to.x, 0);
+        const float t = to.x / v->x;
+        EXPECT_NEAR(v->y * t - g * t * t / 2, to.y, 1e-2);
+        EXPECT_LT(std::atan2(v->y, std::abs(v->x)), 45 * engine::kDeg2Rad) << "the flat arc";
+    }
+    EXPECT_FALSE(MachineAim::ThrowVelocity({0, 0}, {40, 0}, speed, g)) << "farther than the speed carries";
+    EXPECT_FALSE(MachineAim::ThrowVelocity({0, 0}, {0, -5}, speed, g)) << "straight below";
+}
+
 using MachineAiming = MachineTest;
+
+// The trebuchet's stone comes down on a fighter standing well inside its range, instead of
+// flying over it.
+TEST_F(MachineAiming, TheTrebuchetStoneFallsOnAFighterTwentyFiveAway) {
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        MachineManager& m = Machine(left ? "trebuchet_L" : "trebuchet_R", 0);
+        CharacterController& foe = Place(0, !left, left ? 25.0f : -25.0f);
+        Run(0.3f);
+        m.Enemy.reset(&foe.gameObject());
+        const float before = TotalHealth(foe);
+        m.FireTrebuchet();
+        Run(3);
+        EXPECT_LT(TotalHealth(foe), before);
+        world().Destroy(&m.gameObject());
+        world().Destroy(&foe.gameObject());
+        Run(kFrame);
+    }
+}
 
 TEST_F(MachineAiming, ShotsLeaveAlongTheBarrelTowardAnEnemyAbove) {
     for (const char* name : {"canon_L", "canon_R", "panzer_L", "terminator_R"}) {

@@ -134,6 +134,10 @@ TEST_F(CampaignLevelsTest, ABadLevelStopsTheLoadNamingTheLevelAndTheEntry) {
          "levels: 29 levels, but levels.json lists 30"},
         {"a unit among the equipment", [](json& d) { d["levels"][0]["equipment"][0] = "Ragdoll_Do_R at 0"; },
          "is a unit, which belongs in the \"units\" list"},
+        // BATTLE would then do nothing, and the level could never be won.
+        {"no units", [](json& d) { d["levels"][2]["units"] = json::array(); },
+         "campaign_levels.json: levels[2].units: a line-up needs at least one unit"},
+        {"a misspelt key", [](json& d) { d["levels"][2]["point"] = 6; }, "levels[2]: unknown key \"point\""},
     };
     for (const auto& c : cases) {
         const std::string error = LoadEdited("campaign_levels.json", c.edit);

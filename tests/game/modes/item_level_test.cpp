@@ -5,7 +5,6 @@
 
 #include "engine/core/template_library.h"
 #include "engine/ui/button.h"
-#include "game/core/layer_setup.h"
 #include "game/core/match_fixture.h"
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
@@ -20,8 +19,7 @@ using game::PlayerData;
 class ItemLevelTest : public testing_support::GameStateTest {
 protected:
     void SetUp() override {
-        game::LoadLayers(world().layers(), testing_support::DataDir() + "/layers.json");
-        world().templates().LoadDirectory(testing_support::DataDir() + "/templates", world().layers());
+        testing_support::UseGameData(world());
         world().Instantiate("RootManager", engine::Vec3{});
         world().Instantiate("AudioManager", engine::Vec3{});
     }

@@ -226,5 +226,44 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShooterTest,
                              return std::string(info.param.kind) + (info.param.enemy ? "_withEnemy" : "_alone");
                          });
 
+// The shots leave at their kinds' speeds, toward the enemy the shooter faces, and meet it: a
+// fighter standing 20 units away is hurt within a second.
+struct ShotSpeed {
+    const char* kind;
+    const char* shot;
+    float speed;
+};
+class ShotSpeedTest : public PetTest, public testing::WithParamInterface<ShotSpeed> {};
+
+TEST_P(ShotSpeedTest, ShotsFlyAtTheirSpeedAndHitAStandingEnemy) {
+    const ShotSpeed& s = GetParam();
+    PetManager& shooter = Pet(s.kind, true, 0);
+    CharacterController& foe = Fighter(false, 0, 20);
+    Run(0.2f);
+    shooter.FindEnemyGame();
+    const float health = TotalHealth(foe);
+    if (shooter.itemTypePet == ItemTypePet::KingKong) shooter.ShootUp();
+    else if (shooter.itemTypePet == ItemTypePet::Toilet_3) shooter.ShootTriple();
+    else shooter.ShootSingle();
+    world().Frame(kFrame);
+    int shots = 0;
+    for (const auto& o : world().objects()) {
+        if (o->name() != s.shot || o->destroyMarked()) continue;
+        const engine::Vec2 v = o->GetComponent<engine::Rigidbody2D>()->velocity();
+        EXPECT_NEAR(v.length(), s.speed, s.speed * 0.05f);
+        EXPECT_GT(v.x, 0.9f * v.length()) << "toward the enemy, nearly level";
+        ++shots;
+    }
+    EXPECT_GT(shots, 0);
+    Run(1);
+    EXPECT_LT(TotalHealth(foe), health);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ShotSpeedTest,
+                         testing::Values(ShotSpeed{"kingkong", "KongRock_L", PetManager::kThrowSpeed},
+                                         ShotSpeed{"toiletRagdoll", "RifleShot_L", PetManager::kShotSpeed},
+                                         ShotSpeed{"toilet_3Ragdoll", "RifleShot_L", PetManager::kShotSpeed}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
 }  // namespace
 }  // namespace pet_test

@@ -24,6 +24,7 @@ protected:
         return c;
     }
     static float Target(const engine::Ref<engine::Rigidbody2D>& part) { return CharacterController::Target(part); }
+    int RidingLayer(bool left) { return world().layers().NameToLayer(left ? "RidingL" : "RidingR"); }
 };
 
 struct Pose {
@@ -69,18 +70,23 @@ INSTANTIATE_TEST_SUITE_P(Mounts, RidingPoseTest,
 
 TEST_F(RidingTest, TheCarSeatsTwoRidersInOrderAndTheFirstLeavesTheSecondSeatFree) {
     PetManager& car = Pet("car", true, 0);
+    const int mountLayer = car.gameObject().layer();
     CharacterController& first = Rider(car);
     EXPECT_EQ(car.index, 1);
     EXPECT_FALSE(car.isPicked);
     Run(0.2f);
     EXPECT_EQ(car.gameObject().tag(), game::PartTags::For(true).pet);
+    EXPECT_EQ(car.gameObject().layer(), mountLayer) << "still open to a second rider";
     EXPECT_EQ(first.transform().parent(), &car.parent2->transform());
 
     CharacterController& second = Rider(car);
     EXPECT_EQ(car.index, 2);
     EXPECT_TRUE(car.isPicked);
+    EXPECT_EQ(car.gameObject().layer(), RidingLayer(true));
+    EXPECT_EQ(second.LayerIgnoreRaycast, RidingLayer(true));
     Run(0.2f);
     EXPECT_EQ(second.transform().parent(), &car.parent3->transform());
+    EXPECT_EQ(car.parent3->tag(), game::PartTags::For(true).petTaken);
     EXPECT_TRUE(first.isCar);
     EXPECT_TRUE(second.isCar);
     // A third finds no seat.
@@ -109,6 +115,18 @@ INSTANTIATE_TEST_SUITE_P(Mounts, RiderFreezeTest,
                          testing::Values(Freeze{"horse", false}, Freeze{"ducati", false}, Freeze{"car", true}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
+// A taken mount goes to its side's riding layer: its own side's fighters, its rider among
+// them, touch it no more, while the other side's fighters, blades and shots still do.
+TEST_F(RidingTest, ATakenMountLeavesItsSidesTouchButNotTheEnemys) {
+    PetManager& horse = Pet("horse", false, 0);
+    const engine::Layers& layers = world().layers();
+    Rider(horse, false);
+    const int riding = horse.gameObject().layer();
+    ASSERT_EQ(riding, RidingLayer(false));
+    for (const char* own : {"PlayerR", "WeaponR", "ShotR"}) EXPECT_FALSE(layers.Collides(riding, layers.NameToLayer(own))) << own;
+    for (const char* enemy : {"PlayerL", "WeaponL", "ShotL"}) EXPECT_TRUE(layers.Collides(riding, layers.NameToLayer(enemy))) << enemy;
+}
+
 TEST_F(RidingTest, RunningStiffensTheRiderAndStoppingFreesItsArmsAndLegs) {
     PetManager& horse = Pet("horse", true, 0);
     CharacterController& c = Rider(horse);
@@ -119,6 +137,7 @@ TEST_F(RidingTest, RunningStiffensTheRiderAndStoppingFreesItsArmsAndLegs) {
     EXPECT_EQ(c.UpHandLeft->constraints, RigidbodyConstraints2D::FreezeRotation);
     c.CharacterEndCuoiThu();
     EXPECT_EQ(c.UpHandLeft->constraints, RigidbodyConstraints2D::None);
+    EXPECT_EQ(c.LowerHandRight->constraints, RigidbodyConstraints2D::None) << "the fists strike again";
     EXPECT_EQ(c.LowerLegRight->constraints, RigidbodyConstraints2D::None);
     EXPECT_EQ(c.Head->constraints, RigidbodyConstraints2D::FreezeAll);
 }
@@ -167,6 +186,10 @@ TEST_F(RidingTest, TheMountsDeathThrowsTheRiderOffAndItFightsOnWithItsOwnWalkAnd
     EXPECT_FLOAT_EQ(c.limitX1, reach1);
     EXPECT_FLOAT_EQ(c.limitX2, reach2);
     EXPECT_TRUE(c.IsInvoking()) << "back in its side's battle";
+    // It walks to the enemy it saw from the saddle.
+    const float from = c.Body3->position().x;
+    Run(3);
+    EXPECT_GT(c.Body3->position().x, from + 2);
     // A second mount adds the reach once more, not twice over.
     PetManager& camel = Pet("camel", true, 20);
     ASSERT_TRUE(c.Pick_PetMounst(&camel.gameObject()));

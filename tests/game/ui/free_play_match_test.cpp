@@ -123,9 +123,11 @@ TEST_F(PlayScriptTest, SelectPressesOnlyWhenTheItemIsNotChosen) {
 TEST_F(PlayScriptTest, ABadEventIsNamed) {
     OpenScene("free");
     struct Case {
-        const char* script;
-        const char* message;
+        std::string script;
+        std::string message;
     };
+    std::string many = R"({"events": [)";
+    for (int i = 0; i < 10001; ++i) many += std::string(i ? ", " : "") + R"({"at": 1, "press": "BattleButton"})";
     const Case cases[] = {
         {R"({"events": [{"at": 1, "tapField": [1]}]})", "s: event 0: \"tapField\": expected [x, y]"},
         {R"({"events": [{"press": "BattleButton"}]})", "event 0: needs \"at\""},
@@ -136,9 +138,10 @@ TEST_F(PlayScriptTest, ABadEventIsNamed) {
         {R"({"events": [{"at": 0.5, "tapField": [-10, 6], "hold": "long"}]})", "event 0: \"hold\": expected a number"},
         {R"({"events": [{"at": 0.5, "select": "Sword"}, {"at": 1, "tap": [1, 1]}, {"at": 2, "up": "x"}]})",
          "s: event 2: \"up\": expected [x, y]"},
+        {many + "]}", "s: \"events\": 10001 events, more than the 10000 a script may hold"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
+        SCOPED_TRACE(c.script.substr(0, 200));
         game::PlayScript script(world());
         try {
             script.LoadPlay(nlohmann::json::parse(c.script), "s");

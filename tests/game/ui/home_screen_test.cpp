@@ -3,7 +3,6 @@
 
 #include "engine/core/template_library.h"
 #include "engine/ui/image.h"
-#include "game/core/layer_setup.h"
 #include "game/core/match_fixture.h"
 #include "game/core/player_data.h"
 #include "game/core/root_manager.h"
@@ -17,8 +16,7 @@ using Mode = game::PanelHome::Mode;
 class HomeTest : public testing_support::GameStateTest {
 protected:
     void SetUp() override {
-        game::LoadLayers(world().layers(), testing_support::DataDir() + "/layers.json");
-        world().templates().LoadDirectory(testing_support::DataDir() + "/templates", world().layers());
+        testing_support::UseGameData(world());
         world().Instantiate("RootManager", engine::Vec3{});
         root = game::RootManager::Instance.get();
     }

@@ -29,9 +29,8 @@ struct PopupTest : AdsFixture {
     game::PanelRewardCoin* coinPopup = nullptr;
 
     void SetUp() override {
-        game::LoadLayers(world.layers(), DataDir() + "/layers.json");
-        world.templates().LoadDirectory(DataDir() + "/templates", world.layers());
-        tables = std::make_unique<game::DataTables>(game::DataTables::Load(DataDir() + "/tables", world.templates()));
+        UseGameData(world);
+        tables = CopyGameTables();
         game::DataTables::SetCurrent(tables.get());
         coins = game::CoinRewardTable::Load(DataDir() + "/ui/coin_rewards.json");
         game::CoinRewardTable::SetCurrent(&coins);

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         engine::Input::Reset();
         engine::Screen::SetSize(1280, 720);
-        game::SetUpGame(world(), DataDir());
+        game::SetUpGame(world(), DataDir(), LoadedGameData());
         game::RegisterFreePlayScene(world(), DataDir());
         game::SetUpScreens(world(), DataDir());
         UseDrawnMaps();

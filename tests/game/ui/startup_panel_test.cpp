@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/template_library.h"
-#include "game/core/layer_setup.h"
 #include "game/core/match_fixture.h"
 #include "game/core/scene_names.h"
 #include "game/services/ads/max_aoa.h"
@@ -18,8 +17,7 @@ struct StartupTest : ServicesFixture {
     int homeLoads = 0;
 
     void SetUp() override {
-        game::LoadLayers(world.layers(), testing_support::DataDir() + "/layers.json");
-        world.templates().LoadDirectory(testing_support::DataDir() + "/templates", world.layers());
+        testing_support::UseGameData(world);
         world.RegisterScene(game::kHomeScene, [this](engine::World&) { ++homeLoads; });
         engine::GameObject& a = world.CreateObject("MaxAOA");
         listed = &world.CreateObject("Listed");

@@ -88,12 +88,6 @@ protected:
         Run(0.1f);
         return c;
     }
-    static float TotalHealth(const CharacterController& c) {
-        float sum = 0;
-        for (const auto& part : c.AllParts())
-            if (auto* b = CharacterController::PartOf(part)) sum += b->healthy;
-        return sum;
-    }
 
 };
 

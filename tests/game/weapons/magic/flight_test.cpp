@@ -3,6 +3,9 @@
 // and its turn, at the height it was mounted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "game/fighter/rider_seat.h"
 #include "game/weapons/magic/broom.h"
 #include "game/weapons/magic/jet_pack.h"
@@ -115,6 +118,65 @@ TEST_F(FlightTest, ABroomRiderThatDiesFallsOffAndTheBroomStops) {
     EXPECT_EQ(Pos(broom).x, x);
     EXPECT_FALSE(broom.gameObject().activeSelf());
 }
+
+// Wherever the flying mount goes, its rider goes with it: through the flight and a blow that
+// flings the rider's parts, the torso stays at the mount and the head with the torso.
+struct Mount {
+    const char* name;
+    bool jetpack;
+};
+class RiderStaysOnItsMountTest : public FlightTest, public testing::WithParamInterface<Mount> {};
+
+TEST_P(RiderStaysOnItsMountTest, ThroughAFlightAndABlow) {
+    CharacterController& rider = Fighter(true, 0, -15);
+    engine::Component* mount = GetParam().jetpack ? static_cast<engine::Component*>(&Jet(rider)) : &Ride(rider);
+    Fighter(false, 0, 40);  // out of reach through the test
+    Battle();
+    auto apart = [&] { return (rider.Body2->position() - Pos(*mount)).length(); };
+    const float seated = apart();
+    float worst = 0;
+    auto watch = [&](float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) {
+            world().Frame(kFrame);
+            worst = std::max(worst, apart() - seated);
+        }
+    };
+    watch(3);
+    for (const auto& part : rider.AllParts()) part->AddForce({-60 * part->mass, 40 * part->mass}, engine::ForceMode2D::Impulse);
+    watch(3);
+    EXPECT_GT((Pos(*mount) - engine::Vec2{-15, 0}).length(), 3) << "it flew";
+    EXPECT_LT(worst, 1.5f) << "the torso left its mount";
+    EXPECT_LT((rider.Head->position() - rider.Body2->position()).length(), 3) << "the ragdoll stays whole";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, RiderStaysOnItsMountTest,
+                         testing::Values(Mount{"jetpack", true}, Mount{"broom", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A flying rider against three fighters on foot, as a player would set it: it reaches them and
+// the match ends with a winner.
+struct Flier {
+    const char* name;
+    bool jetpack, sword;
+};
+class FlyingRiderMatchTest : public FlightTest, public testing::WithParamInterface<Flier> {};
+
+TEST_P(FlyingRiderMatchTest, EndsWithAWinner) {
+    const Flier& f = GetParam();
+    CharacterController& rider = Fighter(true, 0, -15);
+    if (f.sword) ASSERT_TRUE(rider.Pick_Stabbing(&Item("sword_L", {-15, 6})));
+    f.jetpack ? (void)Jet(rider) : (void)Ride(rider);
+    for (float x : {10.0f, 16.0f, 22.0f}) Fighter(false, 0, x);
+    Run(1);
+    Battle();
+    EXPECT_TRUE(RunUntil([&] { return board->value_Left == 0 || board->value_Right == 0; }, 60))
+        << board->value_Left << " to " << board->value_Right;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fliers, FlyingRiderMatchTest,
+                         testing::Values(Flier{"jetpack", true, false}, Flier{"jetpack_sword", true, true},
+                                         Flier{"broom_sword", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace magic_test

@@ -2,6 +2,8 @@
 // its side read from its layer; and the magic projectile's mark on the body parts it strikes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/physics/collision.h"
 #include "game/weapons/magic/bullet_magic.h"
 #include "game/weapons/magic/magic_fixture.h"
@@ -74,6 +76,38 @@ TEST_F(PumpkinTest, ItsLayerChoosesTheSeedsSide) {
     EXPECT_EQ(CountVolleys(2.2f, false), 0);  // on neither side's layer: nothing
     EXPECT_EQ(Seeds(true), 0);
 }
+
+// The tesla helmet's sparks leave its coil well above the wearer's head: they are aimed down
+// enough to meet a standing enemy at any distance within the helmet's range, on either side.
+struct Spark {
+    bool left;
+    float apart;
+};
+class TeslaSparkTest : public PumpkinTest, public testing::WithParamInterface<Spark> {};
+
+TEST_P(TeslaSparkTest, MeetsAStandingEnemy) {
+    const Spark& s = GetParam();
+    const float side = s.left ? 1.0f : -1.0f;
+    CharacterController& wearer = Fighter(s.left, 0, -10 * side);
+    wearer.Head->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    ASSERT_TRUE(wearer.Pick_Xmen(&Item(s.left ? "teslaBlast_L" : "teslaBlast_R", At(wearer.Head) + engine::Vec2{0, 2})));
+    Pumpkin& helmet = *wearer.Head->gameObject().GetComponentInChildren<Pumpkin>();
+    CharacterController& enemy = Fighter(!s.left, 0, (-10 + s.apart) * side);
+    ASSERT_LT(s.apart, helmet.farValue);
+    Run(0.6f);
+    const float health = TotalHealth(enemy);
+    helmet.Battle();  // the fighters themselves stay put
+    Run(1);
+    EXPECT_LT(TotalHealth(enemy), health) << (s.left ? "left" : "right") << " wearer, " << s.apart << " apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, TeslaSparkTest,
+                         testing::Values(Spark{true, 3}, Spark{true, 9}, Spark{true, 16}, Spark{false, 3},
+                                         Spark{false, 16}),
+                         [](const auto& info) {
+                             return std::string(info.param.left ? "left_" : "right_") +
+                                    std::to_string(static_cast<int>(info.param.apart));
+                         });
 
 TEST_F(PumpkinTest, AMagicShotMarksTheBodyPartItStrikesAndEndsOnAnyContact) {
     CharacterController& c = Fighter(true, 0, -10);

@@ -1,6 +1,6 @@
 #include "game/core/game_controller.h"
 
-#include <limits>
+#include <algorithm>
 #include <string>
 
 #include "engine/core/component_registry.h"
@@ -46,12 +46,7 @@ RB_COMPONENT(GameController) {
 }
 
 namespace {
-int SaturatingSub(int total, int amount) {
-    long long v = static_cast<long long>(total) - amount;
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    return static_cast<int>(v);
-}
+uint64_t IdOf(const engine::GameObject* o) { return o ? o->id() : 0; }
 void Show(const engine::Ref<engine::GameObject>& o) {
     if (o) o->SetActive(true);
 }
@@ -80,12 +75,24 @@ void GameController::AddUnit(bool left, engine::GameObject* obj, int n) {
     count = PlayerData::SaturatingAdd(count, n);
     SetText((left ? txtNumberObj_Left : txtNumberObj_Right).get(), std::to_string(count));
     (left ? listObject_Left : listObject_Right).emplace_back(obj);
+    if (n <= 0) return;
+    auto& counted = left ? countedLeft_ : countedRight_;
+    auto it = std::find_if(counted.begin(), counted.end(), [&](const CountedUnit& u) { return u.id == IdOf(obj); });
+    if (it == counted.end()) counted.push_back({IdOf(obj), n});
+    else it->count = PlayerData::SaturatingAdd(it->count, n);
 }
-void GameController::LoseUnits(bool left, int n) {
+void GameController::LoseUnits(bool left, const engine::GameObject* obj, int n) {
+    // Only what this object added comes off: an unregistered unit's removal changes nothing.
+    auto& counted = left ? countedLeft_ : countedRight_;
+    auto it = std::find_if(counted.begin(), counted.end(), [&](const CountedUnit& u) { return u.id == IdOf(obj); });
+    if (it == counted.end() || n <= 0) return;
+    const int taken = std::min(n, it->count);
+    it->count -= taken;
+    if (it->count == 0) counted.erase(it);
     int& count = left ? value_Left : value_Right;
-    count = SaturatingSub(count, n);
+    count = count > taken ? count - taken : 0;
     ShowCount((left ? txtNumberObj_Left : txtNumberObj_Right).get(), count);
-    if (count <= 0) CheckWinnerAfterRemovals();
+    if (count == 0) CheckWinnerAfterRemovals();
 }
 // One check for all the frame's losses: two last units lost together leave both counts at 0.
 void GameController::CheckWinnerAfterRemovals() {
@@ -109,8 +116,8 @@ void GameController::Addpeople_Left(engine::GameObject* obj, int n) { AddUnit(tr
 void GameController::Addpeople_Right(engine::GameObject* obj, int n) { AddUnit(false, obj, n); }
 void GameController::AddObject_Left(engine::GameObject* obj, int) { listObject_Left.emplace_back(obj); }
 void GameController::AddObject_Right(engine::GameObject* obj, int) { listObject_Right.emplace_back(obj); }
-void GameController::minus_Left(engine::GameObject*, int n) { LoseUnits(true, n); }
-void GameController::minus_Right(engine::GameObject*, int n) { LoseUnits(false, n); }
+void GameController::minus_Left(engine::GameObject* obj, int n) { LoseUnits(true, obj, n); }
+void GameController::minus_Right(engine::GameObject* obj, int n) { LoseUnits(false, obj, n); }
 void GameController::RemoveObject_Left() { ClearSide(true); }
 void GameController::RemoveObject_Right() { ClearSide(false); }
 

@@ -5,10 +5,12 @@
 // label and the interstitial cap (game_controller_extras.cpp).
 //
 // Units report their own loss: whatever destroys a fighter, pet or machine, its destroy step
-// calls minus_Left or minus_Right with count 1. The winner check waits for the end of the
-// frame's removals, so units lost in one frame count together: both sides at 0 is a draw, with
-// no panel.
+// calls minus_Left or minus_Right with count 1. The board takes off only what it counted for that
+// object on that side (a mount bought onto a fighter was never counted), and a count never goes
+// below 0. The winner check waits for the end of the frame's removals, so units lost in one
+// frame count together: both sides at 0 is a draw, with no panel.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -108,13 +110,19 @@ private:
     void SetAnimsEnabled(bool on);
     void ShowCount(engine::GameObject* label, int count);
     void AddUnit(bool left, engine::GameObject* obj, int n);
-    void LoseUnits(bool left, int n);
+    void LoseUnits(bool left, const engine::GameObject* obj, int n);
     void CheckWinnerAfterRemovals();
     void Decide(MatchWinner w);
     void ClearSide(bool left);
     engine::Routine CapInterstitialTimer(float start);
     engine::RoutineHandle capRoutine_ = 0;
     bool winnerCheckDue_ = false;
+    // What each registered object added to its side's count, by object id (0: no object).
+    struct CountedUnit {
+        uint64_t id = 0;
+        int count = 0;
+    };
+    std::vector<CountedUnit> countedLeft_, countedRight_;
 };
 
 }  // namespace game

@@ -123,8 +123,10 @@ void PetManager::OnDestroy() {
     if (!isDie) ReleaseRiders();
     if (reported_) return;
     reported_ = true;
+    // The placer registered the template's root (`parent`), which this object hangs below.
+    engine::GameObject* placed = parent ? parent.get() : &gameObject();
     if (GameController* board = GameController::Instance.get())
-        isLeft ? board->minus_Left(&gameObject(), 1) : board->minus_Right(&gameObject(), 1);
+        isLeft ? board->minus_Left(placed, 1) : board->minus_Right(placed, 1);
 }
 
 void PetManager::Battle() {

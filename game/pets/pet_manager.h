@@ -9,8 +9,9 @@
 // the side's mount tag and a trigger that the side's fighters touch to take it. This object's
 // first child is the mounts' and vehicles' probe point, its second the animals' probe point.
 //
-// The pet counts as one fighter of its side on the match board: whoever placed it registered
-// it, and its removal takes it off exactly once, whatever removed it.
+// The pet counts as one fighter of its side on the match board when whoever placed it registered
+// it (the endless shop's mounts ride with a counted fighter and are not). Its removal reports
+// once, whatever removed it; the board takes off only what it counted.
 #include <limits>
 #include <string>
 #include <utility>

@@ -35,6 +35,7 @@ void PanelWinAll::OnEnable() {
     if (isGreen) {
         if (txtSan) txtSan->SetActive(!campaign);
         if (txtCam) txtCam->SetActive(campaign);
+        if (campaign) StoreWin();
     }
 }
 
@@ -42,22 +43,33 @@ void PanelWinAll::Start() {
     if (GameController* board = GameController::Instance.get()) board->CompleteHint();
 }
 
-PanelWinAll::Progress PanelWinAll::AfterWin(int current, int unlocked, int levels) {
-    if (levels <= 0) return {current, unlocked};
-    const int last = levels - 1;
-    const int won = std::clamp(current, 0, last);
-    const int next = std::min(won + 1, last);
-    return {next, std::clamp(std::max(unlocked, next), 0, last)};
+int PanelWinAll::UnlockedAfterWin(int won, int unlocked, int levels) {
+    if (levels <= 0) return unlocked;
+    const int kept = std::clamp(unlocked, 0, levels);
+    // A stored level the list does not hold was never built, so never won.
+    if (won < 0 || won >= levels) return kept;
+    return std::max(kept, won + 1);
+}
+
+int PanelWinAll::LevelAfter(int current, int levels) {
+    if (levels <= 0) return current;
+    return std::min(std::clamp(current, 0, levels - 1) + 1, levels - 1);
+}
+
+int PanelWinAll::LevelCount() {
+    const SpawnManager* builder = SpawnManager::Instance.get();
+    return builder ? builder->levelCount() : 0;
+}
+
+void PanelWinAll::StoreWin() const {
+    const int unlocked = UnlockedAfterWin(PlayerData::GetCurrentLevel(), PlayerData::GetUnlockedLevel(), LevelCount());
+    if (unlocked != PlayerData::GetUnlockedLevel()) PlayerData::SetUnlockedLevel(unlocked);
 }
 
 void PanelWinAll::Btn_NextLevel() {
-    const SpawnManager* builder = SpawnManager::Instance.get();
-    const int levels = builder ? builder->levelCount() : 0;
-    if (levels > 0) {
-        const Progress p = AfterWin(PlayerData::GetCurrentLevel(), PlayerData::GetUnlockedLevel(), levels);
-        PlayerData::SetCurrentLevel(p.current);
-        if (p.unlocked != PlayerData::GetUnlockedLevel()) PlayerData::SetUnlockedLevel(p.unlocked);
-    }
+    // The win was stored when the panel showed; here the current level only moves on.
+    if (const int levels = LevelCount(); levels > 0)
+        PlayerData::SetCurrentLevel(LevelAfter(PlayerData::GetCurrentLevel(), levels));
     if (PanelGameplay* bar = gamePlay.get()) bar->NextLevel();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 #include <functional>
 // The result panel of one side's win, shown by the match board at the end of a match. Outside
-// the campaign it hides itself `Time` seconds after each showing; in the campaign it stays,
-// and its next-level button moves the stored progress on and builds the next level. The first
-// result ever shown completes the free-play tutorial.
+// the campaign it hides itself `Time` seconds after each showing; in the campaign it stays. A
+// campaign win is stored as soon as the blue panel shows, so the next level stays open whatever
+// the player does next; the next-level button moves the current level on and builds it. The
+// first result ever shown completes the free-play tutorial.
 #include "engine/core/ref.h"
 #include "engine/ui/ui_call.h"
 #include "game/ui/timed_panel.h"
@@ -29,13 +30,18 @@ public:
 
     void Btn_NextLevel();
 
-    // The stored progress after winning campaign level `current` of `levels`: the next level
-    // to play (the last stays the last) and the highest unlocked level, which rises to at most
-    // the level after the one won. Stored values outside the level list are brought into it.
-    struct Progress {
-        int current, unlocked;
-    };
-    static Progress AfterWin(int current, int unlocked, int levels);
+    // The highest unlocked level once level `won` of `levels` is won: at least the level after
+    // it, and `levels` itself once the last is won (every level beaten). A stored value outside
+    // 0 .. levels is brought into it; a `won` outside the list opens nothing; with no levels
+    // nothing changes.
+    static int UnlockedAfterWin(int won, int unlocked, int levels);
+    // The level the next-level button moves on to from `current`: the one after it, the last
+    // staying the last.
+    static int LevelAfter(int current, int levels);
+
+private:
+    static int LevelCount();
+    void StoreWin() const;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ namespace game {
 RB_COMPONENT(ItemLevel) {
     f.Field("Index", &ItemLevel::Index, engine::range::Between(0, 1000));
     f.Field("lockObj", &ItemLevel::lockObj);
+    f.Field("beatenObj", &ItemLevel::beatenObj);
     f.Field("btnPress", &ItemLevel::btnPress);
 }
 
@@ -26,15 +27,29 @@ void ItemLevel::Awake() {
 
 void ItemLevel::OnEnable() {
     RefreshLock();
-    if (Index == 0) SelectItem(&gameObject());
+    // The first button speaks for the list, so exactly one selects itself.
+    if (Index != 0) return;
+    ItemLevel* chosen = ButtonToSelect();
+    chosen->SelectItem(&chosen->gameObject());
+}
+
+ItemLevel* ItemLevel::ButtonToSelect() {
+    const int current = PlayerData::CurrentLevel();
+    if (const engine::Transform* list = transform().parent())
+        for (engine::Transform* child : list->children())
+            if (ItemLevel* other = child->gameObject().GetComponent<ItemLevel>())
+                if (other->Index == current && !other->Locked()) return other;
+    return this;
 }
 
 // A stored value below 0 (an edited store) still leaves the first level open.
 bool ItemLevel::Locked() const { return std::max(0, PlayerData::UnlockedLevel()) < Index; }
+bool ItemLevel::Beaten() const { return Index < PlayerData::UnlockedLevel(); }
 
 void ItemLevel::RefreshLock() {
     const bool locked = Locked();
     SetShown(lockObj, locked);
+    SetShown(beatenObj, Beaten());
     if (btnPress) SetInteractable(&btnPress->gameObject(), !locked);
 }
 

@@ -130,9 +130,39 @@ TEST_F(BoardTest, ObjectsAreListedButNotCounted) {
     board->AddObject_Left(&sword, 5);
     EXPECT_EQ(board->value_Left, 0);
     ASSERT_EQ(board->listObject_Left.size(), 1u);
-    board->minus_Right(nullptr, 1);
-    EXPECT_EQ(board->value_Right, -1);
-    EXPECT_EQ(GetText(board->txtNumberObj_Right.get()), "0") << "a negative count shows the empty text";
+    board->minus_Left(&sword, 1);
+    EXPECT_EQ(board->value_Left, 0) << "a listed object was never counted";
+}
+
+TEST_F(BoardTest, OnlyWhatWasCountedComesOffAndNoCountFallsBelowZero) {
+    OpenMatch("free");
+    auto& blue = AddUnit(true);
+    auto& red = AddUnit(false);
+    auto& mount = world().CreateObject("mount bought onto a fighter");
+    gm->Btn_Battle();
+    board->minus_Left(&mount, 1);
+    board->minus_Left(nullptr, 1);
+    board->minus_Left(&red, 1);  // counted, but on the other side
+    world().Frame(0.02f);
+    EXPECT_EQ(board->value_Left, 1);
+    EXPECT_EQ(board->value_Right, 1);
+    EXPECT_EQ(GetText(board->txtNumberObj_Left.get()), "1");
+    EXPECT_FALSE(Shown(board->panelRedWin)) << "an uncounted removal decides nothing";
+    board->minus_Left(&blue, 1);
+    board->minus_Left(&blue, 1);  // a second report of the same unit
+    world().Frame(0.02f);
+    EXPECT_EQ(board->value_Left, 0);
+    EXPECT_TRUE(Shown(board->panelRedWin));
+    // A unit placed afterwards is counted from 0, not from below it.
+    AddUnit(true);
+    EXPECT_EQ(board->value_Left, 1);
+    EXPECT_EQ(GetText(board->txtNumberObj_Left.get()), "1");
+    // A unit counted twice comes off twice, never more.
+    auto& twice = AddUnit(false);
+    board->Addpeople_Right(&twice, 1);
+    EXPECT_EQ(board->value_Right, 3);
+    board->minus_Right(&twice, 5);
+    EXPECT_EQ(board->value_Right, 1);
 }
 
 TEST_F(BoardTest, ClearingASideDestroysItsListAndTheUnitsReportTheirLoss) {

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/core/match_fixture.h"
 #include "game/core/player_data.h"
+#include "game/fighter/character_controller.h"
 #include "game/modes/endless/endless_manager.h"
 #include "game/modes/endless/endless_scene.h"
 #include "game/modes/endless/endless_settings.h"
@@ -13,6 +14,7 @@
 #include "game/modes/endless/endless_waves.h"
 #include "game/modes/endless/panel_progress_endless.h"
 #include "game/modes/endless/tower_manager.h"
+#include "game/pets/pet_manager.h"
 
 namespace {
 
@@ -169,6 +171,30 @@ TEST_F(EndlessTest, ItemAtAFighterChargedOnceWhileItIsOnItsWay) {
     m->Shop("C_Armor_Leather");
     EXPECT_EQ(PlayerData::EndlessCoins(), coins - 10);
     EXPECT_TRUE(m->notEquipment->activeSelf());
+}
+
+TEST_F(EndlessTest, AMountBoughtOntoAFighterIsNotCountedAndItsLossTakesNothingOff) {
+    gm->coinCurrent = 10;
+    ASSERT_TRUE(m->Shop("A_Android_Xam"));
+    world().Frame(0.02f);
+    ASSERT_TRUE(m->Shop("D_Pet_Horse"));
+    world().Frame(0.02f);
+    EXPECT_EQ(board->value_Left, 1) << "the mount rides with a counted fighter";
+    std::vector<engine::GameObject*> horses, fighters;
+    for (const auto& o : world().objects()) {
+        if (o->GetComponent<game::PetManager>() && o->GetComponent<game::PetManager>()->isLeft) horses.push_back(o.get());
+        if (o->GetComponent<game::CharacterController>()) fighters.push_back(o.get());
+    }
+    ASSERT_EQ(horses.size(), 1u);
+    ASSERT_EQ(fighters.size(), 1u);
+    world().Destroy(horses[0]);
+    world().Frame(0.02f);
+    EXPECT_EQ(board->value_Left, 1);
+    world().Destroy(fighters[0]);
+    world().Frame(0.02f);
+    EXPECT_EQ(board->value_Left, 0);
+    ASSERT_TRUE(m->Shop("A_Android_Xam"));
+    EXPECT_EQ(board->value_Left, 1) << "a fighter bought afterwards is counted from 0";
 }
 
 TEST_F(EndlessTest, NoFighterWarningsAndLocks) {

@@ -1,5 +1,6 @@
-// The campaign level buttons of the home screen: locks from the highest unlocked level, the
-// first level selecting itself whenever the list is shown, and a press moving the one highlight.
+// The campaign level buttons of the home screen: locks and beaten marks from the highest
+// unlocked level, the stored level selecting itself whenever the list is shown, and a press
+// moving the one highlight.
 #include <gtest/gtest.h>
 
 #include "engine/core/template_library.h"
@@ -81,19 +82,48 @@ TEST_F(ItemLevelTest, LevelsPastTheHighestUnlockedAreLockedAndTakeNoPress) {
     }
 }
 
-TEST_F(ItemLevelTest, ShowingTheListSelectsTheFirstLevel) {
+TEST_F(ItemLevelTest, ShowingTheListSelectsTheStoredLevel) {
     PlayerData::SetUnlockedLevel(10);
     PlayerData::SetCurrentLevel(5);
     OpenCampaignTab();
-    EXPECT_EQ(PlayerData::CurrentLevel(), 0);
-    EXPECT_EQ(Highlighted(), std::vector<int>{1});
-    Press(6);
     EXPECT_EQ(PlayerData::CurrentLevel(), 5);
+    EXPECT_EQ(Highlighted(), std::vector<int>{6}) << "the level the player last chose or moved on to";
+    Press(3);
     home->BtnSandbox();
     OpenCampaignTab();
-    EXPECT_EQ(PlayerData::CurrentLevel(), 0);
     world().Frame(1.0f / 60);
-    EXPECT_EQ(Highlighted(), std::vector<int>{1});
+    EXPECT_EQ(PlayerData::CurrentLevel(), 2);
+    EXPECT_EQ(Highlighted(), std::vector<int>{3});
+}
+
+TEST_F(ItemLevelTest, AStoredLevelThatIsNotOpenLeavesTheFirstSelected) {
+    for (int stored : {12, 30, 45, -1}) {
+        SCOPED_TRACE(stored);
+        PlayerData::SetUnlockedLevel(10);
+        PlayerData::SetCurrentLevel(stored);
+        home ? home->BtnSandbox() : void();
+        OpenCampaignTab();
+        world().Frame(1.0f / 60);
+        EXPECT_EQ(PlayerData::CurrentLevel(), 0);
+        EXPECT_EQ(Highlighted(), std::vector<int>{1});
+    }
+}
+
+TEST_F(ItemLevelTest, LevelsBelowTheHighestUnlockedWearTheBeatenMark) {
+    const struct {
+        int unlocked;
+        int lastBeaten;  // 0: none
+    } cases[] = {{0, 0}, {3, 3}, {29, 29}, {30, 30}, {-3, 0}};
+    for (const auto& c : cases) {
+        PlayerData::SetUnlockedLevel(c.unlocked);
+        home ? home->BtnSandbox() : void();
+        OpenCampaignTab();
+        for (int n = 1; n <= 30; ++n) {
+            const bool beaten = Level(n)->transform().Find("Beaten")->gameObject().activeSelf();
+            EXPECT_EQ(beaten, n <= c.lastBeaten) << "level " << n << ", unlocked " << c.unlocked;
+            if (beaten) EXPECT_FALSE(Locked(n)) << "level " << n;
+        }
+    }
 }
 
 TEST_F(ItemLevelTest, APressMovesTheOneHighlightAndStoresTheLevel) {

@@ -12,32 +12,41 @@ namespace {
 using game::PanelWinAll;
 using game::PlayerData;
 
-TEST(NextLevelProgress, UnlocksAtMostTheLevelAfterTheOneWon) {
+TEST(NextLevelProgress, AWinUnlocksAtMostTheLevelAfterItAndNextMovesOnByOne) {
     struct Case {
         int current, unlocked, levels;
         int nextCurrent, nextUnlocked;
     };
     const Case cases[] = {
-        {4, 4, 30, 5, 5},     // won the highest level: the next one opens
-        {3, 4, 30, 4, 4},     // a replay opens nothing past what was open
+        {4, 4, 30, 5, 5},      // won the highest level: the next one opens
+        {3, 4, 30, 4, 4},      // a replay opens nothing past what was open
         {1, 4, 30, 2, 4},
-        {29, 29, 30, 29, 29},  // the last level stays the last, nothing past it opens
-        {29, 30, 30, 29, 29},  // a stored value past the list is brought back into it
-        {-3, 0, 30, 1, 1},
-        {45, 2, 30, 29, 29},
-        {0, 0, 1, 0, 0},
+        {29, 29, 30, 29, 30},  // the last level stays the last; winning it marks every level beaten
+        {29, 30, 30, 29, 30},
+        {29, 31, 30, 29, 30},  // a stored value past the list is brought back into it
+        {-3, 0, 30, 1, 0},     // a stored level the list does not hold was never won
+        {45, 2, 30, 29, 2},
+        {0, 0, 1, 0, 1},
+        {2, 2, 0, 2, 2},       // no levels: nothing moves
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << "/" << c.unlocked << " of " << c.levels);
-        const auto p = PanelWinAll::AfterWin(c.current, c.unlocked, c.levels);
-        EXPECT_EQ(p.current, c.nextCurrent);
-        EXPECT_EQ(p.unlocked, c.nextUnlocked);
+        EXPECT_EQ(PanelWinAll::LevelAfter(c.current, c.levels), c.nextCurrent);
+        EXPECT_EQ(PanelWinAll::UnlockedAfterWin(c.current, c.unlocked, c.levels), c.nextUnlocked);
     }
 }
 
 class ResultPanelTest : public testing_support::ScreenTest {
 protected:
     PanelWinAll* Green() { return Screen("GreenWin")->GetComponent<PanelWinAll>(); }
+    // Campaign level `level`, the highest open, ending with `panel` shown.
+    void ShowCampaignResult(int level, const char* panel) {
+        PlayerData::SetCurrentLevel(level);
+        PlayerData::SetUnlockedLevel(level);
+        OpenScene("campaign");
+        Screen(panel)->SetActive(true);
+        world().Frame(kDt);
+    }
 };
 
 TEST_F(ResultPanelTest, OutsideTheCampaignTheResultHidesItself) {
@@ -78,6 +87,7 @@ TEST_F(ResultPanelTest, InTheCampaignTheResultStaysAndLeadsToTheNextLevel) {
     world().Advance(10.0f, kDt);
     EXPECT_TRUE(green->activeSelf());
     EXPECT_TRUE(Screen("GreenWin/Inner/CampaignOnly")->activeSelf());
+    EXPECT_EQ(PlayerData::UnlockedLevel(), 5) << "the win is stored as it shows";
     board->numWatched = 2;
     Green()->Btn_NextLevel();
     EXPECT_EQ(PlayerData::CurrentLevel(), 5);
@@ -86,6 +96,22 @@ TEST_F(ResultPanelTest, InTheCampaignTheResultStaysAndLeadsToTheNextLevel) {
     EXPECT_FALSE(gm->isBattle);
     EXPECT_EQ(board->numWatched, 0);
     EXPECT_TRUE(Screen("BattleButton")->activeSelf());
+}
+
+TEST_F(ResultPanelTest, AWonLevelIsOpenAtTheNextStartWithoutTheNextLevelButton) {
+    ShowCampaignResult(0, "GreenWin");
+    Restart();  // the player leaves through the settings; the store is read anew
+    EXPECT_EQ(PlayerData::UnlockedLevel(), 1);
+    EXPECT_EQ(PlayerData::CurrentLevel(), 0) << "only the next-level button moves the current level";
+}
+
+TEST_F(ResultPanelTest, ALossAndAWinOutsideTheCampaignUnlockNothing) {
+    ShowCampaignResult(2, "RedWin");
+    EXPECT_EQ(PlayerData::UnlockedLevel(), 2);
+    root->isCampaigns = false;
+    Screen("GreenWin")->SetActive(true);
+    world().Frame(kDt);
+    EXPECT_EQ(PlayerData::UnlockedLevel(), 2);
 }
 
 TEST_F(ResultPanelTest, TheFirstResultCompletesTheTutorial) {

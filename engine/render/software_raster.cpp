@@ -156,13 +156,19 @@ bool SoftwareRaster::Draw(const Vec2 c[4], const Image& image) {
         int xa = std::max(0, static_cast<int>(std::ceil(lo + c[0].x - 0.5f)) - 1);
         int xb = std::min(width_ - 1, static_cast<int>(std::floor(hi + c[0].x - 0.5f)) + 1);
         if (xa > xb) continue;
-        const float xc = xa + 0.5f - c[0].x;
-        int32_t S = static_cast<int32_t>(std::floor((sa + sx * xc) * kS));
-        int32_t T = static_cast<int32_t>(std::floor((ta + tx * xc) * kT));
+        int32_t S = 0, T = 0;
+        // The first pixel's texel worked out, not stepped to: a step rounded to fixed point would
+        // push a centre lying exactly on the left edge outside, and leave a seam where two
+        // quads meet on a pixel centre.
+        auto at = [&](int x) {
+            const float xc = x + 0.5f - c[0].x;
+            S = static_cast<int32_t>(std::floor((sa + sx * xc) * kS));
+            T = static_cast<int32_t>(std::floor((ta + tx * xc) * kT));
+        };
         // Trim the ends, where rounding may put a centre just outside, so the run between
         // needs no test.
         auto inside = [&](int64_t s, int64_t t) { return s >= 0 && s < sEnd && t >= 0 && t < tEnd; };
-        while (xa <= xb && !inside(S, T)) ++xa, S += dS, T += dT;
+        for (at(xa); xa <= xb && !inside(S, T);) at(++xa);
         while (xb >= xa && !inside(S + int64_t{dS} * (xb - xa), T + int64_t{dT} * (xb - xa))) --xb;
         uint32_t* out = reinterpret_cast<uint32_t*>(pixels_ + static_cast<size_t>(y) * pitch_) + xa;
         run(out, out + (xb - xa + 1), image.origin, image.stride, S, T, dS, dT, image.tint, layout);

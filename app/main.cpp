@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
             if (!window) std::fprintf(stderr, "game: no window (%s); running headless\n", error.c_str());
         }
         if (window) {
-            game::ShowAdvertsOnScreen(world);
+            // A script's taps were written for the match alone: an advert over it would take them.
+            if (options->inputScript.empty()) game::ShowAdvertsOnScreen(world);
             window->onPause = [&world](bool paused) { world.ApplicationPaused(paused); };
             window->onFocus = [&world](bool focused) { world.ApplicationFocused(focused); };
         }

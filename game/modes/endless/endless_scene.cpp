@@ -19,6 +19,7 @@
 #include "game/modes/endless/endless_waves.h"
 #include "game/modes/endless/panel_progress_endless.h"
 #include "game/modes/endless/tower_manager.h"
+#include "game/spawning/field_frame.h"
 #include "game/ui/panel_gameplay.h"
 #include "game/ui/panel_home.h"
 #include "game/ui/panel_reward.h"
@@ -126,6 +127,10 @@ void WireEndless(engine::World& world, engine::GameObject& field, engine::GameOb
         t->txtRed.reset(ScreenPart(screen, "TowerHealth/Red"));
         t->effectSeconds = manager->settings->effectSeconds;
     }
+    // Both towers stay in view at every window shape.
+    if (auto* frame = world.FindObjectOfType<FieldFrame>())
+        for (TowerManager* t : {manager->T1.get(), manager->T2.get()})
+            if (t) frame->keepInView.emplace_back(&t->gameObject());
     auto* panel = screen.GetComponent<PanelProgessEndless>();
     for (const char* probe : {"ProbeLeft", "ProbeRight"})
         if (engine::GameObject* p = ScreenPart(field, probe))

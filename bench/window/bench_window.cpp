@@ -14,13 +14,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "bench/battle/battle_script.h"
 
@@ -89,12 +88,14 @@ bool Installed(const char* program) {
 
 // A virtual display of our own, gone with this object.
 class VirtualDisplay {
-public:
+  public:
     bool Start() {
         for (int n = 90; n < 140; ++n) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+                fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
-            pid_ = Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, {}, true);
+            pid_ = Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
+                         {}, true);
             if (pid_ < 0) return false;
             for (int wait = 0; wait < 100; ++wait) {
                 if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
@@ -111,7 +112,7 @@ public:
     ~VirtualDisplay() { Stop(); }
     const std::string& name() const { return name_; }
 
-private:
+  private:
     void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
@@ -128,8 +129,8 @@ private:
 double Cores(const std::string& display, const fs::path& folder, const fs::path& script, double from) {
     fs::remove(folder / "preferences.json");
     const double seconds = from + kMeasured + 2;
-    const pid_t pid = Spawn({RB_GAME_PATH, "--script", script.string(), "--seconds", std::to_string(seconds), "--size",
-                             "1280x720"},
+    const pid_t pid = Spawn({RB_GAME_PATH, "--script", script.string(), "--seconds", std::to_string(seconds),
+                             "--size", "1280x720"},
                             {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                              "RB_PREFS_FILE=" + (folder / "preferences.json").string()},
                             true);
@@ -156,31 +157,38 @@ double Best(const std::string& display, const fs::path& folder, const fs::path& 
     return best;
 }
 
-void Write(const fs::path& path, const nlohmann::json& j) { std::ofstream(path) << j.dump(1); }
+void Write(const fs::path& path, const nlohmann::json& j) {
+    std::ofstream(path) << j.dump(1);
+}
 
 }  // namespace
 
 int main() {
     VirtualDisplay own;
     std::string display;
-    if (Installed("Xvfb") && own.Start()) display = own.name();
-    else if (const char* d = std::getenv("DISPLAY"); d && *d) display = d;
+    if (Installed("Xvfb") && own.Start())
+        display = own.name();
+    else if (const char* d = std::getenv("DISPLAY"); d && *d)
+        display = d;
     if (display.empty()) {
-        std::fprintf(stderr, "bench_window: no display to open a window on (install Debian's xvfb); skipped\n");
+        std::fprintf(stderr,
+                     "bench_window: no display to open a window on (install Debian's xvfb); skipped\n");
         return 0;
     }
     std::random_device rd;
     const fs::path folder = fs::temp_directory_path() / ("rb_bench_window_" + std::to_string(rd()));
     fs::create_directories(folder);
     double battleAt = 0;
-    Write(folder / "home.json", {{"start", "home"}, {"tutorialDone", true}, {"events", nlohmann::json::array()}});
+    Write(folder / "home.json",
+          {{"start", "home"}, {"tutorialDone", true}, {"events", nlohmann::json::array()}});
     Write(folder / "battle.json", bench::BattleScript(kPerSide, battleAt));
     const double idle = Best(display, folder, folder / "home.json", 3);
     const double battle = Best(display, folder, folder / "battle.json", battleAt + kSwing);
     std::error_code ec;
     fs::remove_all(folder, ec);
     if (idle < 0 || battle < 0) {
-        std::fprintf(stderr, "bench_window: %s did not run in a window on display %s\n", RB_GAME_PATH, display.c_str());
+        std::fprintf(stderr, "bench_window: %s did not run in a window on display %s\n", RB_GAME_PATH,
+                     display.c_str());
         return 1;
     }
     std::printf("window_cpu_idle=%.3f window_cpu_battle=%.3f\n", idle, battle);

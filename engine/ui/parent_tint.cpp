@@ -6,7 +6,9 @@
 
 namespace engine::ui {
 
-RB_COMPONENT(ParentTint) { f.Field("tint", &ParentTint::tint); }
+RB_COMPONENT(ParentTint) {
+    f.Field("tint", &ParentTint::tint);
+}
 
 void ParentTint::OnEnable() {
     OnDisable();

@@ -22,8 +22,10 @@ RB_COMPONENT(FieldFrame) {
     f.Field("keepInView", &FieldFrame::keepInView);
 }
 
-FieldFrame::View FieldFrame::Fit(engine::Vec2 lo, engine::Vec2 hi, float groundPixels, int screenWidth, int screenHeight) {
-    const float w = static_cast<float>(std::max(1, screenWidth)), h = static_cast<float>(std::max(1, screenHeight));
+FieldFrame::View FieldFrame::Fit(engine::Vec2 lo, engine::Vec2 hi, float groundPixels, int screenWidth,
+                                 int screenHeight) {
+    const float w = static_cast<float>(std::max(1, screenWidth)),
+                h = static_cast<float>(std::max(1, screenHeight));
     const float above = std::max(1.0f, h - groundPixels);
     // Pixels a unit: as many as both the width and the height above the ground allow.
     const float perUnit = std::min(w / std::max(1e-3f, hi.x - lo.x), above / std::max(1e-3f, hi.y - lo.y));

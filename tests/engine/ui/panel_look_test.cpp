@@ -45,7 +45,8 @@ TEST_F(UiFixture, ALockDimsThePictureItLiesOnAndGivesItsColourBack) {
     lock.SetActive(true);  // shown twice, dimmed once
     world.Destroy(&lock);
     world.Frame(1.0f / 60);
-    EXPECT_EQ(image->color, engine::Color::FromBytes(200, 100, 50)) << "a lock taken away leaves the picture plain";
+    EXPECT_EQ(image->color, engine::Color::FromBytes(200, 100, 50))
+        << "a lock taken away leaves the picture plain";
 }
 
 }  // namespace

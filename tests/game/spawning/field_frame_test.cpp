@@ -1,6 +1,8 @@
 // Framing the field for the window: the whole width across or the height above the ground,
 // whichever is tighter; the ground line where it was asked; framed again only when the screen
 // or the drawer moves, so the player's zoom holds; a hidden drawer keeps the framing.
+#include "game/spawning/field_frame.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
@@ -8,7 +10,6 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/spawning/field_frame.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ TEST(FieldFrame, FitsTheTighterOfTheWidthAndTheHeightAboveTheGround) {
     struct Case {
         const char* name;
         int w, h;
-        float ground;      // pixels from the bottom
-        float perUnit;     // pixels a unit expected
+        float ground;   // pixels from the bottom
+        float perUnit;  // pixels a unit expected
     } cases[] = {
         {"wide: the height above the ground decides", 1920, 720, 220, 500.0f / 22},
         {"landscape 16:9: the width decides", 1280, 720, 120, 1280.0f / 56},
@@ -59,7 +60,8 @@ TEST(FieldFrame, FramesAgainOnlyWhenTheScreenOrTheDrawerMoves) {
         world.Frame(1.0f / 60);
     };
     step();
-    EXPECT_NEAR(cam->WorldToScreenPoint(Vec2{0, 0}).y, 206, 0.5f) << "the ground line 6 pixels over the drawer";
+    EXPECT_NEAR(cam->WorldToScreenPoint(Vec2{0, 0}).y, 206, 0.5f)
+        << "the ground line 6 pixels over the drawer";
     cam->orthographicSize *= 1.5f;  // the player zooms out
     step();
     const float zoomed = cam->orthographicSize;

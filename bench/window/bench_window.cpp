@@ -88,7 +88,7 @@ bool Installed(const char* program) {
 
 // A virtual display of our own, gone with this object.
 class VirtualDisplay {
-  public:
+public:
     bool Start() {
         for (int n = 90; n < 140; ++n) {
             if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
@@ -112,7 +112,7 @@ class VirtualDisplay {
     ~VirtualDisplay() { Stop(); }
     const std::string& name() const { return name_; }
 
-  private:
+private:
     void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);

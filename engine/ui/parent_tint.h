@@ -13,13 +13,13 @@ namespace engine::ui {
 class Graphic;
 
 class ParentTint : public Component {
-  public:
+public:
     Color tint = Color::FromBytes(110, 110, 110);
 
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     struct Tinted {
         Ref<Graphic> graphic;
         Color own;

@@ -18,7 +18,7 @@ class Camera;
 namespace game {
 
 class FieldFrame : public engine::Component {
-  public:
+public:
     engine::Ref<engine::Camera> cam;         // the main camera when unset
     engine::Ref<engine::GameObject> drawer;  // a user-interface rectangle along the bottom
     float width = 56;                        // world units
@@ -42,7 +42,7 @@ class FieldFrame : public engine::Component {
     // Pixels from the screen's bottom to the drawer's top; empty while it is hidden.
     bool DrawerTop(float& pixels) const;
 
-  private:
+private:
     int framedWidth_ = -1, framedHeight_ = -1;
     float framedTop_ = -1;
 };

@@ -15,6 +15,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/screen_layer.h"
 #include "engine/storage/preferences.h"
 #include "game/fighter/scripted_battle.h"
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
             return 0;
         }
 
+        // Scenes built before the run starts already lay out for the frame they will be drawn in.
+        engine::Screen::SetSize(options->width, options->height);
         engine::World world;
         world.random().Seed(options->seed);
         game::SetUpGame(world, DataDir(*options));
@@ -107,11 +110,13 @@ int main(int argc, char** argv) {
 
         std::unique_ptr<engine::SdlWindow> window;
         if (!options->headless) {
-            window = engine::SdlWindow::Open({.title = "Flopfield Fray"}, error);
+            window = engine::SdlWindow::Open(
+                {.title = "Flopfield Fray", .width = options->width, .height = options->height}, error);
             if (!window) std::fprintf(stderr, "game: no window (%s); running headless\n", error.c_str());
         }
         if (window) {
-            game::ShowAdvertsOnScreen(world);
+            // A script's taps were written for the match alone: an advert over it would take them.
+            if (options->inputScript.empty()) game::ShowAdvertsOnScreen(world);
             window->onPause = [&world](bool paused) { world.ApplicationPaused(paused); };
             window->onFocus = [&world](bool focused) { world.ApplicationFocused(focused); };
         }
@@ -125,6 +130,8 @@ int main(int argc, char** argv) {
         engine::RunSettings run;
         run.seconds = options->seconds;
         run.screenshot = options->screenshot;
+        run.width = options->width;
+        run.height = options->height;
         if (!options->inputScript.empty()) run.systems.push_back(&script);
         bool ok;
         if (window) {

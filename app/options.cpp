@@ -37,13 +37,21 @@ const ValueOption kValueOptions[] = {
     {"--screenshot", "a file name", [](AppOptions& o, const std::string& v) { return !(o.screenshot = v).empty(); }},
     {"--input", "a script file", [](AppOptions& o, const std::string& v) { return !(o.inputScript = v).empty(); }},
     {"--script", "a script file", [](AppOptions& o, const std::string& v) { return !(o.inputScript = v).empty(); }},
+    {"--size", "a size WIDTHxHEIGHT from 200x200 to 8192x8192",
+     [](AppOptions& o, const std::string& v) {
+         const size_t x = v.find('x');
+         return x != std::string::npos && ParseNumber(v.substr(0, x), o.width) &&
+                ParseNumber(v.substr(x + 1), o.height) && o.width >= 200 && o.height >= 200 && o.width <= 8192 &&
+                o.height <= 8192;
+     }},
 };
 
 }  // namespace
 
 const char* UsageText() {
     return "usage: game [--headless] [--seconds N] [--seed N] [--fighters N] [--skins LIST] [--data DIR]\n"
-           "            [--screenshot FILE.png] [--script SCRIPT.json] [--demo] [--rig] [--notifications]\n"
+           "            [--screenshot FILE.png] [--script SCRIPT.json] [--size WxH] [--demo] [--rig]\n"
+           "            [--notifications]\n"
            "  --headless        run with no display: a bare-hand battle to its end, or the start\n"
            "                    scene driven by --script; prints what happened, then one line\n"
            "                    result: winner=left|right|draw|none match_seconds=S left=N right=N\n"
@@ -56,6 +64,7 @@ const char* UsageText() {
            "  --data DIR        folder of the game's data files\n"
            "  --screenshot F    save the frame at --seconds as a PNG and exit\n"
            "  --script F        play the input events of a script (taps, drags, keys); --input too\n"
+           "  --size WxH        the window's size, or the headless frame's (default 1280x720)\n"
            "  --demo            show the drawing test scene\n"
            "  --rig             open the keyboard rig: a dummy that walks, mirrors, grips a rifle or an\n"
            "                    axe and attacks from the keys (see the README)\n"

@@ -14,6 +14,8 @@ struct AppOptions {
     std::string dataDir;      // empty: RB_DATA_DIR, then the build's data folder
     std::string screenshot;   // write the frame at --seconds to this PNG and exit
     std::string inputScript;  // feed the input events of this script file
+    int width = 1280;         // the window, or the headless frame, in pixels
+    int height = 720;
     bool demo = false;        // open the demo scene instead of the game's start scene
     bool rig = false;         // open the keyboard rig's sandbox instead of the game's start scene
     bool notifications = false;

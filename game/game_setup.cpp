@@ -25,6 +25,7 @@
 #include "game/modes/endless/endless_manager.h"
 #include "game/modes/endless/endless_scene.h"
 #include "game/spawning/free_play_scene.h"
+#include "game/ui/new_item_badges.h"
 #include "game/ui/screen_scenes.h"
 #include "game/weapons/firearms/fire_table.h"
 #include "game/weapons/firearms/ranged_kinds.h"
@@ -72,6 +73,7 @@ void SetUpOnData(engine::World& world, const std::string& dataDir, GameData data
     for (const std::string& w : tables->warnings) engine::LogWarning(w);
     DataTables::SetCurrent(tables.get());
     g_tables = std::move(tables);
+    CheckNewItemBadges(world.templates(), g_tables->items);
     WoundTable::SetCurrent(WoundTable::Load(dataDir + "/bodyparts/wounds.json"));
     FireTable::SetCurrent(FireTable::Load(dataDir + "/weapons/fire_slots.json"));
     RangedKinds::SetCurrent(RangedKinds::Load(dataDir + "/weapons/ranged_kinds.json"));

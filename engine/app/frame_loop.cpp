@@ -83,11 +83,14 @@ bool RunWindow(World& world, SdlWindow& window, const RunSettings& s) {
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Without vsync the loop keeps to the display's usual 60 frames a second itself: drawing
+    // more often only costs the processor (all of it, without a graphics card).
+    const double period = window.vsync() ? 1.0 / 240 : 1.0 / 60;
     while (window.PumpEvents()) {
         Uint64 now = SDL_GetPerformanceCounter();
-        // Without vsync, keep to about 240 frames a second instead of spinning.
-        if ((now - last) / frequency < 1.0 / 240) {
-            SDL_Delay(2);
+        while ((now - last) / frequency < period) {
+            const double wait = period - (now - last) / frequency;
+            SDL_Delay(static_cast<Uint32>(std::max(1.0, wait * 1000 - 0.5)));
             now = SDL_GetPerformanceCounter();
         }
         // A stalled frame (a dragged window) counts as a short one rather than a leap.

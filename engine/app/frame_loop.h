@@ -1,8 +1,10 @@
 #pragma once
 // Runs a world's frames on a backend. Headless: frames of a fixed step as fast as they go, with
 // nothing drawn except, when asked, the last frame into an off-screen image saved as a PNG.
-// Window: real time until the window closes, drawing every frame; with a screenshot asked,
-// fixed steps up to the given time instead, so the saved frame is the same as headless.
+// Window: real time until the window closes, at most 60 frames a second where presenting does
+// not wait for the display, each frame shown unless it is the same as the last; with a
+// screenshot asked, fixed steps up to the given time instead, so the saved frame is the same as
+// headless.
 #include <string>
 #include <vector>
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
 
 #include "engine/input/input.h"
 #include "engine/render/offscreen_target.h"
@@ -43,6 +46,24 @@ int ButtonIndex(Uint8 b) {
     }
 }
 
+// Whether the renderer draws on a graphics card: not SDL's software renderer, nor a GL one on a
+// CPU rasteriser (Mesa's llvmpipe, softpipe or swrast).
+bool HardwareAccelerated(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE)) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return true;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return true;
+    std::string lower(reinterpret_cast<const char*>(name));
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software"})
+        if (lower.find(cpu) != std::string::npos) return false;
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& s, std::string& error) {
@@ -58,14 +79,26 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& s, std::string&
         return nullptr;
     }
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, s.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    // Without a graphics card a GL renderer is a CPU rasteriser too, and a costlier one than our
+    // own quads on SDL's software renderer; the window's surface then goes to the display
+    // directly, not through GL again.
+    if (w->renderer_ && !HardwareAccelerated(w->renderer_)) {
+        SDL_DestroyRenderer(w->renderer_);
+        w->renderer_ = nullptr;
+    }
+    if (!w->renderer_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!w->renderer_) {
         error = SDL_GetError();
         return nullptr;
     }
     w->painter_ = std::make_unique<Painter>(w->renderer_);
     SDL_RendererInfo info;
-    w->software_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    const bool known = SDL_GetRendererInfo(w->renderer_, &info) == 0;
+    w->software_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
+    w->vsync_ = known && !w->software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     Screen::SetSize(w->painter_->width(), w->painter_->height());
     Input::SetMousePresent(true);
     Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
@@ -106,6 +139,7 @@ void SdlWindow::Translate(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESTORED: if (onPause) onPause(false); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: if (onFocus) onFocus(true); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: if (onFocus) onFocus(false); break;
+                case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
                 default: break;
             }
             break;
@@ -170,7 +204,23 @@ void SdlWindow::Translate(const SDL_Event& e) {
     }
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::Present() {
+    if (!software_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The software frame goes to the display only where it changed, unless the display lost
+    // what the window showed.
+    if (exposed_) {
+        exposed_ = false;
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    const SoftwareFrame::Area a = painter_->changedArea();
+    if (a.empty()) return;
+    const SDL_Rect rect{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+}
 
 bool SdlWindow::SaveScreenshot(const std::string& path) {
     const int w = painter_->width(), h = painter_->height();

@@ -1,7 +1,7 @@
 #pragma once
-// The window backend: a resizable SDL window with a vsync'd renderer, whose events become
-// input (the left mouse button also acts as one touch, the wheel as the zoom wheel, real
-// touches as touches, keys as keys).
+// The window backend: a resizable SDL window with a vsync'd renderer (SDL's software renderer
+// where there is no graphics card), whose events become input (the left mouse button also acts
+// as one touch, the wheel as the zoom wheel, real touches as touches, keys as keys).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -32,6 +32,9 @@ public:
     // Feeds pending events to Input; false once the window was closed.
     bool PumpEvents();
     Painter& painter() { return *painter_; }
+    // Whether presenting waits for the display's refresh; without it the frame loop keeps time.
+    bool vsync() const { return vsync_; }
+    // Shows the frame drawn, unless it is the same as the one on the display.
     void Present();
     // Writes what was last drawn as a PNG.
     bool SaveScreenshot(const std::string& path);
@@ -49,6 +52,8 @@ private:
     std::map<int64_t, int> fingers_;  // device finger → touch id (1 up; 0 is the mouse)
     bool open_ = true;
     bool software_ = false;  // the renderer is SDL's software one
+    bool vsync_ = false;
+    bool exposed_ = false;  // the display wants the whole window again
 };
 
 }  // namespace engine

@@ -65,6 +65,11 @@ public:
     // Plays a recorded frame, and drops texture copies nobody holds any more; once per frame.
     void EndFrame();
     size_t keptDraws() const { return frame_.keptDraws(); }  // scenery draws copied back, for tests
+    // The part of the surface the frame just ended changed, in pixels from the top-left: none
+    // when it was the same as the one before. Off the software path, the whole frame.
+    SoftwareFrame::Area changedArea() const {
+        return raster_ ? frame_.changed() : SoftwareFrame::Area{0, 0, width(), height()};
+    }
     size_t cachedTextures() const { return cache_.size(); }
     size_t uploads() const { return uploads_; }  // texture copies written, for tests
 

@@ -187,6 +187,9 @@ Reach ReachOf(const nlohmann::json& s, int w, int h) {
 struct ShapePaint {
     Sdf sdf;
     Reach reach;
+    // A rectangle's part that is all inside, corners and edges left out (x1 <= x0 when none), in
+    // the description's pixels: painted without asking the distance field.
+    float solidX0 = 0, solidY0 = 0, solidX1 = 0, solidY1 = 0;
     bool erase = false;
     Color fill = Color::Clear();
     bool hasFill = false;
@@ -207,6 +210,14 @@ ShapePaint ReadShape(const nlohmann::json& s, const Palette& palette, const std:
     ShapePaint p;
     p.sdf = MakeSdf(s, where);
     p.reach = ReachOf(s, w, h);
+    if (const std::string kind = s["shape"].get<std::string>(); kind == "rect" || kind == "roundRect") {
+        const auto& r = s["rect"];
+        const float x = r[0].get<float>(), y = r[1].get<float>(), rw = r[2].get<float>(), rh = r[3].get<float>();
+        const float radius = std::clamp(s.value("radius", 0.0f), 0.0f, std::min(rw, rh) / 2);
+        p.solidX0 = x + radius, p.solidX1 = x + rw - radius;
+        p.solidY0 = y, p.solidY1 = y + rh;
+        if (radius > 0) p.solidY0 += radius, p.solidY1 -= radius;
+    }
     p.erase = s.value("erase", false);
     if (s.contains("fill")) {
         p.fill = ReadColor(s["fill"], palette, where, "fill");
@@ -287,6 +298,14 @@ ArtDescription ParseArtDescription(const nlohmann::json& j) {
             a.border[i] = b[i].get<int>();
         }
     }
+    if (j.contains("detail")) {
+        const auto& d = j["detail"];
+        if (!d.is_number_integer() || d.get<int>() < 1 || d.get<int>() > 8)
+            throw std::runtime_error("\"detail\": expected a whole number from 1 to 8, got " + d.dump());
+        a.detail = d.get<int>();
+        if (a.width * a.detail > 4096 || a.height * a.detail > 4096)
+            throw std::runtime_error("\"detail\": the texture would pass 4096 pixels each way");
+    }
     if (j.contains("palette")) {
         if (!j["palette"].is_object()) throw std::runtime_error("\"palette\": expected {name: colour}");
         for (const auto& [key, value] : j["palette"].items()) a.palette[key] = ReadColor(value, {}, "palette: ", key.c_str());
@@ -303,41 +322,72 @@ ArtDescription ParseArtDescription(const nlohmann::json& j) {
 TexturePtr PaintArt(const ArtDescription& art, const Palette& skin, const std::string& name) {
     Palette palette = art.palette;
     for (const auto& [k, v] : skin) palette[k] = v;
-    auto tex = std::make_shared<Texture>(art.width, art.height, Color::Clear(), name);
+    // Shapes are read in the description's pixels; a texture pixel is 1 / detail of one, and
+    // distances are measured in texture pixels for the edges' anti-aliasing.
+    const int n = art.detail, w = art.width * n;
+    const float step = 1.0f / static_cast<float>(n);
+    auto tex = std::make_shared<Texture>(w, art.height * n, Color::Clear(), name);
     auto& px = tex->pixels();
     for (size_t i = 0; i < art.shapes.size(); ++i) {
         const ShapePaint p =
             ReadShape(art.shapes[i], palette, "shape " + std::to_string(i) + ": ", art.width, art.height);
-        // A fully covered pixel under an opaque plain colour simply takes it.
-        const bool plain = p.hasFill && !p.gradient && !p.stripes && p.fill.a >= 1;
-        const Rgba8 plainBytes = Rgba8::From(p.fill);
-        for (int y = p.reach.y0; y < p.reach.y1; ++y)
-            for (int x = p.reach.x0; x < p.reach.x1; ++x) {
-                const Vec2 at{x + 0.5f, y + 0.5f};
-                const float d = p.sdf(at);
+        // A fully covered pixel under an opaque colour simply takes it; one the same along a
+        // row (plain, or a vertical gradient) is worked out once a row.
+        const bool opaque = p.hasFill && p.fill.a >= 1 && (!p.gradient || p.gradientTo.a >= 1) &&
+                            (!p.stripes || p.stripeColor.a >= 1);
+        const bool byRow = opaque && !p.stripes && (!p.gradient || p.vertical);
+        // The solid part's pixels: those whose centre lies half a pixel or more inside.
+        const float inset = p.outlineWidth;  // the outline is drawn inside the edge
+        const int sx0 = static_cast<int>(std::ceil((p.solidX0 + inset) * n)) + 1;
+        const int sx1 = static_cast<int>(std::floor((p.solidX1 - inset) * n)) - 1;
+        const int sy0 = static_cast<int>(std::ceil((p.solidY0 + inset) * n)) + 1;
+        const int sy1 = static_cast<int>(std::floor((p.solidY1 - inset) * n)) - 1;
+        const int rx0 = std::max(sx0, p.reach.x0 * n), rx1 = std::min(sx1, p.reach.x1 * n);
+        for (int y = p.reach.y0 * n; y < p.reach.y1 * n; ++y) {
+            Rgba8 rowBytes;
+            bool rowReady = false;
+            const bool solidRow = byRow && !p.erase && y >= sy0 && y < sy1 && rx0 < rx1;
+            for (int x = p.reach.x0 * n; x < p.reach.x1 * n; ++x) {
+                if (solidRow && x == rx0) {
+                    if (!rowReady) rowBytes = Rgba8::From(FillAt(p, {(x + 0.5f) * step, (y + 0.5f) * step}));
+                    rowReady = true;
+                    Rgba8* row = &px[static_cast<size_t>(y) * w];
+                    std::fill(row + rx0, row + rx1, rowBytes);
+                    x = rx1 - 1;
+                    continue;
+                }
+                const Vec2 at{(x + 0.5f) * step, (y + 0.5f) * step};
+                const float d = p.sdf(at) * n;
                 const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
                 if (cover <= 0) continue;
-                Rgba8& dst = px[static_cast<size_t>(y) * art.width + x];
+                Rgba8& dst = px[static_cast<size_t>(y) * w + x];
                 if (p.erase) {
                     Erase(dst, cover);
                     continue;
                 }
-                if (plain && cover >= 1) dst = plainBytes;
-                else if (p.hasFill) Blend(dst, FillAt(p, at), cover);
+                if (byRow && cover >= 1) {
+                    if (!rowReady) rowBytes = Rgba8::From(FillAt(p, at)), rowReady = true;
+                    dst = rowBytes;
+                } else if (opaque && cover >= 1) {
+                    dst = Rgba8::From(FillAt(p, at));
+                } else if (p.hasFill) {
+                    Blend(dst, FillAt(p, at), cover);
+                }
                 if (p.outlineWidth > 0) {
-                    const float inner = std::clamp(0.5f - (d + p.outlineWidth), 0.0f, 1.0f);
+                    const float inner = std::clamp(0.5f - (d + p.outlineWidth * n), 0.0f, 1.0f);
                     Blend(dst, p.outline, cover - inner);
                 }
             }
+        }
     }
     tex->Apply();
     return tex;
 }
 
 SpritePtr MakeArtSprite(const ArtDescription& art, const Palette& skin, const std::string& name) {
-    auto s = Sprite::Create(PaintArt(art, skin, name), art.pivot, art.pixelsPerUnit);
+    auto s = Sprite::Create(PaintArt(art, skin, name), art.pivot, art.pixelsPerUnit * art.detail);
     s->name = name;
-    for (int i = 0; i < 4; ++i) s->border[i] = art.border[i];
+    for (int i = 0; i < 4; ++i) s->border[i] = art.border[i] * art.detail;
     return s;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Flat procedural art: a texture painted from a list of shapes, in texture pixels with (0, 0) at
 // the bottom-left. Edges are anti-aliased from each shape's distance field. Description (JSON):
-//   { "size": [w, h], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "border": [l, b, r, t],
+//   { "size": [w, h], "pivot": [0.5, 0.5], "pixelsPerUnit": 100, "border": [l, b, r, t], "detail": 1,
 //     "palette": { "main": "#3b6fd6", "dark": "#1d3a7a" },
 //     "shapes": [
 //       { "shape": "roundRect", "rect": [x, y, w, h], "radius": 6 },
@@ -14,7 +14,9 @@
 //     "stripes": { "color": colour, "width": px, "gap": px, "angle": degrees },
 //     "erase": true (cuts the shape out of what lies beneath) ] }
 // A palette given when painting replaces entries of the description's own palette, so one shape
-// list serves every skin ("torso" in blue and in red).
+// list serves every skin ("torso" in blue and in red). "detail": n paints n × n texture pixels
+// for each pixel of the description (size, pixels per unit and border grow with it), so art
+// that is shown large keeps smooth edges without its shapes being written again.
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@ struct ArtDescription {
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
     int border[4] = {0, 0, 0, 0};  // "border": [left, bottom, right, top] for sliced drawing
+    int detail = 1;                 // texture pixels along each description pixel
     Palette palette;
     nlohmann::json shapes = nlohmann::json::array();  // checked by ParseArtDescription
 };

@@ -52,6 +52,12 @@ SoftwareRaster::SoftwareRaster(SDL_Surface* surface) {
     pitch_ = surface->pitch;
     width_ = surface->w;
     height_ = surface->h;
+    Unclip();
+}
+
+void SoftwareRaster::Clip(int x0, int y0, int x1, int y1) {
+    clipX0_ = std::clamp(x0, 0, width_), clipX1_ = std::clamp(x1, clipX0_, width_);
+    clipY0_ = std::clamp(y0, 0, height_), clipY1_ = std::clamp(y1, clipY0_, height_);
 }
 
 namespace {
@@ -143,8 +149,8 @@ bool SoftwareRaster::Draw(const Vec2 c[4], const Image& image) {
     const Layout layout{shift_[0], shift_[1], shift_[2], shift_[3], hasAlpha_};
     const RunFn run = PickRun(image.tinted, rgbaOrder_, dT == 0);
     const float top = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), bottom = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)));
-    const int y1 = std::min(height_ - 1, static_cast<int>(std::floor(bottom - 0.5f)));
+    const int y0 = std::max(clipY0_, static_cast<int>(std::ceil(top - 0.5f)));
+    const int y1 = std::min(clipY1_ - 1, static_cast<int>(std::floor(bottom - 0.5f)));
     for (int y = y0; y <= y1; ++y) {
         const float yc = y + 0.5f - c[0].y;
         // Along the row s = sa + sx * xc and t = ta + tx * xc, with xc from c0.x.
@@ -153,16 +159,22 @@ bool SoftwareRaster::Draw(const Vec2 c[4], const Image& image) {
         Narrow(sa, sx, sxInverse, lo, hi);
         Narrow(ta, tx, txInverse, lo, hi);
         if (lo > hi) continue;
-        int xa = std::max(0, static_cast<int>(std::ceil(lo + c[0].x - 0.5f)) - 1);
-        int xb = std::min(width_ - 1, static_cast<int>(std::floor(hi + c[0].x - 0.5f)) + 1);
+        int xa = std::max(clipX0_, static_cast<int>(std::ceil(lo + c[0].x - 0.5f)) - 1);
+        int xb = std::min(clipX1_ - 1, static_cast<int>(std::floor(hi + c[0].x - 0.5f)) + 1);
         if (xa > xb) continue;
-        const float xc = xa + 0.5f - c[0].x;
-        int32_t S = static_cast<int32_t>(std::floor((sa + sx * xc) * kS));
-        int32_t T = static_cast<int32_t>(std::floor((ta + tx * xc) * kT));
+        int32_t S = 0, T = 0;
+        // The first pixel's texel worked out, not stepped to: a step rounded to fixed point would
+        // push a centre lying exactly on the left edge outside, and leave a seam where two
+        // quads meet on a pixel centre.
+        auto at = [&](int x) {
+            const float xc = x + 0.5f - c[0].x;
+            S = static_cast<int32_t>(std::floor((sa + sx * xc) * kS));
+            T = static_cast<int32_t>(std::floor((ta + tx * xc) * kT));
+        };
         // Trim the ends, where rounding may put a centre just outside, so the run between
         // needs no test.
         auto inside = [&](int64_t s, int64_t t) { return s >= 0 && s < sEnd && t >= 0 && t < tEnd; };
-        while (xa <= xb && !inside(S, T)) ++xa, S += dS, T += dT;
+        for (at(xa); xa <= xb && !inside(S, T);) at(++xa);
         while (xb >= xa && !inside(S + int64_t{dS} * (xb - xa), T + int64_t{dT} * (xb - xa))) --xb;
         uint32_t* out = reinterpret_cast<uint32_t*>(pixels_ + static_cast<size_t>(y) * pitch_) + xa;
         run(out, out + (xb - xa + 1), image.origin, image.stride, S, T, dS, dT, image.tint, layout);
@@ -188,9 +200,9 @@ void SoftwareRaster::ClearTo(Rgba8 c) {
     if (!pixels_) return;
     const uint32_t v = (uint32_t{c.r} << shift_[0]) | (uint32_t{c.g} << shift_[1]) | (uint32_t{c.b} << shift_[2]) |
                        (hasAlpha_ ? uint32_t{c.a} << shift_[3] : 0u);
-    for (int y = 0; y < height_; ++y) {
+    for (int y = clipY0_; y < clipY1_; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(pixels_ + static_cast<size_t>(y) * pitch_);
-        std::fill(row, row + width_, v);
+        std::fill(row + clipX0_, row + clipX1_, v);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     // 8-bit channels.
     explicit SoftwareRaster(SDL_Surface* surface);
     bool Usable() const { return pixels_ != nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
     // Whether four corners (in order) make a parallelogram, the only quad drawn here.
     static bool IsParallelogram(const Vec2 corners[4]);
 
@@ -35,6 +37,10 @@ public:
     bool Fill(const Vec2 corners[4], Rgba8 color);
     // Every pixel set to `color`, nothing blended (as SDL clears).
     void ClearTo(Rgba8 color);
+    // Limits every draw and clear to the pixels x0 <= x < x1, y0 <= y < y1 (y down), until
+    // Unclip; a frame redrawn only where it changed.
+    void Clip(int x0, int y0, int x1, int y1);
+    void Unclip() { Clip(0, 0, width_, height_); }
     // A copy of the whole surface, and putting one back (false when it does not fit).
     void Save(std::vector<uint8_t>& out) const;
     bool Restore(const std::vector<uint8_t>& saved);
@@ -52,6 +58,7 @@ private:
 
     uint8_t* pixels_ = nullptr;
     int pitch_ = 0, width_ = 0, height_ = 0;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
     int shift_[4] = {0, 0, 0, 0};  // of red, green, blue, alpha in a pixel
     bool hasAlpha_ = false;
     bool rgbaOrder_ = false;  // pixels laid out as Rgba8: an opaque texel is copied as it is

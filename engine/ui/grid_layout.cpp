@@ -29,6 +29,7 @@ RB_COMPONENT(GridLayout) {
     f.Field("stretchCells", &GridLayout::stretchCells);
     f.Field("balanceRows", &GridLayout::balanceRows);
     f.Field("fitHeight", &GridLayout::fitHeight);
+    f.Field("fitCells", &GridLayout::fitCells);
     f.Field("exclude", &GridLayout::exclude);
 }
 
@@ -55,9 +56,34 @@ float GridLayout::HeightFor(int rows) const {
     return padding.top + padding.bottom + block;
 }
 
+void GridLayout::CellHeights(const std::vector<RectTransform*>& cells, const Shape& shape, std::vector<float>& cellHeights,
+                             std::vector<float>& rowHeights) const {
+    cellHeights.assign(cells.size(), cellSize.y);
+    rowHeights.assign(shape.rows, cellSize.y);
+    if (!fitCells) return;
+    std::fill(rowHeights.begin(), rowHeights.end(), 0.0f);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (const auto* group = cells[i]->gameObject().GetComponent<LayoutGroup>(); group && group->enabled())
+            if (std::optional<float> h = group->PreferredHeight(shape.cellWidth)) cellHeights[i] = *h;
+        float& row = rowHeights[i / shape.columns];
+        row = std::max(row, cellHeights[i]);
+    }
+}
+
+float GridLayout::HeightOf(const std::vector<float>& rowHeights) const {
+    float block = 0;
+    for (size_t r = 0; r < rowHeights.size(); ++r) block += rowHeights[r] + (r ? spacing.y : 0);
+    return padding.top + padding.bottom + block;
+}
+
 std::optional<float> GridLayout::PreferredHeight(float width) const {
     if (!fitHeight) return std::nullopt;
-    return HeightFor(ShapeFor(static_cast<int>(Placed(exclude).size()), width).rows);
+    const std::vector<RectTransform*> cells = Placed(exclude);
+    const Shape shape = ShapeFor(static_cast<int>(cells.size()), width);
+    if (!fitCells) return HeightFor(shape.rows);
+    std::vector<float> cellHeights, rowHeights;
+    CellHeights(cells, shape, cellHeights, rowHeights);
+    return HeightOf(rowHeights);
 }
 
 bool GridLayout::Arrange(RectTransform& own) {
@@ -65,8 +91,10 @@ bool GridLayout::Arrange(RectTransform& own) {
     const int count = static_cast<int>(cells.size());
     const Vec2 size = own.size();
     const Shape shape = ShapeFor(count, size.x);
+    std::vector<float> cellHeights, rowHeights;
+    CellHeights(cells, shape, cellHeights, rowHeights);
     if (fitHeight) {
-        const float height = HeightFor(shape.rows);
+        const float height = HeightOf(rowHeights);
         if (std::fabs(height - size.y) > 1e-3f) {
             own.SetSize({size.x, height});
             return true;  // laid out again at the new height, then arranged from it
@@ -76,19 +104,22 @@ bool GridLayout::Arrange(RectTransform& own) {
     // anchored and pivoted at the alignment's corner, so its anchored position reads plainly.
     const Vec2 corner{AnchorX(alignment), AnchorY(alignment)};
     const float availHeight = size.y - padding.top - padding.bottom;
-    const float block = HeightFor(shape.rows) - padding.top - padding.bottom;
+    const float block = HeightOf(rowHeights) - padding.top - padding.bottom;
     const float top = size.y - padding.top - (availHeight - block) * (1 - corner.y);
     const float availWidth = size.x - padding.left - padding.right;
+    float rowTop = top;
     for (int i = 0; i < count; ++i) {
         const int row = i / shape.columns, col = i % shape.columns;
+        if (col == 0 && row > 0) rowTop -= rowHeights[row - 1] + spacing.y;
         const int inRow = std::min(shape.columns, count - row * shape.columns);
         const float rowWidth = inRow * shape.cellWidth + (inRow - 1) * spacing.x;
         const float x0 = padding.left + (availWidth - rowWidth) * corner.x + col * (shape.cellWidth + spacing.x);
-        const float y0 = top - row * (cellSize.y + spacing.y) - cellSize.y;
+        const float h = cellHeights[i];
+        const float y0 = rowTop - h;  // cells hang from their row's top
         RectTransform& rt = *cells[i];
         rt.anchorMin = rt.anchorMax = rt.pivot = corner;
-        rt.sizeDelta = {shape.cellWidth, cellSize.y};
-        rt.anchoredPosition = Vec2{x0 + corner.x * shape.cellWidth, y0 + corner.y * cellSize.y} -
+        rt.sizeDelta = {shape.cellWidth, h};
+        rt.anchoredPosition = Vec2{x0 + corner.x * shape.cellWidth, y0 + corner.y * h} -
                               Vec2{corner.x * size.x, corner.y * size.y};
     }
     return false;

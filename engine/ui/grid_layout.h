@@ -5,8 +5,10 @@
 // rows vertically and each row (a short last row too) across. With `stretchCells` the cell
 // width is the least width and the cells widen to fill their row; `balanceRows` spreads the
 // children evenly over the rows they need (8 in two rows: 4 and 4, not 6 and 2). With
-// `fitHeight` the rectangle's height follows its rows. Inactive children, children without a
-// rectangle and those named in `exclude` are left alone.
+// `fitHeight` the rectangle's height follows its rows. With `fitCells` each child is as tall as
+// it wants (a growing group's preferred height, as a card stacking its picture, name and price),
+// `cellSize` its height otherwise, and each row as tall as its tallest. Inactive children,
+// children without a rectangle and those named in `exclude` are left alone.
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ public:
     bool stretchCells = false;
     bool balanceRows = false;
     bool fitHeight = false;
+    bool fitCells = false;
     std::vector<std::string> exclude;
 
     // Columns and rows of `count` children in a rectangle `width` wide.
@@ -42,6 +45,11 @@ public:
     Shape ShapeFor(int count, float width) const;
     // Height of `rows` rows with the padding.
     float HeightFor(int rows) const;
+    // Each cell's height and each row's, for `cells` laid out in `shape`.
+    void CellHeights(const std::vector<RectTransform*>& cells, const Shape& shape, std::vector<float>& cellHeights,
+                     std::vector<float>& rowHeights) const;
+    // Height of rows of those heights with the padding.
+    float HeightOf(const std::vector<float>& rowHeights) const;
 
     bool Arrange(RectTransform& own) override;
     std::optional<float> PreferredHeight(float width) const override;

@@ -16,7 +16,7 @@ bool HideWhileShown::waiting() const {
 
 void HideWhileShown::Apply() {
     const bool show = !waiting();
-    for (Graphic* g : gameObject().GetComponents<Graphic>())
+    for (Graphic* g : gameObject().GetComponentsInChildren<Graphic>())
         if (g->enabled() != show) g->SetEnabled(show);
 }
 

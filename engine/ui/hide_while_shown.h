@@ -1,7 +1,8 @@
 #pragma once
-// Keeps the graphics of its own object hidden while any of `panels` is shown, and shows them
-// again when all are gone: a hint that would repeat what an open panel already offers waits for
-// it to close; a caption gives way to the lock drawn over it.
+// Keeps the graphics of its own object and its children hidden while any of `panels` is shown,
+// and shows them again when all are gone: a hint (its text and its pointer) that would repeat
+// what an open panel already offers waits for it to close; a caption gives way to the lock drawn
+// over it.
 #include <vector>
 
 #include "engine/core/component.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
+#include "engine/render/text_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 
@@ -21,11 +22,13 @@ C* Ensure(engine::GameObject* o) {
 void SetText(engine::GameObject* label, const std::string& text) {
     if (!label) return;
     if (auto* l = label->GetComponent<engine::ui::Label>()) l->SetText(text);
+    else if (auto* w = label->GetComponent<engine::TextRenderer>()) w->text = text;
     else Ensure<TextField>(label)->text = text;
 }
 std::string GetText(const engine::GameObject* label) {
     if (!label) return {};
     if (const auto* l = label->GetComponent<engine::ui::Label>()) return l->text;
+    if (const auto* w = label->GetComponent<engine::TextRenderer>()) return w->text;
     const TextField* t = label->GetComponent<TextField>();
     return t ? t->text : std::string();
 }

@@ -9,6 +9,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_names.h"
+#include "game/spawning/field_frame.h"
 #include "game/spawning/spawn_table.h"
 #include "game/ui/panel_gameplay.h"
 #include "game/ui/screen_part.h"
@@ -54,6 +55,9 @@ void WireMatchScene(engine::World& world, engine::GameObject& screen) {
         const std::string path = "Hints/Hint_hint" + std::string(kHintStepNames[i].substr(7));
         board->HintObject(static_cast<HintStep>(i)).reset(ScreenPart(screen, path.c_str()));
     }
+
+    // The ground line sits just above the drawer, whatever the window's shape.
+    if (auto* frame = world.FindObjectOfType<FieldFrame>()) frame->drawer.reset(ScreenPart(screen, "Drawer"));
 
     gm->panelGame.reset(bar);
     gm->pos.reset(ScreenPart(screen, "Drawer/LabelAnchor"));

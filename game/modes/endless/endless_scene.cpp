@@ -19,6 +19,7 @@
 #include "game/modes/endless/endless_waves.h"
 #include "game/modes/endless/panel_progress_endless.h"
 #include "game/modes/endless/tower_manager.h"
+#include "game/spawning/field_frame.h"
 #include "game/ui/panel_gameplay.h"
 #include "game/ui/panel_home.h"
 #include "game/ui/panel_reward.h"
@@ -102,6 +103,11 @@ void WireEndless(engine::World& world, engine::GameObject& field, engine::GameOb
     manager->txtCoinArmor.reset(ScreenPart(screen, "Reinforce/Price"));
     manager->btnArmor.reset(ScreenPart(screen, "Reinforce"));
     manager->hand.reset(ScreenPart(screen, "Hand"));
+    // The hint points at the drawer's fighters: it rides on the drawer's top-left corner, which
+    // rises with the drawer in a tall window.
+    if (PanelGameplay* bar = world.FindObjectOfType<PanelGameplay>())
+        if (engine::GameObject* corner = ScreenPart(bar->transform().root()->gameObject(), "Drawer/HintAnchor"))
+            if (engine::GameObject* hint = manager->hand.get()) hint->transform().SetParent(&corner->transform(), false);
     manager->notCharacter.reset(ScreenPart(screen, "NoCharacter"));
     manager->notEquipment.reset(ScreenPart(screen, "NoEquipment"));
     SetText(manager->txtCoinArmor.get(), std::to_string(manager->NextTierPrice() ? manager->NextTierPrice()
@@ -122,10 +128,15 @@ void WireEndless(engine::World& world, engine::GameObject& field, engine::GameOb
         if (!t) continue;
         t->panelEndGreen.reset(green);
         t->panelEndRed.reset(red);
-        t->txtGreen.reset(ScreenPart(screen, "TowerHealth/Green"));
-        t->txtRed.reset(ScreenPart(screen, "TowerHealth/Red"));
+        // Each tower's hit points stand over the tower itself.
+        t->txtGreen.reset(manager->T1 ? ScreenPart(manager->T1->gameObject(), "Health") : nullptr);
+        t->txtRed.reset(manager->T2 ? ScreenPart(manager->T2->gameObject(), "Health") : nullptr);
         t->effectSeconds = manager->settings->effectSeconds;
     }
+    // Both towers stay in view at every window shape.
+    if (auto* frame = world.FindObjectOfType<FieldFrame>())
+        for (TowerManager* t : {manager->T1.get(), manager->T2.get()})
+            if (t) frame->keepInView.emplace_back(&t->gameObject());
     auto* panel = screen.GetComponent<PanelProgessEndless>();
     for (const char* probe : {"ProbeLeft", "ProbeRight"})
         if (engine::GameObject* p = ScreenPart(field, probe))

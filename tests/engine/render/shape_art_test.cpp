@@ -34,6 +34,36 @@ TEST(ShapeArt, PaintsShapesOutlinesAndHoles) {
     EXPECT_FLOAT_EQ(s->localMin().y, 0.0f);  // pivot at the bottom
 }
 
+TEST(ShapeArt, DetailPaintsMorePixelsForTheSameShapesAtTheSameSize) {
+    nlohmann::json j = Torso();
+    j["border"] = {2, 1, 2, 1};
+    j["shapes"].push_back(nlohmann::json::parse(
+        R"({"shape": "rect", "rect": [2, 2, 14, 16], "fill": "#204080", "gradient": {"to": "#80a0ff"},
+            "outline": "#ffffff", "outlineWidth": 1.5})"));
+    SpritePtr plain = MakeArtSprite(ParseArtDescription(Torso()));
+    j["detail"] = 4;
+    SpritePtr fine = MakeArtSprite(ParseArtDescription(j));
+    const Texture& t = *fine->texture;
+    ASSERT_EQ(t.width(), 160);
+    ASSERT_EQ(t.height(), 80);
+    EXPECT_FLOAT_EQ(fine->size().x, plain->size().x) << "the same size in the world";
+    EXPECT_FLOAT_EQ(fine->pixelsPerUnit, 200);
+    EXPECT_EQ(fine->border[0], 8);
+    EXPECT_EQ(fine->border[1], 4);
+    // The ring's edges where the description puts them, four pixels to its one.
+    EXPECT_EQ(t.GetPixel(120, 48).toRGBA8(), Color::White().toRGBA8()) << "inside the ring";
+    EXPECT_LT(t.GetPixel(120, 62).r, 0.05f) << "on the outline";
+    EXPECT_EQ(t.GetPixel(120, 40).a, 0.0f) << "the erased hole";
+    EXPECT_EQ(t.GetPixel(120, 67).a, 0.0f) << "just outside the ring";
+    // The gradient rectangle: its outline inside its edge, its inside shaded bottom to top.
+    EXPECT_EQ(t.GetPixel(36, 9).toRGBA8(), Color::White().toRGBA8()) << "the outline along the bottom";
+    EXPECT_EQ(t.GetPixel(9, 40).toRGBA8(), Color::White().toRGBA8()) << "the outline along the left";
+    const Color low = t.GetPixel(36, 16), high = t.GetPixel(36, 64);
+    EXPECT_LT(low.b, high.b) << "lighter towards the top";
+    EXPECT_EQ(t.GetPixel(20, 40).toRGBA8(), t.GetPixel(50, 40).toRGBA8()) << "one colour along a row";
+    EXPECT_EQ(t.GetPixel(20, 40).a, 1.0f);
+}
+
 TEST(ShapeArt, NamedPalettesRecolourAndSpritesAreShared) {
     SpriteLibrary lib;
     SpriteLibrary::SetCurrent(&lib);
@@ -58,6 +88,9 @@ TEST(ShapeArt, BadDescriptionsNameTheShapeAndField) {
          "shape 1: missing \"center\""},
         {R"({"size": [4, 4], "shapes": [{"shape": "polygon", "points": [[0, 0], [1, 1]]}]})", "\"points\""},
         {R"({"size": [4, 4], "border": [1, 2]})", "\"border\""},
+        {R"({"size": [4, 4], "detail": 0})", "\"detail\""},
+        {R"({"size": [4, 4], "detail": 2.5})", "\"detail\""},
+        {R"({"size": [2048, 4], "detail": 4})", "\"detail\""},
     };
     for (const auto& [text, mentions] : cases) {
         try {

@@ -73,6 +73,8 @@ TEST_F(SoftwareFrameTest, KeepsTheUnchangedSceneryAndStaysTheSameAsDrawingAnew) 
     Square({-6, 2, 0}, {0.2f, 0.6f, 0.9f, 1}, 0);  // scenery: drawn first, never moves
     Square({-3, 0, 0}, {0.5f, 0.5f, 0.5f, 0.7f}, 1);
     SpriteRenderer* mover = Square({0, 0, 0}, {1, 0.5f, 0, 0.6f}, 2);
+    // Large enough that its moves change more than a small box of the frame.
+    mover->transform().SetLocalScale(Vec3{12, 8, 1});
     ASSERT_TRUE(DrawBoth());
     EXPECT_EQ(painter.keptDraws(), 0u) << "nothing to compare the first frame with";
     for (int f = 1; f <= 5; ++f) {
@@ -92,4 +94,35 @@ TEST_F(SoftwareFrameTest, KeepsTheUnchangedSceneryAndStaysTheSameAsDrawingAnew) 
     ASSERT_TRUE(DrawBoth());
     ASSERT_TRUE(DrawBoth());
     EXPECT_EQ(painter.keptDraws(), 3u);
+}
+
+TEST_F(SoftwareFrameTest, AFrameLikeTheLastIsLeftAloneAndASmallChangeRedrawnOnlyAroundIt) {
+    // A small turning thing drawn first, under the scenery, as the home screen's wheels are:
+    // nothing after it stays the same draw for draw from the clear on.
+    SpriteRenderer* wheel = Square({-6, 2, 0}, {1, 0.8f, 0.2f, 1}, 0);
+    Square({-5.5f, 2, 0}, {0.2f, 0.6f, 0.9f, 0.5f}, 1);
+    Square({3, -1, 0}, {0.5f, 0.5f, 0.5f, 0.7f}, 2);
+    ASSERT_TRUE(DrawBoth());
+    EXPECT_FALSE(painter.changedArea().empty()) << "the first frame is drawn";
+    ASSERT_TRUE(DrawBoth());
+    EXPECT_TRUE(painter.changedArea().empty()) << "nothing moved: nothing drawn";
+    for (int f = 1; f <= 4; ++f) {
+        wheel->transform().SetRotation(20.0f * f);
+        ASSERT_TRUE(DrawBoth()) << "frame " << f;
+        const SoftwareFrame::Area a = painter.changedArea();
+        EXPECT_GE(a.x0, 20) << "frame " << f;
+        EXPECT_LE(a.x1, 60) << "frame " << f;
+        EXPECT_GE(a.y0, 10) << "frame " << f;
+        EXPECT_LE(a.y1, 50) << "frame " << f;
+    }
+    // A change over most of the frame draws it whole.
+    wheel->transform().SetLocalScale(Vec3{30, 30, 1});
+    ASSERT_TRUE(DrawBoth());
+    EXPECT_EQ(painter.changedArea().x1 - painter.changedArea().x0, 200);
+    // The background changing colour changes every pixel.
+    wheel->transform().SetLocalScale(Vec3{1, 1, 1});
+    ASSERT_TRUE(DrawBoth());
+    Camera::main()->backgroundColor = Color::FromBytes(40, 0, 0);
+    ASSERT_TRUE(DrawBoth());
+    EXPECT_EQ(painter.changedArea().y1 - painter.changedArea().y0, 100);
 }

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/render/software_raster.h"
@@ -83,6 +85,30 @@ TEST(SoftwareRaster, CoversPixelsWhoseCentresLieInsideAndSharedEdgesOnce) {
     const Vec2 thin[4] = {{0, 1}, {0.4f, 1}, {0.4f, 0}, {0, 0}};
     ASSERT_TRUE(rt.Fill(thin, {255, 255, 255, 255}));
     EXPECT_EQ(t.At(0, 0), (Rgba8{0, 0, 0, 255}));
+}
+
+TEST(SoftwareRaster, QuadsMeetingOnAPixelCentreLeaveNoGap) {
+    // The slices of a stretched panel: edges at half pixels, widths whose texel step rounds
+    // either way in fixed point. Every pixel of the row is blended exactly once.
+    const float widths[] = {185.625f, 209.625f, 12.0f, 97.3f, 40.5f, 131.875f};
+    for (float start : {886.5f, 10.5f, 3.25f}) {
+        for (float w : widths) {
+            SCOPED_TRACE(std::to_string(start) + " + " + std::to_string(w));
+            const int size = static_cast<int>(start + w + 40);
+            Surface s(size, 1);
+            s.Fill({0, 0, 0, 255});
+            SoftwareRaster r(s.s);
+            const std::vector<Rgba8> texels(8, Rgba8{255, 0, 0, 128});
+            const float edges[] = {start, start + 12, start + 12 + w, start + 24 + w};
+            for (int i = 0; i < 3; ++i) {
+                const Vec2 q[4] = {{edges[i], 1}, {edges[i + 1], 1}, {edges[i + 1], 0}, {edges[i], 0}};
+                ASSERT_TRUE(r.DrawTexture(texels.data(), 8, 1, {0, 0, 8, 1}, q, kWhite));
+            }
+            const Rgba8 once = s.At(static_cast<int>(start) + 2, 0);
+            for (int x = static_cast<int>(std::ceil(start - 0.5f)); x + 0.5f < edges[3]; ++x)
+                ASSERT_EQ(s.At(x, 0), once) << "pixel " << x;
+        }
+    }
 }
 
 // What SDL's software renderer makes of one texel drawn as a triangle over `below`: the path

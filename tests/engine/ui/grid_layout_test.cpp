@@ -1,8 +1,9 @@
 // Layout groups place their children on every layout pass. A grid: from the top-left with
 // padding and spacing, as many columns as the width holds, rows centred under a centred
 // alignment, cells widened to fill a row, rows balanced, the height following the rows, some
-// children left out. A stack: children one under another, its height following theirs. A
-// stretched element stops growing at its largest size.
+// children left out; cells as tall as they want, rows as tall as their tallest. A stack:
+// children one under another, its height following theirs. A stretched element stops growing at
+// its largest size.
 #include <gtest/gtest.h>
 
 #include "engine/ui/grid_layout.h"
@@ -86,6 +87,31 @@ TEST_F(Grid, StretchedBalancedCellsFillTheirRowsAndTheHeightFollows) {
     canvas->Layout();
     EXPECT_FLOAT_EQ(BoxHeight(), 6 + 38 + 6);
     EXPECT_NEAR(Placed(7).second.x, 1256, 1e-3);
+}
+
+TEST_F(Grid, CellsThatStackTheirOwnPartsGetTheirHeightAndRowsTheTallest) {
+    Make({330, 400}, 4);
+    grid->cellSize = {100, 40};
+    grid->spacing = {10, 10};
+    grid->fitHeight = true;
+    grid->fitCells = true;
+    // Each card stacks a 30-unit picture and a 20-unit name; the third has a 15-unit price too.
+    for (int i = 0; i < 4; ++i) {
+        auto* stack = cells[i]->AddComponent<engine::ui::StackLayout>();
+        stack->fitHeight = true;
+        Element("Picture", *cells[i], {0.5f, 0.5f}, {10, 30});
+        Element("Name", *cells[i], {0.5f, 0.5f}, {10, 20});
+        if (i == 2) Element("Price", *cells[i], {0.5f, 0.5f}, {10, 15});
+    }
+    canvas->Layout();
+    EXPECT_EQ(Placed(0), (std::pair<Vec2, Vec2>{{0, 50}, {100, 0}}));
+    EXPECT_EQ(Placed(2), (std::pair<Vec2, Vec2>{{220, 65}, {320, 0}})) << "taller by its price";
+    EXPECT_EQ(Placed(3), (std::pair<Vec2, Vec2>{{0, 125}, {100, 75}})) << "the second row under the tallest card";
+    EXPECT_FLOAT_EQ(BoxHeight(), 65 + 10 + 50);
+    grid->fitCells = false;
+    for (engine::GameObject* c : cells) c->GetComponent<engine::ui::StackLayout>()->fitHeight = false;
+    canvas->Layout();
+    EXPECT_EQ(Placed(3), (std::pair<Vec2, Vec2>{{0, 90}, {100, 50}})) << "without it every cell is cellSize tall";
 }
 
 TEST_F(Grid, LeavesOutInactiveAndExcludedChildren) {

@@ -137,11 +137,13 @@ TEST_F(ItemSelectorTest, TutorialButtonsByModeAndProgress) {
     }
 }
 
-TEST_F(ItemSelectorTest, TheLaserVestShowsTheBombsNameAndPrice) {
+TEST_F(ItemSelectorTest, TheLaserVestShowsItsOwnNameAndTheBombsPrice) {
     OpenMatch("free");
     gm->PressItem("A_BomLaze", &Button());
     ASSERT_EQ(labels->shown.size(), 1u);
-    EXPECT_EQ(labels->shown[0].name, text().Text("x_Bomb"));
+    // Named apart from the plain bomb beside it in the drawer.
+    EXPECT_EQ(labels->shown[0].name, text().Text("x_BomLaze"));
+    EXPECT_NE(text().Text("x_BomLaze"), text().Text("x_Bomb"));
     EXPECT_EQ(gm->coinCurrent, text().Price("x_Bomb_coin"));
     EXPECT_TRUE(gm->flag(game::Item::isBomLaze));
 }

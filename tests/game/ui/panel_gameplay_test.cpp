@@ -2,9 +2,12 @@
 // the clear buttons, the coin hand and the new-item badges.
 #include <gtest/gtest.h>
 
+#include "game/core/data_file.h"
+#include "game/core/data_tables.h"
 #include "game/core/player_data.h"
 #include "game/ui/text_name_obj.h"
 #include "game/core/ui_bridge.h"
+#include "game/ui/new_item_badges.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -195,6 +198,32 @@ TEST_F(PanelGameplayTest, NewBadgesShowOnTheFirstMatchOnly) {
     SetUp();
     OpenScene("free");
     EXPECT_FALSE(bar->textNew.front()->activeSelf());
+}
+
+TEST_F(PanelGameplayTest, EveryNewItemBadgeShowsOnItsItemsButton) {
+    OpenScene("free");
+    ASSERT_EQ(bar->textNew.size(), bar->newItems.size()) << "every badge found its button";
+    for (const std::string& handler : bar->newItems) {
+        SCOPED_TRACE(handler);
+        engine::GameObject* button = bar->ButtonFor(handler);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->transform().Find("New")->gameObject().activeSelf());
+    }
+}
+
+TEST_F(PanelGameplayTest, ABadgeNamingNoItemIsALoadError) {
+    world().templates().LoadText(R"({"templates": {"BadgedBar": {"name": "BadgedBar", "children": [
+        {"name": "Bar", "components": [{"type": "PanelGameplay", "newItems": ["Pet_Car", "X_Rainbow"]}]}]}}})",
+                                 "badges.json", world().layers());
+    try {
+        game::CheckNewItemBadges(world().templates(), game::DataTables::Current().items);
+        ADD_FAILURE() << "X_Rainbow names no item";
+    } catch (const game::DataError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("badges.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("BadgedBar/Bar:PanelGameplay.newItems[1]"), std::string::npos) << what;
+        EXPECT_NE(what.find("X_Rainbow"), std::string::npos) << what;
+    }
 }
 
 }  // namespace

@@ -2,16 +2,22 @@
 // legible, inside the screen and clear of every other visible text; every drawer name inside its
 // button; every drawer button with its item's picture; the lock as a corner badge over a dimmed
 // picture; the selected item marked; the unlock popup naming its item; the reset hint waiting
-// for the result panel; and frames checked at given pixels.
+// for the result panel; and frames checked at given pixels. Then the layout of each shape: the
+// level grid inside its panel, the drawer's tabs and their floating name apart, each card's
+// picture, name and price apart, the field framed with its ground just above the drawer, both
+// endless towers and their hit points in view, the endless bars clear of the battle button, and
+// the result panels clear of the fighters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <sstream>
 
+#include "engine/render/camera.h"
 #include "engine/render/offscreen_target.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/template_look.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -23,6 +29,8 @@
 #include "game/core/root_manager.h"
 #include "game/core/scene_names.h"
 #include "game/core/ui_bridge.h"
+#include "game/modes/endless/endless_manager.h"
+#include "game/modes/endless/tower_manager.h"
 #include "game/ui/panel_gameplay.h"
 #include "screens_fixture.h"
 
@@ -35,7 +43,11 @@ struct Window {
     const char* name;
     int w, h;
 };
-constexpr Window kWindows[] = {{"1280x720", 1280, 720}, {"1024x768", 1024, 768}, {"1600x720", 1600, 720}, {"720x1280", 720, 1280}};
+constexpr Window kWindows[] = {{"1280x720", 1280, 720},
+                               {"1024x768", 1024, 768},
+                               {"1600x720", 1600, 720},
+                               {"720x1280", 720, 1280},
+                               {"1920x1080", 1920, 1080}};
 constexpr int kLegiblePixels = 10;
 
 struct Box {
@@ -398,6 +410,171 @@ TEST_F(ScreenLayout, FramesOfTheDrawerAndTheHomeScreenAtTwoWindowSizes) {
             EXPECT_TRUE(Near(PixelAt(*frame, {(sky.lo.x + sky.hi.x) / 2, sky.hi.y - 3}), engine::Color::Parse("#5aa8e8").value(), 0.12f))
                 << w.name << ": the meadow's own sky";
         }
+    }
+}
+
+
+TEST_F(ScreenLayout, TheLevelGridSitsInsideItsPanelUnderTheTabsInEveryWindow) {
+    ASSERT_TRUE(RunUntilScene(game::kHomeScene, 6.0f));
+    Run(0.2f);
+    Tap("HomeScreen/Home/TabCampaign");
+    constexpr float kRing = 6;  // the selection ring reaches this far around a level's button
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        UseWindow(w);
+        const Box panel = RectOf(*Obj("HomeScreen/Home/Content/Inner"));
+        const Box tabs = RectOf(*Obj("HomeScreen/Home/TabCampaign"));
+        const Box play = RectOf(*Obj("HomeScreen/Home/PlayButton"));
+        EXPECT_LT(tabs.lo.y - panel.hi.y, 40.0f * w.h / 720) << "no wide gap between the tabs and the panel";
+        EXPECT_GT(panel.lo.y, play.hi.y) << "the panel ends above the play button";
+        for (int level = 1; level <= 30; ++level) {
+            const Box b = RectOf(*Obj("HomeScreen/Home/Content/Campaign/Levels/Level" + std::to_string(level)));
+            const Box ringed{b.lo - Vec2{kRing, kRing}, b.hi + Vec2{kRing, kRing}};
+            EXPECT_TRUE(ringed.Inside(panel, 0)) << "level " << level << " and its ring inside the panel";
+        }
+    }
+}
+
+TEST_F(ScreenLayout, TheDrawersTabsAndTheirFloatingNameKeepApartInEveryWindow) {
+    game::PanelGameplay& bar = OpenMatch();
+    for (const Window& w : kWindows) {
+        UseWindow(w);
+        const Box drawer = RectOf(*Obj("GameplayScreen/Drawer"));
+        std::vector<Box> tabs;
+        for (int i = 0; i < game::PanelGameplay::kTabCount; ++i)
+            tabs.push_back(RectOf(*Obj("GameplayScreen/Drawer/Tabs/Tab" + std::to_string(i))));
+        if (w.w < w.h) EXPECT_LT(tabs.back().hi.y, tabs.front().lo.y) << w.name << ": a turned window has two rows";
+        for (int tab = 0; tab < game::PanelGameplay::kTabCount; ++tab) {
+            SCOPED_TRACE(std::string(w.name) + " tab " + std::to_string(tab));
+            bar.PressTab(tab);
+            Run(0.1f);
+            UseWindow(w);
+            ASSERT_FALSE(bar.listLevelObject.empty());
+            const Box name = RectOf(*bar.listLevelObject.back());
+            EXPECT_TRUE(name.Inside({{0, 0}, {float(w.w), float(w.h)}})) << "the tab's name is on screen";
+            for (size_t i = 0; i < tabs.size(); ++i) {
+                EXPECT_TRUE(tabs[i].Inside(drawer)) << "tab " << i << " in the drawer";
+                EXPECT_FALSE(name.Overlaps(tabs[i])) << "the floating name covers tab " << i;
+            }
+            EXPECT_LT(std::fabs((name.lo.x + name.hi.x) - (tabs[tab].lo.x + tabs[tab].hi.x)), 2.0f) << "over its own tab";
+        }
+    }
+}
+
+TEST_F(ScreenLayout, EveryCardKeepsItsPictureNameAndPriceApartWithNamesOfOneSize) {
+    game::PanelGameplay& bar = OpenMatch(true);
+    for (const Window& w : {kWindows[0], kWindows[1], kWindows[3]}) {
+        UseWindow(w);
+        for (int tab = 0; tab < game::PanelGameplay::kTabCount; ++tab) {
+            bar.PressTab(tab);
+            UseWindow(w);
+            int size = 0;
+            for (const engine::Ref<engine::GameObject>& b : bar.TabButtons(tab)) {
+                SCOPED_TRACE(std::string(w.name) + " " + b->name());
+                const Box card = RectOf(*b);
+                const Box picture = RectOf(b->transform().Find("Picture")->gameObject());
+                const Box name = RectOf(b->transform().Find("Name")->gameObject());
+                engine::GameObject& priceTag = b->transform().Find("Price")->gameObject();
+                ASSERT_TRUE(priceTag.activeSelf()) << "the campaign shows prices";
+                const Box price = RectOf(priceTag);
+                for (const Box* part : {&picture, &name, &price}) EXPECT_TRUE(part->Inside(card));
+                EXPECT_FALSE(picture.Overlaps(name));
+                EXPECT_FALSE(picture.Overlaps(price));
+                EXPECT_FALSE(name.Overlaps(price));
+                EXPECT_GT(picture.hi.y - picture.lo.y, 0.35f * (card.hi.y - card.lo.y)) << "a real picture area";
+                if (tab == 0) {
+                    // A fighter is drawn by its head and shoulders, not as a sliver of the whole body.
+                    const engine::SpritePtr look =
+                        b->transform().Find("Picture")->gameObject().GetComponent<engine::ui::Image>()->sprite.get();
+                    ASSERT_TRUE(look);
+                    EXPECT_GT(float(look->rect.width) / float(look->rect.height), 0.5f);
+                }
+                Box block;
+                int px = 0;
+                ASSERT_TRUE(b->transform().Find("Name")->gameObject().GetComponent<engine::ui::Label>()->ScreenBlock(
+                    block.lo, block.hi, &px));
+                if (size == 0) size = px;
+                EXPECT_EQ(px, size) << "every name of the row in one size";
+            }
+        }
+    }
+}
+
+TEST_F(ScreenLayout, TheFieldIsFramedWithTheGroundJustAboveTheDrawerInEveryWindow) {
+    OpenMatch();
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        UseWindow(w);
+        Run(3 * kDt);  // the framing follows the new size and the drawer's new height
+        UseWindow(w);
+        const engine::Camera& cam = *engine::Camera::main();
+        const float drawerTop = RectOf(*Obj("GameplayScreen/Drawer")).hi.y;
+        const float ground = cam.WorldToScreenPoint(Vec2{0, 0}).y;
+        EXPECT_GE(ground, drawerTop) << "the ground line is not behind the drawer";
+        EXPECT_LE(ground, drawerTop + 12) << "nor far above it";
+        EXPECT_GE(2 * cam.halfExtent().x, 56.0f) << "the whole field across";
+        EXPECT_GE(cam.ScreenToWorldPoint(Vec2{0, float(w.h)}).y, 21.5f) << "a fighter's height twice over above the ground";
+    }
+}
+
+TEST_F(ScreenLayout, BothEndlessTowersTheirHitPointsAndTheBarsShowInEveryWindow) {
+    world().LoadSceneNow(game::kEndlessScene);
+    Run(0.5f);
+    game::EndlessManager* endless = world().FindObjectOfType<game::EndlessManager>();
+    ASSERT_NE(endless, nullptr);
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        UseWindow(w);
+        Run(3 * kDt);
+        UseWindow(w);
+        const engine::Camera& cam = *engine::Camera::main();
+        const float drawerTop = RectOf(*Obj("GameplayScreen/Drawer")).hi.y;
+        for (game::TowerManager* tower : {endless->T1.get(), endless->T2.get()}) {
+            ASSERT_NE(tower, nullptr);
+            Vec2 c[4];
+            ASSERT_TRUE(tower->GetComponent<engine::SpriteRenderer>()->WorldCorners(c));
+            for (const Vec2& corner : c) {
+                const Vec2 p = cam.WorldToScreenPoint(corner);
+                EXPECT_GE(p.x, 0.0f) << tower->gameObject().name();
+                EXPECT_LE(p.x, float(w.w)) << tower->gameObject().name();
+                // Its foot sinks half a unit into the ground, which stands just above the drawer.
+                EXPECT_GE(p.y, drawerTop - 1 / cam.unitsPerPixel()) << tower->gameObject().name() << " above the drawer";
+                EXPECT_LE(p.y, float(w.h)) << tower->gameObject().name();
+            }
+            EXPECT_EQ(game::GetText(&tower->transform().Find("Health")->gameObject()), std::to_string(tower->healthy))
+                << "the hit points on the tower";
+        }
+        // The battle button comes back when a tower falls: never over the bars.
+        const Box battle = RectOf(*Obj("GameplayScreen/BattleButton"));
+        for (const char* part : {"EndlessScreen/Progress/Left", "EndlessScreen/Progress/Right",
+                                 "EndlessScreen/Progress/LeftCaption", "EndlessScreen/Progress/RightCaption"})
+            EXPECT_FALSE(battle.Overlaps(RectOf(*Obj(part)))) << part;
+    }
+}
+
+TEST_F(ScreenLayout, TheResultPanelsStandClearOfTheFightersInEveryWindow) {
+    OpenMatch();
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        UseWindow(w);
+        Run(3 * kDt);
+        const engine::Camera& cam = *engine::Camera::main();
+        // A fighter is about 10 units tall; one standing on the ground stays below the panel.
+        const float heads = cam.WorldToScreenPoint(Vec2{0, 10.5f}).y;
+        for (const char* path : {"GameplayScreen/GreenWin", "GameplayScreen/RedWin"}) {
+            engine::GameObject* panel = Obj(path);
+            panel->SetActive(true);
+            UseWindow(w);
+            const Box box = RectOf(*panel);
+            EXPECT_GT(box.lo.y, heads) << path;
+            EXPECT_TRUE(box.Inside({{0, 0}, {float(w.w), float(w.h)}})) << path;
+            EXPECT_FALSE(box.Overlaps(RectOf(*Obj("GameplayScreen/ResetButton")))) << path;
+            panel->SetActive(false);
+        }
+        // The red panel has no empty line between its title and its button.
+        const Box title = RectOf(*Obj("GameplayScreen/RedWin/Inner/Title"));
+        const Box again = RectOf(*Obj("GameplayScreen/RedWin/Inner/Again"));
+        EXPECT_LT(title.lo.y - again.hi.y, 12.0f * w.h / 720);
     }
 }
 

@@ -37,11 +37,11 @@ TEST_F(Hits, DeepHitKillsThroughTorsoAndBreaksTheLimbItLandsOn) {
         f.part(type).TakeDamage(99, 0);
         bool torso = type <= T::Body3;
         EXPECT_EQ(f.fighter->isDie, torso) << "part " << i;
-        if (!torso) EXPECT_FALSE(f.part(type).enabled()) << "part " << i;
+        if (!torso) { EXPECT_FALSE(f.part(type).enabled()) << "part " << i; }
         // An upper limb takes the limb below it along (both arms and legs: two indices on).
         bool upper = type == T::UpHandLeft || type == T::UpHandRight || type == T::UpLegLeft || type == T::UpLegRight;
         for (int j = 0; j < 12; ++j)
-            if (!torso && j != i && !(upper && j == i + 2)) EXPECT_TRUE(f.parts[j]->enabled()) << "hit " << i << " part " << j;
+            if (!torso && j != i && !(upper && j == i + 2)) { EXPECT_TRUE(f.parts[j]->enabled()) << "hit " << i << " part " << j; }
     }
 }
 

@@ -115,8 +115,9 @@ TEST_F(WoundPainter, TorsoPatternsWriteTheirFixedPixels) {
         EXPECT_EQ(Changed(*p.canvas(), once), 0) << "a pattern repaints the same picture";
         for (int x = 0; x < 64; ++x)
             for (int y = 0; y < 64; ++y)
-                if (p.canvas()->GetPixel32(x, y) != source->GetPixel32(x, y))
+                if (p.canvas()->GetPixel32(x, y) != source->GetPixel32(x, y)) {
                     EXPECT_TRUE(x >= t.x0 && x <= t.x1 && y >= t.y0 && y <= t.y1);
+                }
     }
 }
 

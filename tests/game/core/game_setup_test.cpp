@@ -67,7 +67,7 @@ TEST_F(StartUpTest, ARequiredDataFileThatIsMissingOrNoFileStopsTheStartNamingIt)
         } else {
             std::filesystem::remove(copy.File(c.file));
         }
-        if (c.fifo) ASSERT_EQ(::mkfifo(copy.File(c.file).c_str(), 0600), 0);
+        if (c.fifo) { ASSERT_EQ(::mkfifo(copy.File(c.file).c_str(), 0600), 0); }
         NewWorld();
         try {
             game::SetUpGame(world(), copy.path.string());

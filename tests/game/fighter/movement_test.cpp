@@ -53,7 +53,7 @@ TEST_F(RigTest, MirrorKeysSetTheScaleOfEveryListedObjectOutright) {
             Run(0.1f);
         }
         for (const auto& o : rig.body)
-            if (o) EXPECT_EQ(o->transform().localScale(), (engine::Vec3{c.x, 1, 1})) << o->name();
+            if (o) { EXPECT_EQ(o->transform().localScale(), (engine::Vec3{c.x, 1, 1})) << o->name(); }
         world().Destroy(&rig.gameObject());
         world().Frame(kFrame);
     }

@@ -78,7 +78,7 @@ TEST_F(RiderSeatTest, ARiderThatDiesOrGoesIsLetGoByItself) {
         EXPECT_FALSE(seat.seated());
         // A corpse falls off; the parts of a fighter that went go with it.
         EXPECT_EQ(static_cast<bool>(head), !removed);
-        if (!removed) EXPECT_EQ(leg->bodyType, engine::RigidbodyType2D::Dynamic);
+        if (!removed) { EXPECT_EQ(leg->bodyType, engine::RigidbodyType2D::Dynamic); }
     }
     EXPECT_EQ(releases, 2);
 }

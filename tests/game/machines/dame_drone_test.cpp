@@ -74,12 +74,12 @@ TEST_F(DroneDamage, EachReceiverFoundIsHitOnceAndAllButATowerRemoveTheStriker) {
         auto* zone = r.zone ? t.AddComponent<PetZoneReceiver>() : nullptr;
         engine::Ref<engine::GameObject> striker(&d.gameObject());
         d.OnCollisionEnter2D(Touching(t));
-        if (tower) EXPECT_EQ(tower->hits, std::vector<int>{30});
-        if (part) ASSERT_EQ(part->hits.size(), 1u);
-        if (part) EXPECT_EQ(part->hits[0].damage, 30);
-        if (machine) EXPECT_EQ(machine->hits, std::vector<int>{30});
-        if (pet) EXPECT_EQ(pet->hits, std::vector<int>{30});
-        if (zone) EXPECT_EQ(zone->hits, std::vector<int>{30});
+        if (tower) { EXPECT_EQ(tower->hits, std::vector<int>{30}); }
+        if (part) { ASSERT_EQ(part->hits.size(), 1u); }
+        if (part) { EXPECT_EQ(part->hits[0].damage, 30); }
+        if (machine) { EXPECT_EQ(machine->hits, std::vector<int>{30}); }
+        if (pet) { EXPECT_EQ(pet->hits, std::vector<int>{30}); }
+        if (zone) { EXPECT_EQ(zone->hits, std::vector<int>{30}); }
         EXPECT_EQ(!striker->destroyMarked(), r.strikerStays);
         world().Destroy(&t);
         Run(kFrame);

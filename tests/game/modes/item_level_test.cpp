@@ -121,7 +121,7 @@ TEST_F(ItemLevelTest, LevelsBelowTheHighestUnlockedWearTheBeatenMark) {
         for (int n = 1; n <= 30; ++n) {
             const bool beaten = Level(n)->transform().Find("Beaten")->gameObject().activeSelf();
             EXPECT_EQ(beaten, n <= c.lastBeaten) << "level " << n << ", unlocked " << c.unlocked;
-            if (beaten) EXPECT_FALSE(Locked(n)) << "level " << n;
+            if (beaten) { EXPECT_FALSE(Locked(n)) << "level " << n; }
         }
     }
 }

@@ -44,7 +44,7 @@ TEST_P(DragonFireTest, EachReceiverOfTheTouchedObjectTakesTheBurnByItsRule) {
                         zone ? static_cast<int>(zone->hits.size()) : 0, pet ? static_cast<int>(pet->hits.size()) : 0,
                         machine ? static_cast<int>(machine->hits.size()) : 0};
     for (int k = 0; k < 5; ++k) EXPECT_EQ(got[k], r.expected[k]) << "receiver " << k;
-    if (part && !part->plain.empty()) EXPECT_EQ(part->plain[0], 25);
+    if (part && !part->plain.empty()) { EXPECT_EQ(part->plain[0], 25); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

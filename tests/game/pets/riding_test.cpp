@@ -44,9 +44,9 @@ TEST_P(RidingPoseTest, TheRiderTakesItsMountsPoseForItsSide) {
     EXPECT_EQ(c.isFaceR, p.left);  // the side's facing, set again once seated
     EXPECT_FLOAT_EQ(Target(c.UpLegLeft), p.upLeg);
     EXPECT_FLOAT_EQ(Target(c.UpLegRight), p.upLeg);
-    if (!std::isnan(p.lowLeg)) EXPECT_FLOAT_EQ(Target(c.LowerLegLeft), p.lowLeg);
-    if (!std::isnan(p.arms)) EXPECT_FLOAT_EQ(Target(c.UpHandLeft), p.arms);
-    if (!std::isnan(p.body3)) EXPECT_FLOAT_EQ(Target(c.Body3), p.body3);
+    if (!std::isnan(p.lowLeg)) { EXPECT_FLOAT_EQ(Target(c.LowerLegLeft), p.lowLeg); }
+    if (!std::isnan(p.arms)) { EXPECT_FLOAT_EQ(Target(c.UpHandLeft), p.arms); }
+    if (!std::isnan(p.body3)) { EXPECT_FLOAT_EQ(Target(c.Body3), p.body3); }
     const float side = p.left ? 1.0f : -1.0f;
     EXPECT_FLOAT_EQ(c.Body1->transform().localScale().x, 10 * side);
     // The rider hangs from the seat and its hips sit on it.

@@ -113,16 +113,14 @@ TEST_F(HomeTest, PlayLoadsTheChosenModeOrSaysItIsNotAvailable) {
     world().RegisterScene(game::kGameplayScene, [](engine::World&) {});
     OpenHome();
     // Not in the game yet: the tab says so and play opens the notice instead of loading.
-    for (Mode mode : {Mode::Endless}) {
-        ASSERT_TRUE(home->uiCalls().Call("BtnEndless", {}));
-        EXPECT_TRUE(Shown("Home/Content/Endless/Notice"));
-        home->BtnPlay();
-        EXPECT_TRUE(home->panelNotReady->activeSelf());
-        EXPECT_TRUE(home->gameObject().activeSelf());
-        EXPECT_FALSE(home->panelLoadingGame->activeSelf());
-        home->BtnCloseNotReady();
-        EXPECT_FALSE(home->panelNotReady->activeSelf());
-    }
+    ASSERT_TRUE(home->uiCalls().Call("BtnEndless", {}));
+    EXPECT_TRUE(Shown("Home/Content/Endless/Notice"));
+    home->BtnPlay();
+    EXPECT_TRUE(home->panelNotReady->activeSelf());
+    EXPECT_TRUE(home->gameObject().activeSelf());
+    EXPECT_FALSE(home->panelLoadingGame->activeSelf());
+    home->BtnCloseNotReady();
+    EXPECT_FALSE(home->panelNotReady->activeSelf());
     home->BtnSandbox();
     home->SelectMap(2);
     home->BtnPlay();

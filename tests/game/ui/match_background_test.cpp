@@ -96,7 +96,7 @@ TEST_F(BackgroundSceneTest, EachFreePlayMapGetsItsLookAndKeepsItWhenBuiltAgain) 
             auto* loop = picture->GetComponent<game::BGLoop>();
             const engine::Color tint = world().FindObjectOfType<game::BGManager>()->color;
             EXPECT_EQ(loop != nullptr && loop->enabled(), map == 4);
-            if (map == 4) EXPECT_GT(loop->offset, 0.0f);
+            if (map == 4) { EXPECT_GT(loop->offset, 0.0f); }
             EXPECT_EQ(picture->color == tint, map == 3);
             // A reset of free play builds the map afresh.
             engine::Ref<engine::GameObject> old(&picture->gameObject());

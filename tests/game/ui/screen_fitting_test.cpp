@@ -24,10 +24,10 @@ TEST(ScreenFitting, AspectClassesInBothOrientations) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
         EXPECT_EQ(game::UIMeage::AspectClass(c.w, c.h), c.aspectClass);
         EXPECT_EQ(game::UIMeage::AspectClass(c.h, c.w), c.aspectClass) << "turned";
-        if (c.w >= c.h) EXPECT_EQ(game::UIMeage::MatchWeight(c.w, c.h), c.wideWeight);
-        if (c.w >= c.h) EXPECT_EQ(game::UIMeage::MatchMode(c.w, c.h), engine::ui::ScreenMatchMode::MatchWidthOrHeight);
+        if (c.w >= c.h) { EXPECT_EQ(game::UIMeage::MatchWeight(c.w, c.h), c.wideWeight); }
+        if (c.w >= c.h) { EXPECT_EQ(game::UIMeage::MatchMode(c.w, c.h), engine::ui::ScreenMatchMode::MatchWidthOrHeight); }
         // A window taller than wide is fitted by its shorter side, whatever its class.
-        if (c.w > c.h && c.h > 0) EXPECT_EQ(game::UIMeage::MatchMode(c.h, c.w), engine::ui::ScreenMatchMode::ShorterSide);
+        if (c.w > c.h && c.h > 0) { EXPECT_EQ(game::UIMeage::MatchMode(c.h, c.w), engine::ui::ScreenMatchMode::ShorterSide); }
     }
 }
 

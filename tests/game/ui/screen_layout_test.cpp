@@ -443,7 +443,7 @@ TEST_F(ScreenLayout, TheDrawersTabsAndTheirFloatingNameKeepApartInEveryWindow) {
         std::vector<Box> tabs;
         for (int i = 0; i < game::PanelGameplay::kTabCount; ++i)
             tabs.push_back(RectOf(*Obj("GameplayScreen/Drawer/Tabs/Tab" + std::to_string(i))));
-        if (w.w < w.h) EXPECT_LT(tabs.back().hi.y, tabs.front().lo.y) << w.name << ": a turned window has two rows";
+        if (w.w < w.h) { EXPECT_LT(tabs.back().hi.y, tabs.front().lo.y) << w.name << ": a turned window has two rows"; }
         for (int tab = 0; tab < game::PanelGameplay::kTabCount; ++tab) {
             SCOPED_TRACE(std::string(w.name) + " tab " + std::to_string(tab));
             bar.PressTab(tab);

@@ -164,7 +164,7 @@ class FlyingRiderMatchTest : public FlightTest, public testing::WithParamInterfa
 TEST_P(FlyingRiderMatchTest, EndsWithAWinner) {
     const Flier& f = GetParam();
     CharacterController& rider = Fighter(true, 0, -15);
-    if (f.sword) ASSERT_TRUE(rider.Pick_Stabbing(&Item("sword_L", {-15, 6})));
+    if (f.sword) { ASSERT_TRUE(rider.Pick_Stabbing(&Item("sword_L", {-15, 6}))); }
     f.jetpack ? (void)Jet(rider) : (void)Ride(rider);
     for (float x : {10.0f, 16.0f, 22.0f}) Fighter(false, 0, x);
     Run(1);

@@ -110,7 +110,9 @@ void CharacterController::EnemyCheck(bool left) {
     if (HaveR) i = left ? 1.0f : -1.0f;
     else if (HaveL) i = left ? -1.0f : 1.0f;
 
-    const bool seen = EnemyAhead();
+    const Sight sight = EnemyAhead();
+    const bool seen = sight.hip || sight.knee;
+    StepOffEnemy(sight);
 
     if (!seen) {
         ResetAllBody();
@@ -135,12 +137,16 @@ void CharacterController::EnemyCheck(bool left) {
 
 // The long sight line from the hip, and its twin at knee height: a machine, a beast or a car
 // lower than the hip would pass under the first.
-bool CharacterController::EnemyAhead() const {
+CharacterController::Sight CharacterController::EnemyAhead() const {
     const Vec2 hip = Body3->transform().position().xy();
     const Vec2 reach{limitX1 * 200 * RayDirection(), 0};
-    for (const Vec2 from : {hip, hip - Vec2{0, lowSightDrop}})
-        if (engine::Physics2D::Linecast(from, from + reach, EnemyMask())) return true;
-    return false;
+    const auto meets = [&](Vec2 from) {
+        return static_cast<bool>(engine::Physics2D::Linecast(from, from + reach, EnemyMask()));
+    };
+    Sight sight;
+    sight.hip = meets(hip);
+    sight.knee = !sight.hip && meets(hip - Vec2{0, lowSightDrop});
+    return sight;
 }
 
 void CharacterController::ApproachEnemy() {

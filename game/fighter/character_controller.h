@@ -284,6 +284,8 @@ public:
     static const char* FighterTag(bool left);
     const char* EnemyTag() const { return FighterTag(!isPlayer_Left); }
     engine::LayerMask EnemyMask() const { return isPlayer_Left ? layer_R : layer_L; }
+    // The layer a side's taken mounts move to; that side's own fighters do not touch it.
+    static const char* RidingLayer(bool left) { return left ? "RidingL" : "RidingR"; }
 
     static constexpr float kBodyScale = 10;
     static constexpr float kGravityStanding = 6;
@@ -303,7 +305,18 @@ private:
     void SetPartMass(const engine::Ref<engine::Rigidbody2D>& part, float kg);
     void Battle(bool left);
     void EnemyCheck(bool left);
-    bool EnemyAhead() const;  // the enemy check's sight lines meet an enemy body
+    // Which of the enemy check's sight lines meets an enemy body; the knee line is cast only
+    // when the hip line meets none.
+    struct Sight {
+        bool hip = false, knee = false;
+    };
+    Sight EnemyAhead() const;
+    // Standing on an enemy it cannot strike, or under one with none ahead: pushed off
+    // (standing_on_enemy.cpp).
+    void StepOffEnemy(Sight sight);
+    bool StandsOnEnemy() const;
+    bool EnemyOnHead() const;
+    engine::LayerMask EnemyBodyMask() const;  // the enemy's bodies and its taken mounts
     engine::Routine WalkNudge(float wait, float direction);
     void StartWalkNudge(bool leftward);
     void PlayWalkClip(const std::string& clip, float clipSpeed);

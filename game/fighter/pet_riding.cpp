@@ -41,8 +41,6 @@ engine::GameObject* SeatFor(const PetManager& pet) {
     if (pet.itemTypePet == ItemTypePet::Car && pet.index >= 2) return pet.parent3.get();
     return pet.parent2.get();
 }
-// A full mount moves to its side's riding layer, which that side's fighters do not touch.
-const char* RidingLayer(bool left) { return left ? "RidingL" : "RidingR"; }
 }  // namespace
 
 void CharacterController::SetTorsoWelded(bool welded) {

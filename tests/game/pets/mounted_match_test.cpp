@@ -59,6 +59,23 @@ INSTANTIATE_TEST_SUITE_P(Mounts, MountedMatchTest,
                                          Pairing{"foot", "ducati"}, Pairing{"car", "foot"}),
                          [](const auto& info) { return std::string(info.param.blue) + "_" + info.param.red; });
 
+// A rider thrown off its mount lands on the head of the enemy in the car and stands there,
+// balanced, above both sight lines of the driver; the match still ends.
+TEST_F(PetTest, AFighterStandingOnTheHeadOfAnEnemyInACarIsPushedOffAndTheMatchEnds) {
+    world().random().Seed(5);
+    PetManager& car = Pet("car", true, 0);
+    CharacterController& driver = Fighter(true, 0, -6);
+    ASSERT_TRUE(driver.Pick_PetMounst(&car.gameObject()));
+    Run(2);
+    const engine::Vec2 head = driver.Head->position();
+    CharacterController& red = Place(game::FighterTemplate(0, false), head.x, head.y + 1.2f);
+    Run(1);
+    ASSERT_GT(red.LowerLegLeft->position().y, head.y) << "it stands on the driver's head";
+    Battle();
+    EXPECT_TRUE(RunUntil([&] { return board->value_Left == 0 || board->value_Right == 0; }, kWithin))
+        << board->value_Left << " to " << board->value_Right << " after " << kWithin << " s";
+}
+
 // Two humans on horses, one a side, 24 units apart.
 class PassingTest : public PetTest {
 protected:

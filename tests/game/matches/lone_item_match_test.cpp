@@ -23,6 +23,7 @@
 #include "game/game_setup.h"
 #include "game/spawning/play_script.h"
 #include "game/weapons/magic/nearest_enemy.h"
+#include "game/core/loaded_game_data.h"
 #include "game/core/match_fixture.h"
 
 namespace {
@@ -105,7 +106,7 @@ protected:
 TEST_P(LoneItemMatch, TheSidesCloseInAndTheMatchHasAWinner) {
     const LoneItem& item = GetParam();
     world().random().Seed(1);
-    game::SetUpGame(world(), DataDir());
+    game::SetUpGame(world(), DataDir(), testing_support::LoadedGameData());
     game::PlayScript script(world());
     script.LoadPlay(ScriptFor(item), item.handler);
     world().LoadSceneNow(game::kGameplayScene);

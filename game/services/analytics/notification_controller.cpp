@@ -5,6 +5,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/services/notification_scheduler.h"
 #include "engine/storage/preferences.h"
@@ -53,7 +54,10 @@ void NotificationController::Push_Notification() {
     history.counter = prefs.GetInt(CounterKey(), 0);
     const es::LocalDateTime now = clock ? clock() : es::LocalNow();
 
-    NotificationPlan plan = PlanNotifications(*notificationData, history, now, world().random());
+    // A source of its own, from the world's seed: how much the plan draws depends on the hour,
+    // and drawing from the world's source would make a match after start-up follow the clock.
+    engine::Random random(world().random().seed());
+    NotificationPlan plan = PlanNotifications(*notificationData, history, now, random);
     if (!plan.replan) return;
     if (!plan.firstStartToStore.empty()) prefs.SetString(FirstStartKey(), plan.firstStartToStore);
     prefs.SetInt(CounterKey(), plan.counterToStore);

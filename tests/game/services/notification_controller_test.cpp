@@ -63,6 +63,16 @@ TEST_F(ControllerFixture, SameDayStartKeepsThePlanNextDayReplansAndCounts) {
     EXPECT_EQ(prefs.GetString(NotificationController::FirstStartKey()), "2025-06-02T10:00:00");
 }
 
+TEST_F(ControllerFixture, PlanningAtAnyHourLeavesTheWorldsRandomSourceAsItWas) {
+    engine::Random untouched(world.random().seed());
+    for (int hour : {3, 10, 22}) {
+        now.hour = hour;
+        prefs.DeleteAll();
+        Start(&table);
+        EXPECT_EQ(world.random().NextU32(), untouched.NextU32()) << "planned at " << hour << ":00";
+    }
+}
+
 TEST_F(ControllerFixture, BadTableTouchesNothing) {
     Start(&table);
     const auto before = PendingIds();

@@ -54,7 +54,7 @@ void ArmedBattle::RunUntil(double seconds) {
 
 bool ArmedBattle::Won() const {
     const game::GameController* board = game::GameController::Instance.get();
-    return board && (Shown(board->panelGreenWin) || Shown(board->panelRedWin));
+    return board && (Shown(board->panelLeftWins) || Shown(board->panelRightWins));
 }
 
 double ArmedBattle::RunMatch(double limit) {

@@ -51,7 +51,7 @@ double EngineMsPerStep(int perSide) {
             auto doll = ragdoll_scene::BuildRagdoll(world, {StartX(side, i), 0}, side < 0 ? kLeftLayer : kRightLayer,
                                                     side < 0 ? 1.0f : -1.0f);
             auto* push = doll.root->AddComponent<Push>();
-            push->rb = doll.part("Body2");
+            push->rb = doll.part("Belly");
             push->force = -side * kPush;
         }
     world.Frame(kStep);  // builds everything

@@ -35,9 +35,9 @@ struct PartSpec {
 // Facing +x: a knee bends the foot backward (negative), an elbow the hand forward (positive).
 inline constexpr std::array<PartSpec, kPartCount> kParts{{
     {"Head", 1, {0, 2.10f}, {0.30f, 0.30f}, 4, -30, 30},
-    {"Body1", -1, {0, 1.775f}, {0.40f, 0.35f}, 10, 0, 0},
-    {"Body2", 1, {0, 1.45f}, {0.36f, 0.30f}, 15, -20, 20},
-    {"Body3", 2, {0, 1.15f}, {0.36f, 0.30f}, 10, -20, 20},
+    {"Chest", -1, {0, 1.775f}, {0.40f, 0.35f}, 10, 0, 0},
+    {"Belly", 1, {0, 1.45f}, {0.36f, 0.30f}, 15, -20, 20},
+    {"Hip", 2, {0, 1.15f}, {0.36f, 0.30f}, 10, -20, 20},
     {"UpHandLeft", 1, {-0.27f, 1.70f}, {0.14f, 0.40f}, 3, -60, 170},
     {"UpHandRight", 1, {0.27f, 1.70f}, {0.14f, 0.40f}, 3, -60, 170},
     {"LowerHandLeft", 4, {-0.27f, 1.30f}, {0.14f, 0.40f}, 2, 0, 140},
@@ -80,7 +80,7 @@ public:
 struct Ragdoll {
     engine::GameObject* root = nullptr;
     std::array<engine::Rigidbody2D*, kPartCount> bodies{};
-    std::array<engine::HingeJoint2D*, kPartCount> hinges{};  // none on Body1
+    std::array<engine::HingeJoint2D*, kPartCount> hinges{};  // none on Chest
     std::array<Balance*, kPartCount> balance{};
 
     engine::Rigidbody2D* part(const std::string& name) const {

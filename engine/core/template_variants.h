@@ -9,12 +9,12 @@
 // (per combination of members). In its key and every text of its data, "${name}" is replaced by
 // the member's value; a text that is exactly "${name}" takes the value as it stands (a number, a
 // flag, a list). "${side}" itself is the member's own name ("L" or "R").
-//   "names": {"stormbreaker_R": "stormbreake_R"}   renames an instance the key would produce;
+//   "names": {"knife_R": "dagger_R"}   renames an instance the key would produce;
 //   "per": {"R": {overrides}}                       overrides for one member only.
 //
 // Variants: a template with "base" copies the named template and changes it:
 //   "base": "Ragdoll_${side}",
-//   "set":    {"Head": {"position": [0, 1]}, "Head:Blance": {"health": 50, "art.palette.skin": "#fff"},
+//   "set":    {"Head": {"position": [0, 1]}, "Head:BodyPart": {"health": 50, "art.palette.skin": "#fff"},
 //              ".": {"tag": "Enemy"}, "Body:BoxCollider2D[1]": {"enabled": false}},
 //   "add":    {"Head": {"components": [...], "children": [...]}},
 //   "remove": ["Head/Hat", "Body:FixedJoint2D"]

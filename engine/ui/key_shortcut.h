@@ -1,7 +1,7 @@
 #pragma once
 // A keyboard shortcut: in the frame its key goes down it makes its bound calls, as a button's
 // click would (ui_call.h), so a scene binds keys to operations in data:
-//   {"type": "KeyShortcut", "key": "u", "calls": [{"target": "Rig", "call": "Riu"}]}
+//   {"type": "KeyShortcut", "key": "u", "calls": [{"target": "Rig", "call": "HoldAxe"}]}
 #include <vector>
 
 #include "engine/core/component.h"

@@ -9,9 +9,9 @@ namespace game {
 
 enum class BodyPartType {
     Head = 0,
-    Body1,
-    Body2,
-    Body3,
+    Chest,
+    Belly,
+    Hip,
     UpHandLeft,
     UpHandRight,
     LowerHandLeft,
@@ -28,9 +28,9 @@ template <>
 struct engine::EnumNames<game::BodyPartType> {
     static constexpr std::pair<std::string_view, game::BodyPartType> values[] = {
         {"Head", game::BodyPartType::Head},
-        {"Body1", game::BodyPartType::Body1},
-        {"Body2", game::BodyPartType::Body2},
-        {"Body3", game::BodyPartType::Body3},
+        {"Chest", game::BodyPartType::Chest},
+        {"Belly", game::BodyPartType::Belly},
+        {"Hip", game::BodyPartType::Hip},
         {"UpHandLeft", game::BodyPartType::UpHandLeft},
         {"UpHandRight", game::BodyPartType::UpHandRight},
         {"LowerHandLeft", game::BodyPartType::LowerHandLeft},

@@ -13,8 +13,8 @@ class IRangedItem : public virtual IItemMarker {};    // RangedManager: guns, bo
 class IStabbingItem : public virtual IItemMarker {};  // StabbingManager: melee weapons
 class IArmorItem : public virtual IItemMarker {};     // ArmorManager: armour, also the broom
 class IShieldItem : public virtual IItemMarker {};    // ShieldManager: shields
-class IXmenItem : public virtual IItemMarker {};      // XMenManager: head-worn beam items
+class IHeadItemPickup : public virtual IItemMarker {};      // HeadItemPickup: head-worn beam items
 class IBombItem : public virtual IItemMarker {};      // BombManager: bombs
-using IBlastItem = IXmenItem;                          // the head-item marker's other name
+using IBlastItem = IHeadItemPickup;                          // the head-item marker's other name
 
 }  // namespace game

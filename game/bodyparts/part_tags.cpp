@@ -4,9 +4,9 @@ namespace game {
 
 namespace {
 SideTags Side(const std::string& s) {
-    return {"Gun" + s,         "Stab" + s,        "Armor" + s,        "Shield" + s,        "Xmen" + s,
+    return {"Gun" + s,         "Stab" + s,        "Armor" + s,        "Shield" + s,        "HeadItem" + s,
             "Bomb" + s,        "Pet" + s,         "GunTaken" + s,     "StabTaken" + s,     "ArmorTaken" + s,
-            "ShieldTaken" + s, "XmenTaken" + s,   "BombTaken" + s,    "PetTaken" + s,      "Blow" + s,
+            "ShieldTaken" + s, "HeadItemTaken" + s,   "BombTaken" + s,    "PetTaken" + s,      "Blow" + s,
             "Kick" + s};
 }
 }  // namespace

@@ -9,9 +9,9 @@ namespace game {
 
 struct SideTags {
     // Free items of this side.
-    std::string ranged, stabbing, armor, shield, xmen, bomb, pet;
+    std::string ranged, stabbing, armor, shield, headItem, bomb, pet;
     // The same items once taken.
-    std::string rangedTaken, stabbingTaken, armorTaken, shieldTaken, xmenTaken, bombTaken, petTaken;
+    std::string rangedTaken, stabbingTaken, armorTaken, shieldTaken, headItemTaken, bombTaken, petTaken;
     // Touch damage to this side's parts: 30 with push 5000, and 50 with push 1000.
     std::string blow, kick;
 };

@@ -10,10 +10,10 @@
 namespace game {
 
 RB_COMPONENT(PixelColor) {
-    f.Field("red3a", &PixelColor::red3a);
-    f.Field("red1a", &PixelColor::red1a);
-    f.Field("red2a", &PixelColor::red2a);
-    f.Field("red4a", &PixelColor::red4a);
+    f.Field("bloodLight", &PixelColor::bloodLight);
+    f.Field("bloodDark", &PixelColor::bloodDark);
+    f.Field("bloodMid", &PixelColor::bloodMid);
+    f.Field("bloodDarkest", &PixelColor::bloodDarkest);
 }
 
 void PixelColor::Awake() { UpdateCharacterTexture(); }
@@ -28,27 +28,27 @@ engine::TexturePtr PixelColor::CopyTexture2D(const engine::Texture& source) {
 namespace {
 void Band(PixelColor& p, engine::Texture* canvas, engine::Color& scratch, LegBand which, bool isBroken) {
     const LegBandBoxes& boxes = WoundTable::Current().legBand(which);
-    BloodShades shades{p.red1a, p.red2a, p.red3a};
+    BloodShades shades{p.bloodDark, p.bloodMid, p.bloodLight};
     WoundBrush brush(canvas, shades, p.world().random(), &scratch);
-    if (isBroken) brush.Holed(boxes.holed, {boxes.holed.x0, boxes.holed.x1});
+    if (isBroken) brush.PaintHoles(boxes.holes, {boxes.holes.x0, boxes.holes.x1});
     else brush.Shaded(boxes.wound);
     if (canvas) canvas->Apply();
 }
 void Pattern(PixelColor& p, engine::Texture* canvas, TorsoPattern which) {
-    BloodShades shades{p.red1a, p.red2a, p.red3a};
+    BloodShades shades{p.bloodDark, p.bloodMid, p.bloodLight};
     WoundBrush(canvas, shades, p.world().random()).Pattern(WoundTable::Current().pattern(which));
     if (canvas) canvas->Apply();
 }
 }  // namespace
 
-void PixelColor::LowLeg_Ragdoll(bool isBroken) { Band(*this, canvas(), colo_, LegBand::Ragdoll, isBroken); }
-void PixelColor::Leg_Bambo(bool isBroken) { Band(*this, canvas(), colo_, LegBand::Bamboo, isBroken); }
-void PixelColor::Leg_Android(bool isBroken) { Band(*this, canvas(), colo_, LegBand::Android, isBroken); }
-void PixelColor::Body1_Dead() { Pattern(*this, canvas(), TorsoPattern::Body1_Dead); }
-void PixelColor::Body2_Dead() { Pattern(*this, canvas(), TorsoPattern::Body2_Dead); }
-void PixelColor::Body3_Dead() { Pattern(*this, canvas(), TorsoPattern::Body3_Dead); }
-void PixelColor::Body1_Dead1() { Pattern(*this, canvas(), TorsoPattern::Body1_Dead1); }
-void PixelColor::Body2_Dead1() { Pattern(*this, canvas(), TorsoPattern::Body2_Dead1); }
-void PixelColor::Body3_Dead1() { Pattern(*this, canvas(), TorsoPattern::Body3_Dead1); }
+void PixelColor::LowLeg_Ragdoll(bool isBroken) { Band(*this, canvas(), shade_, LegBand::Ragdoll, isBroken); }
+void PixelColor::Leg_Bamboo(bool isBroken) { Band(*this, canvas(), shade_, LegBand::Bamboo, isBroken); }
+void PixelColor::Leg_Android(bool isBroken) { Band(*this, canvas(), shade_, LegBand::Android, isBroken); }
+void PixelColor::Chest_Holes() { Pattern(*this, canvas(), TorsoPattern::Chest_Holes); }
+void PixelColor::Belly_Holes() { Pattern(*this, canvas(), TorsoPattern::Belly_Holes); }
+void PixelColor::Hip_Holes() { Pattern(*this, canvas(), TorsoPattern::Hip_Holes); }
+void PixelColor::Chest_Wound() { Pattern(*this, canvas(), TorsoPattern::Chest_Wound); }
+void PixelColor::Belly_Wound() { Pattern(*this, canvas(), TorsoPattern::Belly_Wound); }
+void PixelColor::Hip_Wound() { Pattern(*this, canvas(), TorsoPattern::Hip_Wound); }
 
 }  // namespace game

@@ -13,7 +13,7 @@ namespace game {
 class PixelColor : public engine::Component {
 public:
     engine::TexturePtr characterTexture2D;  // the copy, set when created
-    engine::Color red3a, red1a, red2a, red4a;  // wound shades (red4a unused)
+    engine::Color bloodLight, bloodDark, bloodMid, bloodDarkest;  // wound shades (bloodDarkest unused)
 
     void Awake() override;
 
@@ -23,23 +23,23 @@ public:
 
     // Lower-leg bands: a randomly shaded wound, or with `isBroken` a band of random holes.
     void LowLeg_Ragdoll(bool isBroken);
-    void Leg_Bambo(bool isBroken);
+    void Leg_Bamboo(bool isBroken);
     void Leg_Android(bool isBroken);
 
-    // Fixed torso patterns: holed (Dead) and wound (Dead1) of the three torso segments.
-    void Body1_Dead();
-    void Body2_Dead();
-    void Body3_Dead();
-    void Body1_Dead1();
-    void Body2_Dead1();
-    void Body3_Dead1();
+    // Fixed torso patterns: holes (Dead) and wound (Dead1) of the three torso segments.
+    void Chest_Holes();
+    void Belly_Holes();
+    void Hip_Holes();
+    void Chest_Wound();
+    void Belly_Wound();
+    void Hip_Wound();
 
     // The copy every operation writes into (null when the object showed no sprite).
     engine::Texture* canvas() const { return texture_.get(); }
 
 private:
     engine::TexturePtr texture_;
-    engine::Color colo_;
+    engine::Color shade_;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ public:
 };
 
 class IMachineDamage : public virtual ISideDamage {};  // MachineManager
-class IPetBodyDamage : public virtual ISideDamage {};  // DameEagle, DamePet: a pet's hit boxes
+class IPetBodyDamage : public virtual ISideDamage {};  // EagleHitBox, PetHitBox: a pet's hit boxes
 class IPetDamage : public virtual ISideDamage {};      // PetManager: pets, mounts and vehicles
 class ITowerDamage : public virtual ISideDamage {};    // TowerManager
 using IPetPartDamage = IPetBodyDamage;                 // the pet hit boxes' other name

@@ -9,7 +9,7 @@ namespace game {
 enum class Skin { Android = 0, Bamboo, Ragdoll, Bone };
 inline constexpr int kSkinCount = 4;
 
-enum class WoundPart { Head = 0, Body1, Body2, Body3, UpHand, LowHand, UpLeg, LowLeg };
+enum class WoundPart { Head = 0, Chest, Belly, Hip, UpHand, LowHand, UpLeg, LowLeg };
 inline constexpr int kWoundPartCount = 8;
 
 inline constexpr bool IsLimb(WoundPart p) { return p >= WoundPart::UpHand; }
@@ -22,9 +22,9 @@ struct PartWound {
 constexpr PartWound WoundOf(BodyPartType t) {
     switch (t) {
         case BodyPartType::Head: return {WoundPart::Head, false};
-        case BodyPartType::Body1: return {WoundPart::Body1, false};
-        case BodyPartType::Body2: return {WoundPart::Body2, false};
-        case BodyPartType::Body3: return {WoundPart::Body3, false};
+        case BodyPartType::Chest: return {WoundPart::Chest, false};
+        case BodyPartType::Belly: return {WoundPart::Belly, false};
+        case BodyPartType::Hip: return {WoundPart::Hip, false};
         case BodyPartType::UpHandLeft: return {WoundPart::UpHand, true};
         case BodyPartType::UpHandRight: return {WoundPart::UpHand, false};
         case BodyPartType::LowerHandLeft: return {WoundPart::LowHand, true};

@@ -24,7 +24,7 @@ void WoundBrush::Shaded(const PixelBox& box, const std::vector<std::pair<int, in
         }
 }
 
-void WoundBrush::Holed(const PixelBox& box, const std::vector<int>& clearColumns) {
+void WoundBrush::PaintHoles(const PixelBox& box, const std::vector<int>& clearColumns) {
     for (int x = box.x0; x <= box.x1; ++x) {
         bool clearColumn = std::find(clearColumns.begin(), clearColumns.end(), x) != clearColumns.end();
         for (int y = box.y0; y <= box.y1; ++y) {
@@ -47,9 +47,9 @@ void WoundBrush::Pattern(const PixelPattern& p) {
         for (size_t col = 0; col < cells.size(); ++col) {
             int x = p.left + static_cast<int>(col);
             switch (cells[col]) {
-                case '1': Put(x, y, shades_.red1a); break;
-                case '2': Put(x, y, shades_.red2a); break;
-                case '3': Put(x, y, shades_.red3a); break;
+                case '1': Put(x, y, shades_.bloodDark); break;
+                case '2': Put(x, y, shades_.bloodMid); break;
+                case '3': Put(x, y, shades_.bloodLight); break;
                 case 'o': Put(x, y, engine::Color::Clear()); break;
                 default: break;
             }

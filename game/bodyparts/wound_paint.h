@@ -13,9 +13,9 @@
 namespace game {
 
 struct BloodShades {
-    engine::Color red1a, red2a, red3a;
+    engine::Color bloodDark, bloodMid, bloodLight;
     // 0 -> shade 1, 1 -> shade 2, 2 -> shade 3.
-    const engine::Color& operator[](int i) const { return i == 0 ? red1a : i == 1 ? red2a : red3a; }
+    const engine::Color& operator[](int i) const { return i == 0 ? bloodDark : i == 1 ? bloodMid : bloodLight; }
 };
 
 class WoundBrush {
@@ -28,7 +28,7 @@ public:
     // turns ragged, and a pixel of the box may keep its earlier colour.
     void Shaded(const PixelBox& box, const std::vector<std::pair<int, int>>& skip = {});
     // Random shades or holes, half and half; the clear columns are holes on every row.
-    void Holed(const PixelBox& box, const std::vector<int>& clearColumns);
+    void PaintHoles(const PixelBox& box, const std::vector<int>& clearColumns);
     void Solid(const PixelBox& box, const engine::Color& c);
     void Pattern(const PixelPattern& p);
 

@@ -14,11 +14,11 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kSkinNames[kSkinCount] = {"android", "bamboo", "ragdoll", "bone"};
-constexpr const char* kPartNames[kWoundPartCount] = {"Head", "Body1", "Body2", "Body3",
+constexpr const char* kPartNames[kWoundPartCount] = {"Head", "Chest", "Belly", "Hip",
                                                      "UpHand", "LowHand", "UpLeg", "LowLeg"};
-constexpr const char* kLegBandNames[3] = {"LowLeg_Ragdoll", "Leg_Bambo", "Leg_Android"};
-constexpr const char* kPatternNames[6] = {"Body1_Dead", "Body2_Dead", "Body3_Dead",
-                                          "Body1_Dead1", "Body2_Dead1", "Body3_Dead1"};
+constexpr const char* kLegBandNames[3] = {"LowLeg_Ragdoll", "Leg_Bamboo", "Leg_Android"};
+constexpr const char* kPatternNames[6] = {"Chest_Holes", "Belly_Holes", "Hip_Holes",
+                                          "Chest_Wound", "Belly_Wound", "Hip_Wound"};
 
 struct Reader {
     const std::string& path;
@@ -123,7 +123,7 @@ WoundTable WoundTable::Load(const std::string& path) {
             std::string field = std::string("legBands.") + kLegBandNames[b];
             const json& band = r.Member(bands, kLegBandNames[b], "legBands");
             t.legBands_[b] = {r.Box(r.Member(band, "wound", field), field + ".wound"),
-                              r.Box(r.Member(band, "holed", field), field + ".holed")};
+                              r.Box(r.Member(band, "holes", field), field + ".holes")};
         }
         const json& patterns = r.Member(doc, "torsoPatterns", "");
         for (int p = 0; p < 6; ++p) {

@@ -24,7 +24,7 @@ struct WoundRule {
     float lower = 0;
     std::optional<PixelBox> always;  // painted on every call, before the health step
     std::optional<PixelBox> wound, hole;
-    std::vector<int> clearColumns;  // columns the holed block always clears
+    std::vector<int> clearColumns;  // columns the hole block always clears
     std::vector<std::pair<int, int>> woundSkip;  // pixels the wound block leaves out
 };
 
@@ -36,10 +36,10 @@ struct PixelPattern {
 };
 
 enum class LegBand { Ragdoll = 0, Bamboo, Android };
-enum class TorsoPattern { Body1_Dead = 0, Body2_Dead, Body3_Dead, Body1_Dead1, Body2_Dead1, Body3_Dead1 };
+enum class TorsoPattern { Chest_Holes = 0, Belly_Holes, Hip_Holes, Chest_Wound, Belly_Wound, Hip_Wound };
 
 struct LegBandBoxes {
-    PixelBox wound, holed;
+    PixelBox wound, holes;
 };
 
 class WoundTable {

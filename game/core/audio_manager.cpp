@@ -20,13 +20,13 @@ namespace game {
 RB_COMPONENT(AudioManager) {
     f.Field("audioRagdoll", &AudioManager::audioRagdoll);
     f.Field("audioAndroid", &AudioManager::audioAndroid);
-    f.Field("audioBambo", &AudioManager::audioBambo);
+    f.Field("audioBamboo", &AudioManager::audioBamboo);
     f.Field("wRagdoll", &AudioManager::wRagdoll);
     f.Field("wAndroid", &AudioManager::wAndroid);
-    f.Field("wBambo", &AudioManager::wBambo);
+    f.Field("wBamboo", &AudioManager::wBamboo);
     f.Field("hRagdoll", &AudioManager::hRagdoll);
     f.Field("hAndroid", &AudioManager::hAndroid);
-    f.Field("hBambo", &AudioManager::hBambo);
+    f.Field("hBamboo", &AudioManager::hBamboo);
     f.Field("listFxSound", &AudioManager::listFxSound);
     f.Field("pressBattle", &AudioManager::pressBattle);
     f.Field("dropCharacterItem", &AudioManager::dropCharacterItem);
@@ -34,12 +34,12 @@ RB_COMPONENT(AudioManager) {
     f.Field("keyButton", &AudioManager::keyButton);
     f.Field("dropPeople", &AudioManager::dropPeople);
     f.Field("dropAndroid", &AudioManager::dropAndroid);
-    f.Field("dropBambo", &AudioManager::dropBambo);
+    f.Field("dropBamboo", &AudioManager::dropBamboo);
     f.Field("walkRagdoll", &AudioManager::walkRagdoll);
-    f.Field("walkBambo", &AudioManager::walkBambo);
+    f.Field("walkBamboo", &AudioManager::walkBamboo);
     f.Field("walkAndroid", &AudioManager::walkAndroid);
     f.Field("hitRagdoll", &AudioManager::hitRagdoll);
-    f.Field("hitBambo", &AudioManager::hitBambo);
+    f.Field("hitBamboo", &AudioManager::hitBamboo);
     f.Field("hitAndroid", &AudioManager::hitAndroid);
 }
 

@@ -13,15 +13,15 @@ namespace game {
 class AudioManager : public SingletonMonoBehavior<AudioManager> {
 public:
     // Sources shared by every fighter of a skin set (human and skeleton share the Ragdoll set).
-    engine::Ref<engine::AudioSource> audioRagdoll, audioAndroid, audioBambo;  // falls
-    engine::Ref<engine::AudioSource> wRagdoll, wAndroid, wBambo;              // walk loops
-    engine::Ref<engine::AudioSource> hRagdoll, hAndroid, hBambo;              // hits
+    engine::Ref<engine::AudioSource> audioRagdoll, audioAndroid, audioBamboo;  // falls
+    engine::Ref<engine::AudioSource> wRagdoll, wAndroid, wBamboo;              // walk loops
+    engine::Ref<engine::AudioSource> hRagdoll, hAndroid, hBamboo;              // hits
     engine::AudioSourcePool listFxSound;  // effects go to the first idle source
 
     engine::AudioClipRef pressBattle, dropCharacterItem, itemUser, keyButton;
-    engine::AudioClipRef dropPeople, dropAndroid, dropBambo;
-    engine::AudioClipRef walkRagdoll, walkBambo, walkAndroid;
-    engine::AudioClipRef hitRagdoll, hitBambo, hitAndroid;
+    engine::AudioClipRef dropPeople, dropAndroid, dropBamboo;
+    engine::AudioClipRef walkRagdoll, walkBamboo, walkAndroid;
+    engine::AudioClipRef hitRagdoll, hitBamboo, hitAndroid;
 
     static constexpr float kEffectVolume = 1.0f;
     static constexpr float kWalkVolume = 0.4f;

@@ -28,43 +28,43 @@ std::vector<std::string> Split(std::string_view list) {
 }
 
 // The spawnable items after the four fighters; each gives <name>_L and <name>_R.
-constexpr std::string_view kEquidsItems =
-    "cross, Bow, Flame, Java, Hatchet, Machine, Magic, Ninja, Pistol, Revoler, Rifle, Rocket, Shotgun, "
-    "Sniper, Sonic, stone, tesla, xm25, ShotgunAuto, Bzk, Grenade, Moloto, Teleport, bookMagic, Milkor, "
-    "m1911, m249, prisma, woon, arbiter, axe, cerberus, chainSword, chainSaw, hammer, knife, lightBlue, "
-    "lightRed, mace, pike, powerPan, scissors, shovel, stormbreaker, sword, dual_sword, blade, ruyi, "
-    "pollase, ice, yamato, redCrown, armor_Miliki, armor_Iron, armor_Samurai, armor_Roman, armor_Persion, "
+constexpr std::string_view kItemTemplatesItems =
+    "cross, Bow, Flame, Javelin, Hatchet, Machine, Magic, Ninja, Pistol, Revolver, Rifle, Rocket, Shotgun, "
+    "Sniper, Sonic, stone, tesla, xm25, ShotgunAuto, Bazooka, Grenade, Molotov, Teleport, bookMagic, Milkor, "
+    "m1911, m249, prisma, woodenClub, arbiter, axe, cerberus, chainSword, chainSaw, hammer, knife, lightBlue, "
+    "lightRed, mace, pike, powerPan, scissors, shovel, stormbreaker, sword, dual_sword, blade, staff, "
+    "pollaxe, ice, yamato, redCrown, armor_Military, armor_Iron, armor_Samurai, armor_Roman, armor_Persian, "
     "armor_Leather, armor_Star, armor_China, armor_Musk, armor_WW, armor_JetPack, armor_Suit, "
-    "armor_Dracula, armor_Broom, armor_Docter, armor_Swat, shield_Iron, shield_Magic, shield_Police, "
-    "shield_Power, shield_Roman, shield_Wooden, shield_Tactical, mcBallisa, trap, landmine, pertro, "
+    "armor_Dracula, armor_Broom, armor_Doctor, armor_Swat, shield_Iron, shield_Magic, shield_Police, "
+    "shield_Power, shield_Roman, shield_Wooden, shield_Tactical, mcBallista, trap, landmine, petrol, "
     "trebuchet, canon, hwacha, panzer, terminator, drone, robot, clay, rainbow, dragon, horse, ducati, "
-    "car, camel, wolf, ele, saber, eagle, kingkong, toiletRagdoll, toilet_3Ragdoll, toiletAndroid, "
-    "boncauRagdoll, boncauAndroid, thungracRagdoll, thungracAndroid, tiger, xmenBlast, bomb, bomLaze, "
+    "car, camel, wolf, elephant, saber, eagle, kingkong, toiletRagdoll, toilet_3Ragdoll, toiletAndroid, "
+    "sinkRagdoll, sinkAndroid, binRagdoll, binAndroid, tiger, laserVisor, bomb, laserBombVest, "
     "cameraBlast, speakerBlast, tvBlast, teslaBlast, pumpkin";
 
 constexpr std::string_view kTextItemNames =
     "ragdoll, android, bamboo, bone, Wooden, knife, sword, axe, pike, chainSword, hammer, scissors, "
-    "chainMace, shovel, chainSaw, Mace, lightRed, lightBlue, Arbiter, stormbreaker, cerber, dua_sword, "
-    "dua_ruyi, pollase, yamato, ice, blade, redCrown, bow, cross, stone, ninja, javalin, hatchet, "
+    "chainMace, shovel, chainSaw, Mace, lightRed, lightBlue, Arbiter, stormbreaker, cerberus, dual_sword, "
+    "staff, pollaxe, yamato, ice, blade, redCrown, bow, cross, stone, ninja, javelin, hatchet, "
     "magicStaff, pistol, shotgun, shotgunAuto, rifle, sniper, machineGun, rocket, tesla, flame, sonic, "
-    "xm25, m1911, m249, bzk, bookMagic, revoler, milkor, prisma, a_leather, a_iron, a_suit, a_samurai, "
+    "xm25, m1911, m249, bazooka, bookMagic, revolver, milkor, prisma, a_leather, a_iron, a_suit, a_samurai, "
     "a_roman, a_JetPack, a_persian, a_military, a_star, a_musk, a_WW, a_china, s_wooden, s_iron, s_roman, "
-    "s_magic, s_police, s_power, a_dracula, a_broom, a_docter, a_swat, s_tactical, m_trap, m_landmine, "
+    "s_magic, s_police, s_power, a_dracula, a_broom, a_doctor, a_swat, s_tactical, m_trap, m_landmine, "
     "m_ballista, m_trebuchet, m_canon, m_hwacha, m_panzer, m_dragon, m_terminator, m_kingkong, "
-    "m_toiletRagdoll, m_toilet_3Ragdoll, m_toiletAndroid, m_drone, m_robot, m_boncauRagdoll, "
-    "m_boncauAndroid, m_thungracRagdoll, m_thungracAndroid, m_clay, p_Horse, p_Ducati, p_car, p_Camel, "
-    "p_Woft, p_Elephants, p_Saber, p_Eagle, p_Tiger, x_Blast, x_Grenade, x_Moloto, x_PertroGas, x_Bomb, "
-    "x_BomLaze, x_CameraBlast, x_SpeakerBlast, x_tvBlast, x_Teleport, x_teslaBlast, x_pumpkin, x_rainbow";
+    "m_toiletRagdoll, m_toilet_3Ragdoll, m_toiletAndroid, m_drone, m_robot, m_sinkRagdoll, "
+    "m_sinkAndroid, m_binRagdoll, m_binAndroid, m_clay, p_Horse, p_Ducati, p_car, p_Camel, "
+    "p_Wolf, p_Elephants, p_Saber, p_Eagle, p_Tiger, x_Blast, x_Grenade, x_Molotov, x_PetrolGas, x_Bomb, "
+    "x_LaserBombVest, x_CameraBlast, x_SpeakerBlast, x_tvBlast, x_Teleport, x_teslaBlast, x_pumpkin, x_rainbow";
 
 std::vector<std::string> ArmorSet(const std::string& prefix, bool upperLegs, bool lowerHands,
                                   const char* lowerLeft = "_LowerHandLeft", const char* lowerRight = "_LowerHandRight") {
     std::vector<std::string> out;
-    for (const char* s : {"_Head", "_Body1", "_Body2", "_Body3"}) out.push_back(prefix + s);
+    for (const char* s : {"_Head", "_Chest", "_Belly", "_Hip"}) out.push_back(prefix + s);
     if (upperLegs) {
-        out.push_back(prefix + "_Uplegleft");
-        out.push_back(prefix + "_UplegRight");
+        out.push_back(prefix + "_UpLegLeft");
+        out.push_back(prefix + "_UpLegRight");
     }
-    for (const char* s : {"_Lowerlegleft", "_LowerlegRight", "_Uphandleft", "_UphandRight"}) out.push_back(prefix + s);
+    for (const char* s : {"_LowerLegLeft", "_LowerLegRight", "_UpHandLeft", "_UpHandRight"}) out.push_back(prefix + s);
     if (lowerHands) {
         out.push_back(prefix + lowerLeft);
         out.push_back(prefix + lowerRight);
@@ -146,37 +146,37 @@ const engine::TemplateRef& TemplateRecord::operator[](std::string_view field) co
     return it->second;
 }
 
-Equids::Equids() {
-    fields_ = {"Ragdoll_Xanh_L", "Ragdoll_Do_R", "Android_Xanh_L", "Android_Do_R",
-               "Bambo_Xanh_L",   "Bambo_Do_R",   "Bone_Xanh_L",    "Bone_Do_R"};
-    for (const std::string& name : Split(kEquidsItems)) {
+ItemTemplates::ItemTemplates() {
+    fields_ = {"Ragdoll_L", "Ragdoll_R", "Android_L", "Android_R",
+               "Bamboo_L",   "Bamboo_R",   "Bone_L",    "Bone_R"};
+    for (const std::string& name : Split(kItemTemplatesItems)) {
         fields_.push_back(name + "_L");
-        if (name == "stormbreaker") fields_.push_back("stormbreake_R");
-        else if (name == "armor_Dracula") fields_.push_back("armor_Dracual_R");
+        if (name == "stormbreaker") fields_.push_back("stormbreaker_R");
+        else if (name == "armor_Dracula") fields_.push_back("armor_Dracula_R");
         else fields_.push_back(name + "_R");
     }
 }
 
-bool Equids::IsLeft(std::string_view field) const {
+bool ItemTemplates::IsLeft(std::string_view field) const {
     for (size_t i = 0; i < fields_.size(); i += 2)
         if (fields_[i] == field) return true;
     return false;
 }
 
 Armor::Armor() {
-    fields_ = {"stab_Woon",    "stab_WarAxe",  "stab_arbiter",  "stab_blade_L",  "stab_blade_R",  "shield_Iron",
+    fields_ = {"stab_WoodenClub",    "stab_WarAxe",  "stab_arbiter",  "stab_blade_L",  "stab_blade_R",  "shield_Iron",
                "shield_Magic", "shield_Police", "shield_Power", "shield_Roman", "shield_Wooden", "shield_Tactical"};
-    for (const char* set : {"Military", "Iron", "Dracula", "Leather", "Samurai", "Roman", "Persiden", "Star", "China",
-                            "Mask", "WW", "Suit", "docter", "swat"}) {
+    for (const char* set : {"Military", "Iron", "Dracula", "Leather", "Samurai", "Roman", "Persian", "Star", "China",
+                            "Mask", "WW", "Suit", "Doctor", "Swat"}) {
         std::string s = set;
         if (s == "Roman" || s == "China" || s == "Mask") Append(fields_, ArmorSet(s, false, true));
-        else if (s == "docter") Append(fields_, ArmorSet(s, true, false));
-        else if (s == "swat") Append(fields_, ArmorSet(s, true, true, "_Lowerhandleft", "_LowerhandRight"));
+        else if (s == "Doctor") Append(fields_, ArmorSet(s, true, false));
+        else if (s == "Swat") Append(fields_, ArmorSet(s, true, true, "_LowerHandLeft", "_LowerHandRight"));
         else Append(fields_, ArmorSet(s, true, true));
     }
-    Append(fields_, {"Xmen_Head_L", "Xmen_Head_R", "TV_Head_L", "TV_Head_R", "tesla_Head_L", "tesla_Head_R",
+    Append(fields_, {"LaserVisor_Head_L", "LaserVisor_Head_R", "TV_Head_L", "TV_Head_R", "tesla_Head_L", "tesla_Head_R",
                      "Pumpkin_Head_L", "Pumpkin_Head_R", "bomb_Body_L", "bomb_Body_R", "Camera_Head_L",
-                     "Camera_Head_R", "Speaker_Head_L", "Speaker_Head_R", "bombLaze_Body_L", "bombLaze_Body_R"});
+                     "Camera_Head_R", "Speaker_Head_L", "Speaker_Head_R", "laserBombVest_Body_L", "laserBombVest_Body_R"});
     Append(fields_, {"m1911_L", "m1911_R", "m1911_R1", "m1911_R2", "m249_L1", "m249_L2", "m249_R1", "m249_R2"});
 }
 
@@ -186,7 +186,7 @@ Maps::Maps() {
 
 Magic::Magic() {
     for (const char* side : {"_L", "_R"})
-        for (const char* part : {"Head", "Body1", "Body2", "Body3", "UpHandLeft", "UpHandRight", "LowHandLeft",
+        for (const char* part : {"Head", "Chest", "Belly", "Hip", "UpHandLeft", "UpHandRight", "LowHandLeft",
                                  "LowHandRight", "UpLegLeft", "UpLegRight", "LowLegLeft", "LowLegRight", "LegLeft",
                                  "LegRight"})
             fields.push_back(std::string(part) + side);
@@ -200,7 +200,7 @@ const std::string& Magic::operator[](std::string_view field) const {
 
 const std::array<std::string_view, 8>& TextManager::Captions() {
     static const std::array<std::string_view, 8> captions = {"character", "stabbing", "ranged", "equipment",
-                                                             "machine",   "pet",      "bom",    "magic"};
+                                                             "machine",   "pet",      "bomb",    "magic"};
     return captions;
 }
 
@@ -210,7 +210,7 @@ const std::vector<std::string>& TextManager::ItemNames() {
 }
 
 std::string TextManager::PriceField(std::string_view nameField) {
-    if (nameField == "x_PertroGas") return "x_Pertro_coin";
+    if (nameField == "x_PetrolGas") return "x_Petrol_coin";
     return std::string(nameField) + "_coin";
 }
 
@@ -232,7 +232,7 @@ DataTables DataTables::Load(const std::string& dir, const engine::TemplateLibrar
                             const std::function<bool(const std::string&)>& spriteExists) {
     DataTables t;
     const std::pair<const char*, TemplateRecord*> records[] = {
-        {"equids.json", &t.dataEquids.data}, {"armor.json", &t.dataArmor.data}, {"maps.json", &t.dataMap.data}};
+        {"item_templates.json", &t.dataItemTemplates.data}, {"armor.json", &t.dataArmor.data}, {"maps.json", &t.dataMap.data}};
     for (const auto& [file, record] : records) {
         const std::string path = dir + "/" + file;
         ReadTable(path, [&](const json& doc) {
@@ -264,16 +264,16 @@ DataTables DataTables::Load(const std::string& dir, const engine::TemplateLibrar
     {
         std::string path = dir + "/levels.json";
         ReadTable(path, [&](const json& doc) {
-            const json& list = MemberOrNull(doc, "entitys");
-            if (!list.is_array()) FailData(path, "entitys", "expected a list of level template names");
+            const json& list = MemberOrNull(doc, "entities");
+            if (!list.is_array()) FailData(path, "entities", "expected a list of level template names");
             PlaceholderNote note;
             for (size_t i = 0; i < list.size(); ++i)
-                t.dataLevel.entitys.push_back(
-                    ResolveTemplate(list[i], templates, path, "entitys[" + std::to_string(i) + "]", note));
+                t.dataLevel.entities.push_back(
+                    ResolveTemplate(list[i], templates, path, "entities[" + std::to_string(i) + "]", note));
             note.Report(path, list.size(), t.warnings);
         });
     }
-    t.campaign = CampaignLevels::Load(dir + "/campaign_levels.json", t.dataEquids.data, t.dataLevel, templates, t.warnings);
+    t.campaign = CampaignLevels::Load(dir + "/campaign_levels.json", t.dataItemTemplates.data, t.dataLevel, templates, t.warnings);
     {
         std::string path = dir + "/text.json";
         ReadTable(path, [&](const json& doc) {

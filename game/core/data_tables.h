@@ -37,8 +37,8 @@ public:
 };
 
 // 236 references: a left and a right template per spawnable item, in pairs.
-struct Equids : TemplateRecord {
-    Equids();
+struct ItemTemplates : TemplateRecord {
+    ItemTemplates();
     // Whether a field is the left (blue) one of its item's pair.
     bool IsLeft(std::string_view field) const;
 };
@@ -72,8 +72,8 @@ struct TextManager {
 };
 
 // The assets as the managers hold them.
-struct DataEquids {
-    Equids data;
+struct DataItemTemplates {
+    ItemTemplates data;
 };
 struct DataArmor {
     Armor data;
@@ -85,7 +85,7 @@ struct DataMap {
     Maps data;
 };
 struct DataLevel {
-    std::vector<engine::TemplateRef> entitys;
+    std::vector<engine::TemplateRef> entities;
 };
 struct DataText {
     TextManager text;
@@ -94,7 +94,7 @@ struct DataText {
 enum class MagicSkin { Human, Robot, Skeleton, Bamboo };
 
 struct DataTables {
-    DataEquids dataEquids;
+    DataItemTemplates dataItemTemplates;
     DataArmor dataArmor;
     std::array<Data_Magic, 4> dataMagic;  // by MagicSkin
     DataMap dataMap;
@@ -107,7 +107,7 @@ struct DataTables {
 
     const Data_Magic& magic(MagicSkin skin) const { return dataMagic[static_cast<size_t>(skin)]; }
 
-    // Reads <tablesDir>/equids.json, armor.json, magic.json, maps.json, levels.json,
+    // Reads <tablesDir>/item_templates.json, armor.json, magic.json, maps.json, levels.json,
     // campaign_levels.json, text.json and items.json. Throws DataError naming file and field. `spriteExists`, when given, is asked
     // about every sprite name of the magic table.
     static DataTables Load(const std::string& tablesDir, const engine::TemplateLibrary& templates,

@@ -19,19 +19,19 @@ RB_COMPONENT(GameController) {
     f.Field("txt_Coin", &GameController::txt_Coin);
     f.Field("btn_Battle", &GameController::btn_Battle);
     f.Field("hand", &GameController::hand);
-    f.Field("panelGreenWin", &GameController::panelGreenWin);
-    f.Field("panelRedWin", &GameController::panelRedWin);
-    f.Field("panelLimitHumanGreen", &GameController::panelLimitHumanGreen);
-    f.Field("panelLimitHumanRed", &GameController::panelLimitHumanRed);
+    f.Field("panelLeftWins", &GameController::panelLeftWins);
+    f.Field("panelRightWins", &GameController::panelRightWins);
+    f.Field("panelLimitHumanLeft", &GameController::panelLimitHumanLeft);
+    f.Field("panelLimitHumanRight", &GameController::panelLimitHumanRight);
     f.Field("panelLimitCoin", &GameController::panelLimitCoin);
     f.Field("panelReward", &GameController::panelReward);
     f.Field("btnChose", &GameController::btnChose);
     f.Field("btnItemCharacter", &GameController::btnItemCharacter);
-    f.Field("btnItemItemStabb", &GameController::btnItemItemStabb);
-    f.Field("btnItemItemRanger", &GameController::btnItemItemRanger);
+    f.Field("btnItemMelee", &GameController::btnItemMelee);
+    f.Field("btnItemRanged", &GameController::btnItemRanged);
     f.Field("btnBattle", &GameController::btnBattle);
-    f.Field("btnXoaL", &GameController::btnXoaL);
-    f.Field("btnXoaR", &GameController::btnXoaR);
+    f.Field("btnClearL", &GameController::btnClearL);
+    f.Field("btnClearR", &GameController::btnClearR);
     f.Field("btnReset", &GameController::btnReset);
     f.Field("hint1", &GameController::hint1);
     f.Field("hint2", &GameController::hint2);
@@ -100,7 +100,7 @@ void GameController::CheckWinnerAfterRemovals() {
     winnerCheckDue_ = true;
     world().CallAfterRemovals(*this, [this] {
         winnerCheckDue_ = false;
-        NotifiReset();
+        CheckForWinner();
     });
 }
 void GameController::ClearSide(bool left) {
@@ -112,8 +112,8 @@ void GameController::ClearSide(bool left) {
     list.clear();
 }
 
-void GameController::Addpeople_Left(engine::GameObject* obj, int n) { AddUnit(true, obj, n); }
-void GameController::Addpeople_Right(engine::GameObject* obj, int n) { AddUnit(false, obj, n); }
+void GameController::AddUnit_Left(engine::GameObject* obj, int n) { AddUnit(true, obj, n); }
+void GameController::AddUnit_Right(engine::GameObject* obj, int n) { AddUnit(false, obj, n); }
 void GameController::AddObject_Left(engine::GameObject* obj, int) { listObject_Left.emplace_back(obj); }
 void GameController::AddObject_Right(engine::GameObject* obj, int) { listObject_Right.emplace_back(obj); }
 void GameController::minus_Left(engine::GameObject* obj, int n) { LoseUnits(true, obj, n); }
@@ -121,7 +121,7 @@ void GameController::minus_Right(engine::GameObject* obj, int n) { LoseUnits(fal
 void GameController::RemoveObject_Left() { ClearSide(true); }
 void GameController::RemoveObject_Right() { ClearSide(false); }
 
-void GameController::NotifiReset() {
+void GameController::CheckForWinner() {
     GameManager* gm = GameManager::Instance.get();
     if (!gm || !gm->isBattle) return;
     RootManager* root = RootManager::Instance.get();
@@ -130,14 +130,14 @@ void GameController::NotifiReset() {
     if ((value_Left == 0 || value_Right == 0) && !campaign) Show(hand);
     if (endless) return;
     // One result per battle: a later change of counts never shows the other panel too.
-    if (matchRecord.winner != MatchWinner::None || Shown(panelGreenWin) || Shown(panelRedWin)) return;
+    if (matchRecord.winner != MatchWinner::None || Shown(panelLeftWins) || Shown(panelRightWins)) return;
     if (value_Left != 0) {
         if (value_Left > 0 && value_Right == 0) {
-            Show(panelGreenWin);
+            Show(panelLeftWins);
             Decide(MatchWinner::Left);
         }
     } else if (value_Right > 0) {
-        Show(panelRedWin);
+        Show(panelRightWins);
         Decide(MatchWinner::Right);
     } else if (value_Right == 0) {
         Decide(MatchWinner::Draw);  // nobody is left to win: no panel

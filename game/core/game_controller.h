@@ -34,8 +34,8 @@ public:
     int value_Left = 0, value_Right = 0;
     engine::Ref<engine::GameObject> btn_Battle;
     engine::Ref<engine::GameObject> hand;
-    engine::Ref<engine::GameObject> panelGreenWin, panelRedWin;
-    engine::Ref<engine::GameObject> panelLimitHumanGreen, panelLimitHumanRed, panelLimitCoin;
+    engine::Ref<engine::GameObject> panelLeftWins, panelRightWins;
+    engine::Ref<engine::GameObject> panelLimitHumanLeft, panelLimitHumanRight, panelLimitCoin;
     engine::Ref<engine::GameObject> panelReward;
     int numWatched = 0;
     int numCharacter = 0;  // living left-side fighters, kept by the fighters
@@ -46,13 +46,13 @@ public:
 
     void Start() override;
 
-    void Addpeople_Left(engine::GameObject* obj, int n);
-    void Addpeople_Right(engine::GameObject* obj, int n);
+    void AddUnit_Left(engine::GameObject* obj, int n);
+    void AddUnit_Right(engine::GameObject* obj, int n);
     void AddObject_Left(engine::GameObject* obj, int n);
     void AddObject_Right(engine::GameObject* obj, int n);
     void minus_Left(engine::GameObject* obj, int n);
     void minus_Right(engine::GameObject* obj, int n);
-    void NotifiReset();
+    void CheckForWinner();
     // The battle button started a battle: a new record.
     void BattleStarted();
     void RemoveObject_Left();
@@ -61,10 +61,10 @@ public:
     void PressTouch();
 
     // --- tutorial, rewards, coins, interstitial cap ---
-    std::vector<engine::Ref<engine::GameObject>> btnChose, btnItemCharacter, btnItemItemStabb, btnItemItemRanger;
-    engine::Ref<engine::GameObject> btnBattle, btnXoaL, btnXoaR, btnReset;
+    std::vector<engine::Ref<engine::GameObject>> btnChose, btnItemCharacter, btnItemMelee, btnItemRanged;
+    engine::Ref<engine::GameObject> btnBattle, btnClearL, btnClearR, btnReset;
     engine::Ref<engine::GameObject> hint1, hint2, hint3, hint4a, hint4b, hint4c, hint5a, hint5b, hint5c, hint6;
-    int spawnLeftHint = 0, spawnRightHint = 0, spawnLeftWeponHint = 0, spawnRightWeponHint = 0;
+    int spawnLeftHint = 0, spawnRightHint = 0, spawnLeftWeaponHint = 0, spawnRightWeaponHint = 0;
     // Lock true: the item still waits for a rewarded video. Pressed: the player asked for it.
     std::array<bool, kRewardItemCount> rewardLocks{};
     std::array<bool, kRewardItemCount> pressMarks{};

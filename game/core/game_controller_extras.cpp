@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-enum class Group { None, Chose, Character, Stabb, Ranger, Battle };
+enum class Group { None, Chose, Character, Stab, Ranger, Battle };
 struct ButtonStep {
     Group group = Group::None;
     int index = 0;
@@ -29,8 +29,8 @@ constexpr HintRule kHintRules[] = {
     /* Hint1  */ {Gate::None, {Group::Character, 0, false}, {Group::Chose, 0, false}},
     /* Hint2  */ {Gate::LeftSpawnPending, {}, {}},
     /* Hint3  */ {Gate::RightSpawnPending, {Group::Chose, 0, false}, {Group::Chose, 1, true}},
-    /* Hint4a */ {Gate::None, {Group::Stabb, 2, true}, {}},
-    /* Hint4b */ {Gate::None, {Group::Stabb, 2, false}, {}},
+    /* Hint4a */ {Gate::None, {Group::Stab, 2, true}, {}},
+    /* Hint4b */ {Gate::None, {Group::Stab, 2, false}, {}},
     /* Hint4c */ {Gate::None, {Group::Chose, 1, false}, {Group::Chose, 2, true}},
     /* Hint5a */ {Gate::None, {Group::Ranger, 5, true}, {Group::Chose, 2, false}},
     /* Hint5b */ {Gate::None, {Group::Ranger, 5, false}, {}},
@@ -66,12 +66,12 @@ void GameController::CheckTutorials() {
     if (!TutorialRunning()) return;
     ForButton(btnChose, false);
     ForButton(btnItemCharacter, false);
-    ForButton(btnItemItemRanger, false);
-    ForButton(btnItemItemStabb, false);
+    ForButton(btnItemRanged, false);
+    ForButton(btnItemMelee, false);
     SetButton(btnChose, 0, true);
     SetButton(btnItemCharacter, 0, true);
     if (hint1) hint1->SetActive(true);
-    for (auto* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset}) SetInteractable(b->get(), false);
+    for (auto* b : {&btnBattle, &btnClearL, &btnClearR, &btnReset}) SetInteractable(b->get(), false);
 }
 
 void GameController::RunHint(HintStep step) {
@@ -87,8 +87,8 @@ void GameController::RunHint(HintStep step) {
             case Group::None: break;
             case Group::Chose: SetButton(btnChose, b.index, b.on); break;
             case Group::Character: SetButton(btnItemCharacter, b.index, b.on); break;
-            case Group::Stabb: SetButton(btnItemItemStabb, b.index, b.on); break;
-            case Group::Ranger: SetButton(btnItemItemRanger, b.index, b.on); break;
+            case Group::Stab: SetButton(btnItemMelee, b.index, b.on); break;
+            case Group::Ranger: SetButton(btnItemRanged, b.index, b.on); break;
             case Group::Battle: SetInteractable(btnBattle.get(), b.on); break;
         }
     }
@@ -98,9 +98,9 @@ void GameController::CompleteHint() {
     if (PlayerData::TutorialDone() != 0) return;
     ForButton(btnChose, true);
     ForButton(btnItemCharacter, true);
-    ForButton(btnItemItemRanger, true);
-    ForButton(btnItemItemStabb, true);
-    for (auto* b : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset}) SetInteractable(b->get(), true);
+    ForButton(btnItemRanged, true);
+    ForButton(btnItemMelee, true);
+    for (auto* b : {&btnBattle, &btnClearL, &btnClearR, &btnReset}) SetInteractable(b->get(), true);
     PlayerData::SetTutorialDone(1);
 }
 

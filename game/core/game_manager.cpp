@@ -120,7 +120,7 @@ void GameManager::PressItem(const ItemRow& row, engine::GameObject* button) {
     bool tutorialDone = PlayerData::TutorialDone() != 0;
     if (row.interstitial == InterstitialRule::Always ||
         (row.interstitial == InterstitialRule::AfterTutorial && tutorialDone))
-        ServiceHooks::showIntertital();
+        ServiceHooks::showInterstitial();
     ServiceHooks::LogEventWithString(row.event);
     AudioManager& audio = AudioManager::Instance();
     audio.PlaySoundFX(audio.keyButton);
@@ -159,9 +159,9 @@ void GameManager::SelectForShop(const ItemRow& row) {
 std::array<engine::Event*, 8> GameManager::SideEvents(bool left) {
     if (left)
         return {&m_StartAction_L, &m_FindStab_L,  &m_FindGun_L,  &m_FindPet_L,
-                &m_FindArmor_L,   &m_FindShile_L, &m_FindXmen_L, &m_FindBomb_L};
+                &m_FindArmor_L,   &m_FindShield_L, &m_FindHeadItem_L, &m_FindBomb_L};
     return {&m_StartAction_R, &m_FindStab_R,  &m_FindGun_R,  &m_FindPet_R,
-            &m_FindArmor_R,   &m_FindShile_R, &m_FindXmen_R, &m_FindBomb_R};
+            &m_FindArmor_R,   &m_FindShield_R, &m_FindHeadItem_R, &m_FindBomb_R};
 }
 
 void GameManager::ClearSideEvents(bool left) {

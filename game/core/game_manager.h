@@ -31,8 +31,8 @@ public:
     engine::Event m_FindGun_L, m_FindGun_R;
     engine::Event m_FindPet_L, m_FindPet_R;
     engine::Event m_FindArmor_L, m_FindArmor_R;
-    engine::Event m_FindShile_L, m_FindShile_R;
-    engine::Event m_FindXmen_L, m_FindXmen_R;
+    engine::Event m_FindShield_L, m_FindShield_R;
+    engine::Event m_FindHeadItem_L, m_FindHeadItem_R;
     engine::Event m_FindBomb_L, m_FindBomb_R;
 
     // The campaign level builder's fighter mark; the selection never touches it.

@@ -9,7 +9,7 @@
 namespace game {
 
 enum class RewardItem : unsigned char {
-    LightRed, LightBlue, Tesla, Star, Dragon, Ruyi, Magic, Laze, Auto12, Power, Terminator
+    LightRed, LightBlue, Tesla, Star, Dragon, Staff, Magic, Laser, Auto12, Power, Terminator
 };
 
 struct RewardItemInfo {
@@ -21,14 +21,14 @@ struct RewardItemInfo {
 };
 
 inline constexpr std::array<RewardItemInfo, 11> kRewardItems = {{
-    {RewardItem::LightRed, "LightRed", "isReward_LightRed", "press_LightRed", "lockLigh_Red"},
-    {RewardItem::LightBlue, "LightBlue", "isReward_LightBlue", "press_LightBlue", "lockLigh_Blue"},
+    {RewardItem::LightRed, "LightRed", "isReward_LightRed", "press_LightRed", "lockLight_Red"},
+    {RewardItem::LightBlue, "LightBlue", "isReward_LightBlue", "press_LightBlue", "lockLight_Blue"},
     {RewardItem::Tesla, "Tesla", "isRewardTesla", "press_Tesla", "lockTesla"},
     {RewardItem::Star, "Star", "isRewardStar", "press_Star", "lockStar"},
     {RewardItem::Dragon, "Dragon", "isRewardDragon", "press_Dragon", "lockDragon"},
-    {RewardItem::Ruyi, "Ruyi", "isRewardRuyi", "press_Ruyi", "lockRuyi"},
+    {RewardItem::Staff, "Staff", "isRewardStaff", "press_Staff", "lockStaff"},
     {RewardItem::Magic, "Magic", "isRewardMagic", "press_Magic", "lockMagic"},
-    {RewardItem::Laze, "Laze", "isRewardLaze", "press_Laze", "lockLaze"},
+    {RewardItem::Laser, "Laser", "isRewardLaser", "press_Laser", "lockLaser"},
     {RewardItem::Auto12, "Auto12", "isRewardAuto12", "press_Auto12", "lockAuto12"},
     {RewardItem::Power, "Power", "isRewardPower", "press_Power", "lockPower"},
     {RewardItem::Terminator, "Terminator", "isRewardTerminator", "press_Terminator", "lockTerminator"},

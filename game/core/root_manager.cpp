@@ -10,8 +10,8 @@ namespace game {
 RB_COMPONENT(RootManager) {
     f.Field("isShowAds", &RootManager::isShowAds);
     f.Field("isCapInter", &RootManager::isCapInter);
-    f.Field("isShowAoA", &RootManager::isShowAoA);
-    f.Field("isTestNotifile", &RootManager::isTestNotifile);
+    f.Field("isAppOpenAdAllowed", &RootManager::isAppOpenAdAllowed);
+    f.Field("isTestNotification", &RootManager::isTestNotification);
 }
 
 void RootManager::Start() {

@@ -13,8 +13,8 @@ public:
     // Scene values.
     bool isShowAds = true;       // adverts enabled; off: every advert request returns at once
     bool isCapInter = true;      // an interstitial may be shown now (the cap closes it)
-    bool isShowAoA = true;       // an app-open advert may be shown now
-    bool isTestNotifile = false;  // schedule a test notification at start
+    bool isAppOpenAdAllowed = true;       // an app-open advert may be shown now
+    bool isTestNotification = false;  // schedule a test notification at start
     std::string version = "0.1";
     // Mode: free play when both are false; the home screen never sets both.
     bool isCampaigns = false;

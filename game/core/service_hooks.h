@@ -9,14 +9,14 @@
 namespace game {
 
 struct ServiceHooks {
-    // AdsManager.showIntertital: one interstitial attempt.
+    // AdsManager.showInterstitial: one interstitial attempt.
     static inline std::function<void()> ShowInterstitial;
     // AdsManager.LoadInter: ask for the next interstitial to be loaded.
     static inline std::function<void()> LoadInterstitial;
     // HandleFireBase.LogEventWithString: one parameterless analytics event.
     static inline std::function<void(const std::string&)> LogEvent;
 
-    static void showIntertital() {
+    static void showInterstitial() {
         if (ShowInterstitial) ShowInterstitial();
     }
     static void LoadInter() {

@@ -34,10 +34,10 @@ public:
     static constexpr int KEY_POPUP_TOURNAMENT = 3;
     static constexpr int KEY_POPUP_TRAINING = 4;
     static constexpr int KEY_POPUP_TRANINING = -1000;
-    static constexpr const char* KEY_NOTIFILECATION = "KEY_NOTIFILECATION_";
+    static constexpr const char* KEY_NOTIFICATION = "KEY_NOTIFILECATION_";
     static constexpr const char* KEY_NEWVERSION = "KEY_NEWVERSION";
     static constexpr const char* KEY_SOUND = "enable_audio";
-    static constexpr const char* KEY_VIRATE = "key_virate";
+    static constexpr const char* KEY_VIBRATE = "key_virate";
     static constexpr const char* KEY_MUSIC = "enable_music";
     static constexpr const char* KEY_LANGUAGE = "KEY_LANGUAGE";
     static constexpr float MAX_SLIDER = 600.0f;

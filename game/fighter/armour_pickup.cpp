@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/core/data_tables.h"
 #include "game/fighter/character_controller.h"
 #include "game/fighter/pickup_parts.h"
@@ -23,7 +23,7 @@ bool CharacterController::Pick_Armor(GameObject* item) {
     if (!m) return false;
     // The item is gone before its own overlap step may run: the taker gets the bonus here.
     auto bonus = [&] {
-        if (Blance* part = PartOf(Body2)) m->GiveBonus(*part);
+        if (BodyPart* part = PartOf(Belly)) m->GiveBonus(*part);
     };
 
     if (m->item == ArmorKind::Broom) {

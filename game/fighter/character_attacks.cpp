@@ -40,10 +40,10 @@ void CharacterController::MeleeSwing_L() { MeleeSwing(true); }
 void CharacterController::MeleeSwing_R() { MeleeSwing(false); }
 
 bool CharacterController::MeleeRayHits() const {
-    if (!Body3) return false;
-    const engine::Vec2 from = Body3->transform().position().xy();
+    if (!Hip) return false;
+    const engine::Vec2 from = Hip->transform().position().xy();
     return static_cast<bool>(
-        engine::Physics2D::Linecast(from, from + engine::Vec2{RayDirection() * limitX1, 0}, EnemyMask()));
+        engine::Physics2D::Linecast(from, from + engine::Vec2{RayDirection() * meleeReach, 0}, EnemyMask()));
 }
 
 // Draws a target from R[lo, hi); written only when `write` (a shield keeps its arm).
@@ -70,7 +70,7 @@ void CharacterController::BarePose(bool enemyRight, bool enemyLeft) {
 void CharacterController::MeleeSwing(bool recoverLeft) {
     const bool hits = MeleeRayHits();
     if (isStabbing) {
-        if (!HeldMeleeIsPoint2() && hits) {
+        if (!HeldMeleeIsUngripped() && hits) {
             if (HaveR) PoseArms(kBladeRight);
             else if (HaveL) PoseArms(kBladeLeft);
             if (!isPetMounts && Draw(0, 5) == 4) Jump();
@@ -105,7 +105,7 @@ void CharacterController::MeleeSwing(bool recoverLeft) {
 }
 
 void CharacterController::Jump() {
-    if (Body2) Body2->AddForce(transform().up() * force, engine::ForceMode2D::Impulse);
+    if (Belly) Belly->AddForce(transform().up() * force, engine::ForceMode2D::Impulse);
 }
 
 void CharacterController::RecoverSwing_L() { RecoverSwing(true); }
@@ -149,7 +149,7 @@ void CharacterController::RecoverSwing(bool left) {
 }
 
 void CharacterController::AudioManagerStab() {
-    if (stabbing && !HeldMeleeIsPoint2()) PlayHeldMeleeSwing();
+    if (stabbing && !HeldMeleeIsUngripped()) PlayHeldMeleeSwing();
 }
 
 void CharacterController::AimWeapon() {

@@ -65,13 +65,13 @@ void CharacterController::Battle(bool left) {
 
 void CharacterController::FindEnemyStart() {
     std::vector<Ref<engine::GameObject>>& list = isPlayer_Left ? playerR : playerL;
-    int& closest = isPlayer_Left ? closestStabbIndex2 : closestStabbIndex3;
+    int& closest = isPlayer_Left ? closestIndexR : closestIndexL;
     list.clear();
     for (engine::GameObject* o : world().FindGameObjectsWithTag(EnemyTag())) list.emplace_back(o);
-    if (!Body1) return;
+    if (!Chest) return;
 
     // The enemy's second child stands for where it is; a target without one is skipped.
-    const Vec2 own = Body1->transform().position().xy();
+    const Vec2 own = Chest->transform().position().xy();
     float best = std::numeric_limits<float>::max();
     int found = -1;
     float foundX = 0;
@@ -97,16 +97,16 @@ void CharacterController::FindEnemyStart() {
     HaveR = !enemyLeft;
 }
 
-void CharacterController::FindEnemyRayCastXanh() {
+void CharacterController::FindEnemyRayCast_L() {
     if (isPlayer_Left) EnemyCheck(true);
 }
 
-void CharacterController::FindEnemyRayCastDo() {
+void CharacterController::FindEnemyRayCast_R() {
     if (!isPlayer_Left) EnemyCheck(false);
 }
 
 void CharacterController::EnemyCheck(bool left) {
-    if (isDie || isPlayer_Left != left || !Body3) return;
+    if (isDie || isPlayer_Left != left || !Hip) return;
     if (HaveR) i = left ? 1.0f : -1.0f;
     else if (HaveL) i = left ? -1.0f : 1.0f;
 
@@ -122,24 +122,24 @@ void CharacterController::EnemyCheck(bool left) {
         StopAllCoroutines();
         OffActionSound();
         EnterStanding();
-        isDected = true;
+        isDetected = true;
         return;
     }
-    if (!isDected) return;
+    if (!isDetected) return;
     ApproachEnemy();
     if (ranged) {
         FixFacing();
         StartHeldGun();
     }
     if (isStabbing) FixFacing();
-    isDected = false;
+    isDetected = false;
 }
 
 // The long sight line from the hip, and its twin at knee height: a machine, a beast or a car
 // lower than the hip would pass under the first.
 CharacterController::Sight CharacterController::EnemyAhead() const {
-    const Vec2 hip = Body3->transform().position().xy();
-    const Vec2 reach{limitX1 * 200 * RayDirection(), 0};
+    const Vec2 hip = Hip->transform().position().xy();
+    const Vec2 reach{meleeReach * 200 * RayDirection(), 0};
     const auto meets = [&](Vec2 from) {
         return static_cast<bool>(engine::Physics2D::Linecast(from, from + reach, EnemyMask()));
     };
@@ -276,13 +276,13 @@ void CharacterController::StopMovePlayer() {
     speed = 0;
     legWait = 0;
     speedAnim = 0;
-    limitX2 = 100;
+    weaponReach = 100;
     limitY = -30;
     for (const Ref<Rigidbody2D>* leg : {&UpLegLeft, &LowerLegLeft, &UpLegRight, &LowerLegRight})
         if (*leg) (*leg)->SetBodyType(engine::RigidbodyType2D::Kinematic);
 }
 
-void CharacterController::ResetVatLy() {
+void CharacterController::ResetPhysics() {
     if (std::optional<FighterSkin> s = skin()) {
         const SkinMasses m = SkinValues(*s).masses;
         SetPartMass(Head, m.head);
@@ -290,8 +290,8 @@ void CharacterController::ResetVatLy() {
         SetPartMass(UpHandRight, m.upHand);
         SetPartMass(LowerHandLeft, m.lowerHand);
         SetPartMass(LowerHandRight, m.lowerHand);
-        SetPartMass(Body1, m.body1);
-        SetPartMass(Body2, m.body2);
+        SetPartMass(Chest, m.chest);
+        SetPartMass(Belly, m.belly);
     }
     // Only while riding: a fighter thrown off keeps its mount's name but not its stiff arms.
     if (!petMounts || !isPetMounts) return;

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/fighter/skin_table.h"
@@ -16,9 +16,9 @@ namespace game {
 RB_COMPONENT(CharacterController) {
     f.Field("body", &CharacterController::body);
     f.Field("Head", &CharacterController::Head);
-    f.Field("Body1", &CharacterController::Body1);
-    f.Field("Body2", &CharacterController::Body2);
-    f.Field("Body3", &CharacterController::Body3);
+    f.Field("Chest", &CharacterController::Chest);
+    f.Field("Belly", &CharacterController::Belly);
+    f.Field("Hip", &CharacterController::Hip);
     f.Field("UpHandLeft", &CharacterController::UpHandLeft);
     f.Field("LowerHandLeft", &CharacterController::LowerHandLeft);
     f.Field("UpHandRight", &CharacterController::UpHandRight);
@@ -33,10 +33,10 @@ RB_COMPONENT(CharacterController) {
     f.Field("legWait", &CharacterController::legWait, engine::range::Duration(60));
     f.Field("force", &CharacterController::force, engine::range::kNonNegative);
     f.Field("anim", &CharacterController::anim);
-    f.Field("joint1", &CharacterController::joint1);
-    f.Field("joint2", &CharacterController::joint2);
+    f.Field("rightHandWeld", &CharacterController::rightHandWeld);
+    f.Field("leftHandWeld", &CharacterController::leftHandWeld);
     f.Field("joint_Pet", &CharacterController::joint_Pet);
-    f.Field("pointStabb_1", &CharacterController::pointStabb_1);
+    f.Field("pointStab_1", &CharacterController::pointStab_1);
     f.Field("pointRanged_Type1", &CharacterController::pointRanged_Type1);
     f.Field("isWeapon", &CharacterController::isWeapon);
     f.Field("isFaceR", &CharacterController::isFaceR);
@@ -45,12 +45,12 @@ RB_COMPONENT(CharacterController) {
     f.Field("isArmor", &CharacterController::isArmor);
     f.Field("isShield", &CharacterController::isShield);
     f.Field("isPetMounts", &CharacterController::isPetMounts);
-    f.Field("isXmen", &CharacterController::isXmen);
+    f.Field("isHeadItem", &CharacterController::isHeadItem);
     f.Field("isBomb", &CharacterController::isBomb);
     f.Field("isPlayer_Left", &CharacterController::isPlayer_Left);
     f.Field("isAndroid", &CharacterController::isAndroid);
     f.Field("isRagdoll", &CharacterController::isRagdoll);
-    f.Field("isBambo", &CharacterController::isBambo);
+    f.Field("isBamboo", &CharacterController::isBamboo);
     f.Field("isBone", &CharacterController::isBone);
     f.Field("isHit", &CharacterController::isHit);
     f.Field("isHealAll", &CharacterController::isHealAll);
@@ -61,19 +61,19 @@ RB_COMPONENT(CharacterController) {
     f.Field("bookMagic", &CharacterController::bookMagic);
     f.Field("swordPrisma", &CharacterController::swordPrisma);
     f.Field("isTower", &CharacterController::isTower);
-    f.Field("Effect1", &CharacterController::Effect1);
-    f.Field("Effect2", &CharacterController::Effect2);
+    f.Field("spellAura", &CharacterController::spellAura);
+    f.Field("sideChangeFlash", &CharacterController::sideChangeFlash);
     f.Field("isIce", &CharacterController::isIce);
     f.Field("isBack", &CharacterController::isBack);
     f.Field("isBattle", &CharacterController::isBattle);
     f.Field("layer_L", &CharacterController::layer_L);
     f.Field("layer_R", &CharacterController::layer_R);
-    f.Field("limitX1", &CharacterController::limitX1, ranges::kReach);
-    f.Field("limitX2", &CharacterController::limitX2, ranges::kReach);
+    f.Field("meleeReach", &CharacterController::meleeReach, ranges::kReach);
+    f.Field("weaponReach", &CharacterController::weaponReach, ranges::kReach);
     f.Field("lowSightDrop", &CharacterController::lowSightDrop, ranges::kPieceOffset);
     f.Field("limitY", &CharacterController::limitY, ranges::kPieceOffset);
     f.Field("i", &CharacterController::i);
-    f.Field("isDected", &CharacterController::isDected);
+    f.Field("isDetected", &CharacterController::isDetected);
     f.Field("speed_Stabbing", &CharacterController::speed_Stabbing, ranges::kPace);
     f.Field("HaveL", &CharacterController::HaveL);
     f.Field("HaveR", &CharacterController::HaveR);
@@ -132,16 +132,16 @@ void CharacterController::Update() {
         WaitHit();
     }
 
-    if (isAttack && Body3) {
-        const engine::Vec2 from = Body3->transform().position().xy();
+    if (isAttack && Hip) {
+        const engine::Vec2 from = Hip->transform().position().xy();
         const float d = RayDirection();
         if (isStabbing) {
-            if (engine::Physics2D::Linecast(from, from + engine::Vec2{d * limitX1, 0}, EnemyMask()))
+            if (engine::Physics2D::Linecast(from, from + engine::Vec2{d * meleeReach, 0}, EnemyMask()))
                 OnMeleeContact();
         } else if (isWeapon) {
             const float dy = isPlayer_Left ? limitY : 0.0f;
-            if (engine::Physics2D::Linecast(from, from + engine::Vec2{d * limitX2, dy}, EnemyMask())) AimWeapon();
-        } else if (engine::Physics2D::Linecast(from, from + engine::Vec2{d * limitX1, 0}, EnemyMask())) {
+            if (engine::Physics2D::Linecast(from, from + engine::Vec2{d * weaponReach, dy}, EnemyMask())) AimWeapon();
+        } else if (engine::Physics2D::Linecast(from, from + engine::Vec2{d * meleeReach, 0}, EnemyMask())) {
             OnMeleeContact();
         }
     }
@@ -192,12 +192,12 @@ void CharacterController::SubscribeSideEvents() {
     gm->m_FindGun_R.Add(this, [this] { WaitGun_R(); });
     gm->m_FindArmor_L.Add(this, [this] { WaitArmor_L(); });
     gm->m_FindArmor_R.Add(this, [this] { WaitArmor_R(); });
-    gm->m_FindShile_L.Add(this, [this] { WaitShiled_L(); });
-    gm->m_FindShile_R.Add(this, [this] { WaitShiled_R(); });
+    gm->m_FindShield_L.Add(this, [this] { WaitShield_L(); });
+    gm->m_FindShield_R.Add(this, [this] { WaitShield_R(); });
     gm->m_FindPet_L.Add(this, [this] { WaitPet_L(); });
     gm->m_FindPet_R.Add(this, [this] { WaitPet_R(); });
-    gm->m_FindXmen_L.Add(this, [this] { WaitXmen_L(); });
-    gm->m_FindXmen_R.Add(this, [this] { WaitXmen_R(); });
+    gm->m_FindHeadItem_L.Add(this, [this] { WaitHeadItem_L(); });
+    gm->m_FindHeadItem_R.Add(this, [this] { WaitHeadItem_R(); });
     gm->m_FindBomb_L.Add(this, [this] { WaitBomb_L(); });
     gm->m_FindBomb_R.Add(this, [this] { WaitBomb_R(); });
 }
@@ -219,28 +219,28 @@ void CharacterController::ClearItemEvents(bool left) {
 
 // --- helpers ---
 
-Blance* CharacterController::PartOf(const engine::Ref<engine::Rigidbody2D>& part) {
+BodyPart* CharacterController::PartOf(const engine::Ref<engine::Rigidbody2D>& part) {
     engine::Rigidbody2D* rb = part.get();
-    return rb ? rb->GetComponent<Blance>() : nullptr;
+    return rb ? rb->GetComponent<BodyPart>() : nullptr;
 }
 
 void CharacterController::SetTarget(const engine::Ref<engine::Rigidbody2D>& part, float degrees) {
-    if (Blance* b = PartOf(part)) b->targetRotation = degrees;
+    if (BodyPart* b = PartOf(part)) b->targetRotation = degrees;
 }
 
 float CharacterController::Target(const engine::Ref<engine::Rigidbody2D>& part) {
-    Blance* b = PartOf(part);
+    BodyPart* b = PartOf(part);
     return b ? b->targetRotation : 0.0f;
 }
 
 std::vector<engine::Ref<engine::Rigidbody2D>> CharacterController::AllParts() const {
-    return {Head,   UpHandLeft, LowerHandLeft, LowerHandRight, UpHandRight, Body1,
-            Body2,  Body3,      UpLegLeft,     LowerLegLeft,   LowerLegRight, UpLegRight};
+    return {Head,   UpHandLeft, LowerHandLeft, LowerHandRight, UpHandRight, Chest,
+            Belly,  Hip,      UpLegLeft,     LowerLegLeft,   LowerLegRight, UpLegRight};
 }
 
 std::optional<FighterSkin> CharacterController::skin() const {
     if (isAndroid) return FighterSkin::Robot;
-    if (isBambo) return FighterSkin::Bamboo;
+    if (isBamboo) return FighterSkin::Bamboo;
     if (isRagdoll) return FighterSkin::Human;
     if (isBone) return FighterSkin::Skeleton;
     return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 // The ragdoll fighter as a whole. Its root carries this component; twelve body-part objects hang
-// below it, each with a rigid body, a hinge to the part above, a body part (Blance) that turns
+// below it, each with a rigid body, a hinge to the part above, a body part (BodyPart) that turns
 // the part toward its target angle every frame, and for the torso also a fixed joint while alive.
 // The fighter poses itself only by writing those target angles.
 //
@@ -32,7 +32,7 @@ class HingeJoint2D;
 
 namespace game {
 
-class Blance;
+class BodyPart;
 struct Armor;
 struct DataArmor;
 struct Data_Magic;
@@ -42,7 +42,7 @@ class CharacterController : public engine::Component {
 public:
     // --- template: parts ---
     std::vector<engine::Ref<engine::GameObject>> body;  // the twelve body-part objects
-    engine::Ref<engine::Rigidbody2D> Head, Body1, Body2, Body3;
+    engine::Ref<engine::Rigidbody2D> Head, Chest, Belly, Hip;
     engine::Ref<engine::Rigidbody2D> UpHandLeft, LowerHandLeft, UpHandRight, LowerHandRight;
     engine::Ref<engine::Rigidbody2D> UpLegLeft, LowerLegLeft, UpLegRight, LowerLegRight;
     engine::Ref<engine::GameObject> LegLeft, LegRight;  // leg sprites (re-skin)
@@ -50,46 +50,46 @@ public:
     // --- template: movement and reach ---
     float speed = 2;       // walk nudge, units per second
     float legWait = 0.5f;  // seconds between nudges
-    float force = 0;       // jump push on Body2
+    float force = 0;       // jump push on Belly
     engine::Ref<engine::ClipPlayer> anim;
-    engine::Ref<engine::FixedJoint2D> joint1, joint2, joint_Pet;
+    engine::Ref<engine::FixedJoint2D> rightHandWeld, leftHandWeld, joint_Pet;
 
     // --- held items (pick-ups) ---
     engine::Ref<engine::GameObject> ranged, stabbing, petMounts;
-    engine::Ref<engine::GameObject> pointStabb_1, pointRanged_Type1;
+    engine::Ref<engine::GameObject> pointStab_1, pointRanged_Type1;
     bool isWeapon = false;
     bool isFaceR = false;
     bool isStabbing = false;
     bool isRanger = false;
-    bool isArmor = false, isShield = false, isPetMounts = false, isXmen = false, isBomb = false;
+    bool isArmor = false, isShield = false, isPetMounts = false, isHeadItem = false, isBomb = false;
     bool isPlayer_Left = false;
     engine::RoutineHandle Move_L = 0, Move_R = 0;  // walk nudges made at set-up (not running)
-    bool isAndroid = false, isRagdoll = false, isBambo = false, isBone = false;  // skin
+    bool isAndroid = false, isRagdoll = false, isBamboo = false, isBone = false;  // skin
     bool isHit = false;      // a hit sound played less than 3 s ago
     bool isHealAll = false;  // the bleed-out of every part has started (body parts own it)
     bool isFire = false;     // burning mark of fire shots
     bool isJetPack = false, isBookMagic = false;
     engine::Ref<engine::GameObject> jetPack, bookMagic, swordPrisma;
     bool isTower = false;    // stationary tower gunner
-    engine::Ref<engine::GameObject> Effect1;
-    engine::TemplateRef Effect2;
+    engine::Ref<engine::GameObject> spellAura;
+    engine::TemplateRef sideChangeFlash;
     bool isIce = false;
     bool isBack = false;
     bool isBattle = false;   // subscribed to the side events
     engine::LayerMask layer_L = 0, layer_R = 0;  // body layers of each team
-    float limitX1 = 0;       // melee reach; the enemy ray is 200 times as long
+    float meleeReach = 0;       // melee reach; the enemy ray is 200 times as long
     float lowSightDrop = 0;  // how far below the hip the enemy check's second line runs
-    float limitX2 = 0;       // weapon reach
+    float weaponReach = 0;       // weapon reach
     float limitY = 0;        // vertical offset of a left fighter's weapon ray end
     float i = 1;             // forward sign
-    bool isDected = false;   // the last enemy check saw nothing
+    bool isDetected = false;   // the last enemy check saw nothing
     float speed_Stabbing = 1;   // recovery to next attack, seconds
     float speed_Stabbing2 = 1;  // swing to recovery, seconds
     std::vector<engine::Ref<engine::GameObject>> playerR;  // enemies of a left fighter
-    int closestStabbIndex2 = 0;
+    int closestIndexR = 0;
     bool HaveL = false;
     std::vector<engine::Ref<engine::GameObject>> playerL;  // enemies of a right fighter
-    int closestStabbIndex3 = 0;
+    int closestIndexL = 0;
     bool HaveR = false;
     bool isAttack = false;   // the per-frame attack rays are armed
     float speedAnim = 0;     // walk clip speed
@@ -124,8 +124,8 @@ public:
     // The gravity scale of every body part.
     void SetBodyGravity(float scale);
     void FindEnemyStart();
-    void FindEnemyRayCastXanh();
-    void FindEnemyRayCastDo();
+    void FindEnemyRayCast_L();
+    void FindEnemyRayCast_R();
     void ApproachEnemy();
     void FixFacing();
     engine::Routine WalkRoutine_L(float wait);
@@ -136,7 +136,7 @@ public:
     void ChangeSpeed(float amount);
     void StopMove();
     void StopMovePlayer();
-    void ResetVatLy();
+    void ResetPhysics();
     // Turn to the left (true) or right and walk that way.
     void FaceCharacter(bool faceLeft);
     // Grip the held item again after a turn.
@@ -186,10 +186,10 @@ public:
     void WaitPet_R();
     void WaitArmor_L();
     void WaitArmor_R();
-    void WaitShiled_L();
-    void WaitShiled_R();
-    void WaitXmen_L();
-    void WaitXmen_R();
+    void WaitShield_L();
+    void WaitShield_R();
+    void WaitHeadItem_L();
+    void WaitHeadItem_R();
     void WaitBomb_L();
     void WaitBomb_R();
     // Ends every item search of this fighter (battle start); its other timers run on.
@@ -202,21 +202,21 @@ public:
     bool Pick_Stabbing(engine::GameObject* item);
     bool Pick_Armor(engine::GameObject* item);
     bool Pick_Shield(engine::GameObject* item);
-    bool Pick_Xmen(engine::GameObject* item);
+    bool Pick_HeadItem(engine::GameObject* item);
     bool Pick_Bomb(engine::GameObject* item);
-    bool Pick_PetMounst(engine::GameObject* item);
+    bool Pick_Mount(engine::GameObject* item);
 
     // --- mounts and riding (pet_riding.cpp) ---
-    void MomustPet(engine::GameObject* mount);
+    void MountPet(engine::GameObject* mount);
     engine::Routine RidePose(float count, engine::Ref<engine::GameObject> mount);
     // The mount runs at the enemy (rider stiff) or stands (arms and legs free).
-    void CharacterCuoiThu();
-    void CharacterEndCuoiThu();
+    void RiderCharge();
+    void RiderChargeEnd();
     // The side's fixed facing of a rider's head, lower legs and held items.
-    void Back_Horse_Green();
-    void Back_Horse_Red();
+    void Back_Horse_L();
+    void Back_Horse_R();
     // Thrown off: fights on foot again.
-    void OutThu();
+    void Dismount();
     // How far ahead of its hips a mounted fighter's blow lands: a gun's reach, a blade's with the
     // saddle's addition, bare fists no farther than on foot.
     float SaddleReach() const;
@@ -226,8 +226,8 @@ public:
     // --- ranged items (ranged_pickup.cpp, ranged_grip.cpp) ---
     // Into the hands: mode 1 both hands at the weapon point, mode 2 the right hand at the hand
     // point; any other mode only puts the item on the held-item layer under the fighter.
-    void GrapRanged_Point(int mode, engine::GameObject* item);
-    void Rang_M1991(engine::GameObject* item);
+    void GripRanged_Point(int mode, engine::GameObject* item);
+    void Rang_M1911(engine::GameObject* item);
     void Rang_M249(engine::GameObject* item);
     // A paired gun at the end of a lower arm, pointing along it; null without a template.
     engine::GameObject* Spawn_DoubleGun(const engine::TemplateRef& piece, engine::Rigidbody2D& arm);
@@ -237,11 +237,11 @@ public:
     // --- melee weapons, shields, armour, vests and head items ---
     // (melee_pickup.cpp, shield_pickup.cpp, armour_pickup.cpp, worn_pickup.cpp, freezing.cpp)
     const DataArmor* dataArmor = nullptr;  // the pieces worn and held; the loaded tables when unset
-    void GrapStabbing_Point(bool oneHand, engine::GameObject* item);
+    void GripStabbing_Point(bool oneHand, engine::GameObject* item);
     engine::Routine MeleeGripOneHand(float count, bool attach, engine::Ref<engine::GameObject> item);
     engine::Routine MeleeGripTwoHands(float count, bool attach, engine::Ref<engine::GameObject> item);
     // Copies of pieces placed at a world point and attached to a body part; null without a template.
-    engine::GameObject* Spawn_Stabb(const engine::TemplateRef& piece, engine::Vec3 at, engine::Rigidbody2D& arm,
+    engine::GameObject* Spawn_Stab(const engine::TemplateRef& piece, engine::Vec3 at, engine::Rigidbody2D& arm,
                                     engine::Vec3 euler);
     engine::GameObject* Spawn_Shield(const engine::TemplateRef& piece, engine::Vec3 at, engine::Rigidbody2D& arm);
     engine::GameObject* Spawn_BodyArmor(const engine::TemplateRef& piece, engine::Vec3 at, engine::Rigidbody2D& part);
@@ -266,8 +266,8 @@ public:
 
     // --- helpers other code uses ---
     // The body part on one of the part bodies, or null when the part is gone.
-    static Blance* PartOf(const engine::Ref<engine::Rigidbody2D>& part);
-    // Target angle of a part; does nothing when the part (or its Blance) is gone.
+    static BodyPart* PartOf(const engine::Ref<engine::Rigidbody2D>& part);
+    // Target angle of a part; does nothing when the part (or its BodyPart) is gone.
     static void SetTarget(const engine::Ref<engine::Rigidbody2D>& part, float degrees);
     static float Target(const engine::Ref<engine::Rigidbody2D>& part);
     // The twelve parts in the order death walks them.
@@ -333,7 +333,7 @@ private:
     // What the fighter needs of the items it holds (character_held_items.cpp).
     enum class RangedClass { None, Pistol, Thrown, Bow, Other };
     RangedClass HeldRangedClass() const;
-    bool HeldMeleeIsPoint2() const;
+    bool HeldMeleeIsUngripped() const;
     void StartHeldGun();
     void StopHeldGun();
     void StopHeldGunForGood();

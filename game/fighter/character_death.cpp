@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/hinge_joint.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/core/audio_manager.h"
 #include "game/fighter/character_controller.h"
 
@@ -32,13 +32,13 @@ void CharacterController::Die() {
     WithdrawFromEvents();
 
     // The torso folds: its welds give way to its hinges.
-    for (const Ref<Rigidbody2D>* seg : {&Body1, &Body2, &Body3}) {
+    for (const Ref<Rigidbody2D>* seg : {&Chest, &Belly, &Hip}) {
         if (!*seg) continue;
         if (auto* weld = (*seg)->GetComponent<engine::FixedJoint2D>()) weld->SetEnabled(false);
         if (auto* hinge = (*seg)->GetComponent<engine::HingeJoint2D>()) hinge->SetEnabled(true);
     }
-    if (Body3) Body3->SetBodyType(engine::RigidbodyType2D::Dynamic);
-    for (const Ref<Rigidbody2D>* p : {&Body1, &Body2, &Body3, &Head, &UpLegLeft, &UpLegRight, &LowerLegLeft,
+    if (Hip) Hip->SetBodyType(engine::RigidbodyType2D::Dynamic);
+    for (const Ref<Rigidbody2D>* p : {&Chest, &Belly, &Hip, &Head, &UpLegLeft, &UpLegRight, &LowerLegLeft,
                                       &LowerLegRight})
         if (*p) (*p)->SetConstraints(engine::RigidbodyConstraints2D::None);
 
@@ -65,7 +65,7 @@ std::optional<WalkSound> WalkSoundOf(std::optional<FighterSkin> s) {
     switch (*s) {
         case FighterSkin::Human:
         case FighterSkin::Skeleton: return WalkSound{&AudioManager::wRagdoll, &AudioManager::walkRagdoll};
-        case FighterSkin::Bamboo: return WalkSound{&AudioManager::wBambo, &AudioManager::walkBambo};
+        case FighterSkin::Bamboo: return WalkSound{&AudioManager::wBamboo, &AudioManager::walkBamboo};
         case FighterSkin::Robot: return WalkSound{&AudioManager::wAndroid, &AudioManager::walkAndroid};
     }
     return std::nullopt;
@@ -73,7 +73,7 @@ std::optional<WalkSound> WalkSoundOf(std::optional<FighterSkin> s) {
 // Human and skeleton share the walk loop; they are tested before bamboo and robot.
 std::optional<FighterSkin> WalkSkin(const CharacterController& c) {
     if (c.isRagdoll || c.isBone) return FighterSkin::Human;
-    if (c.isBambo) return FighterSkin::Bamboo;
+    if (c.isBamboo) return FighterSkin::Bamboo;
     if (c.isAndroid) return FighterSkin::Robot;
     return std::nullopt;
 }
@@ -98,7 +98,7 @@ void CharacterController::OffActionSound() { PlayWalkLoop(*this, false); }
 void CharacterController::BreakLimb(const Ref<Rigidbody2D>& part) {
     if (part)
         if (auto* hinge = part->GetComponent<engine::HingeJoint2D>()) hinge->SetEnabled(false);
-    if (Blance* b = PartOf(part)) b->WaitOff();
+    if (BodyPart* b = PartOf(part)) b->WaitOff();
     StopAllCoroutines();
 }
 

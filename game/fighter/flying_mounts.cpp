@@ -15,7 +15,7 @@ namespace {
 using C = CharacterController;
 const RiderSeat::Pose kBroomPose{RiderSeat::Carry::Parts,
                                  {&C::UpLegLeft, &C::UpLegRight},
-                                 {&C::Body1, &C::Body2, &C::Body3},
+                                 {&C::Chest, &C::Belly, &C::Hip},
                                  {&C::LowerLegLeft, &C::LowerLegRight}};
 }  // namespace
 
@@ -41,7 +41,7 @@ bool CharacterController::Armor_Broom(engine::GameObject* item) {
     isFaceR = isPlayer_Left;
     Broom->transform().SetParent(&transform(), true);
     Broom->transform().SetLocalScale({isPlayer_Left ? 1.0f : -1.0f, 1, 1});
-    const engine::Vec2 hips = Body3 ? Body3->transform().position().xy() : transform().position().xy();
+    const engine::Vec2 hips = Hip ? Hip->transform().position().xy() : transform().position().xy();
     RiderSeat& seat = RiderSeat::On(*Broom);
     seat.Seat(*this, kBroomPose, hips);
     // A rider let go (dead) falls off, and the broom it no longer rides goes away.

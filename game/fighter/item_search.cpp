@@ -34,7 +34,7 @@ const KindRow kRows[N] = {
     /* Pet      */ {{80, 15}, &SideTags::pet, true, false},
     /* Armor    */ {{15, 15}, &SideTags::armor, false, true},
     /* Shield   */ {{7, 7}, &SideTags::shield, false, true},
-    /* Xmen     */ {{15, 15}, &SideTags::xmen, false, true},
+    /* HeadItem     */ {{15, 15}, &SideTags::headItem, false, true},
     /* Bomb     */ {{15, 15}, &SideTags::bomb, false, true},
 };
 
@@ -48,7 +48,7 @@ bool HasKindMarker(ItemKind kind, const engine::GameObject& o) {
         case ItemKind::Pet: return o.GetComponent<IPetDamage>() != nullptr;
         case ItemKind::Armor: return o.GetComponent<IArmorItem>() != nullptr;
         case ItemKind::Shield: return o.GetComponent<IShieldItem>() != nullptr;
-        case ItemKind::Xmen: return o.GetComponent<IXmenItem>() != nullptr;
+        case ItemKind::HeadItem: return o.GetComponent<IHeadItemPickup>() != nullptr;
         case ItemKind::Bomb: return o.GetComponent<IBombItem>() != nullptr;
     }
     return false;
@@ -86,7 +86,7 @@ bool ItemSearch::Holds(ItemKind kind) const {
         case ItemKind::Pet: return c.isPetMounts;
         case ItemKind::Armor: return c.isArmor;
         case ItemKind::Shield: return c.isShield;
-        case ItemKind::Xmen: return c.isXmen;
+        case ItemKind::HeadItem: return c.isHeadItem;
         case ItemKind::Bomb: return c.isBomb;
     }
     return false;
@@ -110,7 +110,7 @@ bool ItemSearch::MayStart(ItemKind kind) const {
             return !melee || melee->LeavesShieldHandFree();
         }
         case ItemKind::Pet:
-        case ItemKind::Xmen:
+        case ItemKind::HeadItem:
         case ItemKind::Bomb: return true;
     }
     return false;
@@ -168,8 +168,8 @@ void ItemSearch::Find(ItemKind kind) {
     }
 
     // The shield arm stays raised on the side the fighter faces.
-    if (kind == ItemKind::Stabbing && c->isShield && c->Body1) {
-        const bool mirrored = c->Body1->transform().localScale().x < 0;
+    if (kind == ItemKind::Stabbing && c->isShield && c->Chest) {
+        const bool mirrored = c->Chest->transform().localScale().x < 0;
         CharacterController::SetTarget(c->LowerHandLeft, mirrored ? -90.0f : 90.0f);
     }
 }
@@ -248,10 +248,10 @@ void CharacterController::WaitPet_L() { ItemSearch::Of(*this).Begin(ItemKind::Pe
 void CharacterController::WaitPet_R() { ItemSearch::Of(*this).Begin(ItemKind::Pet, false); }
 void CharacterController::WaitArmor_L() { ItemSearch::Of(*this).Begin(ItemKind::Armor, true); }
 void CharacterController::WaitArmor_R() { ItemSearch::Of(*this).Begin(ItemKind::Armor, false); }
-void CharacterController::WaitShiled_L() { ItemSearch::Of(*this).Begin(ItemKind::Shield, true); }
-void CharacterController::WaitShiled_R() { ItemSearch::Of(*this).Begin(ItemKind::Shield, false); }
-void CharacterController::WaitXmen_L() { ItemSearch::Of(*this).Begin(ItemKind::Xmen, true); }
-void CharacterController::WaitXmen_R() { ItemSearch::Of(*this).Begin(ItemKind::Xmen, false); }
+void CharacterController::WaitShield_L() { ItemSearch::Of(*this).Begin(ItemKind::Shield, true); }
+void CharacterController::WaitShield_R() { ItemSearch::Of(*this).Begin(ItemKind::Shield, false); }
+void CharacterController::WaitHeadItem_L() { ItemSearch::Of(*this).Begin(ItemKind::HeadItem, true); }
+void CharacterController::WaitHeadItem_R() { ItemSearch::Of(*this).Begin(ItemKind::HeadItem, false); }
 void CharacterController::WaitBomb_L() { ItemSearch::Of(*this).Begin(ItemKind::Bomb, true); }
 void CharacterController::WaitBomb_R() { ItemSearch::Of(*this).Begin(ItemKind::Bomb, false); }
 
@@ -269,10 +269,10 @@ void CharacterController::RestartItemSearches() {
     WaitPet_R();
     WaitArmor_L();
     WaitArmor_R();
-    WaitXmen_L();
-    WaitXmen_R();
-    WaitShiled_L();
-    WaitShiled_R();
+    WaitHeadItem_L();
+    WaitHeadItem_R();
+    WaitShield_L();
+    WaitShield_R();
     WaitBomb_L();
     WaitBomb_R();
 }

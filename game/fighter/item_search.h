@@ -24,7 +24,7 @@ namespace game {
 
 class CharacterController;
 
-enum class ItemKind { Stabbing, Gun, Pet, Armor, Shield, Xmen, Bomb };
+enum class ItemKind { Stabbing, Gun, Pet, Armor, Shield, HeadItem, Bomb };
 inline constexpr std::size_t kItemKindCount = 7;
 
 // What the searches read of a free item's descriptor. The descriptors of items that stay in the

@@ -13,7 +13,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/bodyparts/pixel_color.h"
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
@@ -34,8 +34,8 @@ struct MagicPiece {
     const char* field;
 };
 const MagicPiece kPieces[] = {
-    {&CharacterController::Head, "Head"},          {&CharacterController::Body1, "Body1"},
-    {&CharacterController::Body2, "Body2"},        {&CharacterController::Body3, "Body3"},
+    {&CharacterController::Head, "Head"},          {&CharacterController::Chest, "Chest"},
+    {&CharacterController::Belly, "Belly"},        {&CharacterController::Hip, "Hip"},
     {&CharacterController::UpHandLeft, "UpHandLeft"}, {&CharacterController::UpHandRight, "UpHandRight"},
     {&CharacterController::LowerHandLeft, "LowHandLeft"}, {&CharacterController::LowerHandRight, "LowHandRight"},
     {&CharacterController::UpLegLeft, "UpLegLeft"}, {&CharacterController::UpLegRight, "UpLegRight"},
@@ -49,7 +49,7 @@ const Data_Magic* MagicOf(const CharacterController& c) {
     if (c.isAndroid) return &t.magic(MagicSkin::Robot);
     if (c.isBone) return &t.magic(MagicSkin::Skeleton);
     if (c.isRagdoll) return &t.magic(MagicSkin::Human);
-    if (c.isBambo) return &t.magic(MagicSkin::Bamboo);
+    if (c.isBamboo) return &t.magic(MagicSkin::Bamboo);
     return nullptr;
 }
 
@@ -77,11 +77,11 @@ void MoveOnBoard(GameController& board, engine::GameObject& o, bool toLeft) {
     if (toLeft) {
         board.minus_Right(&o, 1);
         board.numCharacter += 1;
-        board.Addpeople_Left(&o, 1);
+        board.AddUnit_Left(&o, 1);
     } else {
         board.minus_Left(&o, 1);
         board.numCharacter -= 1;
-        board.Addpeople_Right(&o, 1);
+        board.AddUnit_Right(&o, 1);
     }
 }
 
@@ -136,7 +136,7 @@ void CharacterController::MagicCharacter(const Data_Magic& magic, bool left) {
     for (const MagicPiece& p : kPieces) {
         engine::Rigidbody2D* part = (this->*p.part).get();
         if (!part || !show(&part->gameObject(), p.field)) continue;
-        if (Blance* b = part->GetComponent<Blance>(); b && !b->isHead_Bone) b->UpdateCharacterTexture();
+        if (BodyPart* b = part->GetComponent<BodyPart>(); b && !b->isBonePart) b->UpdateCharacterTexture();
     }
     for (auto [leg, field] : {std::pair{LegLeft.get(), "LegLeft"}, std::pair{LegRight.get(), "LegRight"}})
         if (show(leg, field))
@@ -144,9 +144,9 @@ void CharacterController::MagicCharacter(const Data_Magic& magic, bool left) {
 }
 
 void CharacterController::Spawn_Effect() {
-    if (!Effect2 || !Body2) return;
-    const engine::Transform& at = Body2->transform();
-    engine::GameObject& flash = world().Instantiate(*Effect2.get(), at.position(), at.eulerAngles());
+    if (!sideChangeFlash || !Belly) return;
+    const engine::Transform& at = Belly->transform();
+    engine::GameObject& flash = world().Instantiate(*sideChangeFlash.get(), at.position(), at.eulerAngles());
     world().Destroy(&flash, kFlashSeconds);
 }
 

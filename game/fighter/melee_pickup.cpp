@@ -67,13 +67,13 @@ engine::FixedJoint2D* Weld(GameObject& item, Rigidbody2D& arm) {
 
 // --- what the fighter asks of its melee weapon ---
 
-bool CharacterController::HeldMeleeIsPoint2() const {
+bool CharacterController::HeldMeleeIsUngripped() const {
     const StabbingManager* m = MeleeOf(stabbing);
-    return m && m->itemTypeStabbing == StabbingItemType::Point_2;
+    return m && m->itemTypeStabbing == StabbingItemType::Ungripped;
 }
 
 void CharacterController::PlayHeldMeleeSwing() {
-    if (StabbingManager* m = MeleeOf(stabbing)) m->StabbAudioAtk();
+    if (StabbingManager* m = MeleeOf(stabbing)) m->StabAudioAttack();
 }
 
 // The weapon arm broke: the weapon turns solid, so only its solid hits on the enemy side count,
@@ -81,7 +81,7 @@ void CharacterController::PlayHeldMeleeSwing() {
 void CharacterController::DisarmHeldMelee() {
     if (!stabbing) return;
     SetTriggers(*stabbing, false);
-    if (StabbingManager* m = MeleeOf(stabbing)) m->StabbAudioOff();
+    if (StabbingManager* m = MeleeOf(stabbing)) m->StabAudioOff();
 }
 
 // --- taking it ---
@@ -102,13 +102,13 @@ bool CharacterController::Pick_Stabbing(GameObject* item) {
     }
     if (row.itemAnimator)
         if (auto* clips = item->GetComponent<engine::ClipPlayer>()) clips->SetEnabled(true);
-    if (row.reach) limitX1 = *row.reach;
+    if (row.reach) meleeReach = *row.reach;
     if (row.pace) speed_Stabbing = *row.pace;
 
     switch (row.grip) {
         case MeleeGrip::None: break;
-        case MeleeGrip::OneHand: GrapStabbing_Point(true, item); break;
-        case MeleeGrip::TwoHands: GrapStabbing_Point(false, item); break;
+        case MeleeGrip::OneHand: GripStabbing_Point(true, item); break;
+        case MeleeGrip::TwoHands: GripStabbing_Point(false, item); break;
         case MeleeGrip::Pieces: {
             // The taken item stays, hidden, as the fighter's weapon (and goes with the fighter);
             // blades go on the arms.
@@ -120,7 +120,7 @@ bool CharacterController::Pick_Stabbing(GameObject* item) {
                 const engine::TemplateRef* piece = pickup::Piece(table, field);
                 if (!piece || !arm) return;
                 const pickup::ArmPlace at = pickup::AlongArm(arm->transform(), drop, isFaceR);
-                Spawn_Stabb(*piece, at.position, *arm, at.euler);
+                Spawn_Stab(*piece, at.position, *arm, at.euler);
             };
             place(row.rightPiece, LowerHandRight);
             place(row.leftPiece, LowerHandLeft);
@@ -135,7 +135,7 @@ bool CharacterController::Pick_Stabbing(GameObject* item) {
     return true;
 }
 
-GameObject* CharacterController::Spawn_Stabb(const engine::TemplateRef& piece, Vec3 at, Rigidbody2D& arm,
+GameObject* CharacterController::Spawn_Stab(const engine::TemplateRef& piece, Vec3 at, Rigidbody2D& arm,
                                              Vec3 euler) {
     if (!piece) return nullptr;
     GameObject& copy = world().Instantiate(*piece.get(), at, euler);
@@ -151,7 +151,7 @@ namespace {
 
 // The hand point: the template's, else the end of the right lower arm, turned as the arm.
 Pose HandPoint(const CharacterController& c) {
-    if (GameObject* p = c.pointStabb_1.get()) return {p->transform().position(), p->transform().eulerAngles()};
+    if (GameObject* p = c.pointStab_1.get()) return {p->transform().position(), p->transform().eulerAngles()};
     if (Rigidbody2D* arm = c.LowerHandRight.get()) {
         const engine::Transform& t = arm->transform();
         return {Vec3{t.TransformPoint({0, -CharacterController::kHandEnd}), t.position().z}, Vec3{0, 0, t.angle()}};
@@ -162,7 +162,7 @@ Pose HandPoint(const CharacterController& c) {
 // The weapon point: the template's, else in front of the torso.
 Pose TorsoPoint(const CharacterController& c) {
     if (GameObject* p = c.pointRanged_Type1.get()) return {p->transform().position(), p->transform().eulerAngles()};
-    if (Rigidbody2D* torso = c.Body2.get()) {
+    if (Rigidbody2D* torso = c.Belly.get()) {
         const float ahead = c.isFaceR ? kTorsoReach : -kTorsoReach;
         return {torso->transform().position() + Vec3{ahead, 0, 0}, {}};
     }
@@ -176,7 +176,7 @@ void Snap(GameObject& item, const Pose& p) {
 
 }  // namespace
 
-void CharacterController::GrapStabbing_Point(bool oneHand, GameObject* item) {
+void CharacterController::GripStabbing_Point(bool oneHand, GameObject* item) {
     if (!item) return;
     const int layer = pickup::PutOnHeldLayer(*item, isPlayer_Left);
     if (layer >= 0) LayerIgnoreRaycast = layer;
@@ -206,11 +206,11 @@ void ZeroTargets(std::initializer_list<const Ref<Rigidbody2D>*> parts) {
 
 // Joined to the right hand: the pose is freed for the swing, the weapon turned with its holder.
 void AttachOneHand(CharacterController& c, GameObject& item) {
-    c.joint1 = Weld(item, *c.LowerHandRight);
+    c.rightHandWeld = Weld(item, *c.LowerHandRight);
     if (!c.isShield) ZeroTargets({&c.UpHandLeft, &c.UpHandRight, &c.LowerHandLeft, &c.LowerHandRight});
     if (!c.isPetMounts) ZeroTargets({&c.UpLegLeft, &c.UpLegRight, &c.LowerLegLeft, &c.LowerLegRight});
     const StabbingManager* m = item.GetComponent<StabbingManager>();
-    const StabbingItemType kind = m ? m->itemTypeStabbing : StabbingItemType::Point_2;
+    const StabbingItemType kind = m ? m->itemTypeStabbing : StabbingItemType::Ungripped;
     // Every one-hand weapon turns with its holder, so none is held pointing backward.
     item.transform().SetLocalScale({c.isFaceR ? 1.0f : -1.0f, 1, 1});
     if (kind == StabbingItemType::Arbiter || kind == StabbingItemType::Stormbreaker)
@@ -221,8 +221,8 @@ void AttachOneHand(CharacterController& c, GameObject& item) {
 void AttachTwoHands(CharacterController& c, GameObject& item) {
     item.SetActive(true);
     item.transform().SetLocalScale({c.isFaceR ? 1.0f : -1.0f, 1, 1});
-    c.joint1 = Weld(item, *c.LowerHandRight);
-    c.joint2 = Weld(item, *c.LowerHandLeft);
+    c.rightHandWeld = Weld(item, *c.LowerHandRight);
+    c.leftHandWeld = Weld(item, *c.LowerHandLeft);
     SetTriggers(item, true);
 }
 
@@ -263,9 +263,9 @@ void CharacterController::GripHeldMelee() {
     if (!item || !m) return;
     hands::Release(*item, LowerHandLeft.get(), LowerHandRight.get());
     switch (m->itemTypeStabbing) {
-        case StabbingItemType::ChainSaw: GrapStabbing_Point(false, item); break;
-        case StabbingItemType::Point_2: break;
-        default: GrapStabbing_Point(true, item); break;
+        case StabbingItemType::ChainSaw: GripStabbing_Point(false, item); break;
+        case StabbingItemType::Ungripped: break;
+        default: GripStabbing_Point(true, item); break;
     }
 }
 

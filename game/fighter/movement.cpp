@@ -20,10 +20,10 @@ RB_COMPONENT(Movement) {
     f.Field("legWait", &Movement::legWait);
     f.Field("body", &Movement::body);
     f.Field("animTest", &Movement::animTest);
-    f.Field("ak_47", &Movement::ak_47);
-    f.Field("riu", &Movement::riu);
-    f.Field("pointGun", &Movement::pointGun);
-    f.Field("pointRiu", &Movement::pointRiu);
+    f.Field("rifle", &Movement::rifle);
+    f.Field("axe", &Movement::axe);
+    f.Field("pointRifle", &Movement::pointRifle);
+    f.Field("pointAxe", &Movement::pointAxe);
     f.Field("UpHandR", &Movement::UpHandR);
     f.Field("UpHandL", &Movement::UpHandL);
     f.Field("lowerHandR", &Movement::lowerHandR);
@@ -31,7 +31,7 @@ RB_COMPONENT(Movement) {
     f.Field("UpLegR", &Movement::UpLegR);
     f.Field("UpLegL", &Movement::UpLegL);
     f.Field("lowerLegR", &Movement::lowerLegR);
-    f.Field("loweLegL", &Movement::loweLegL);
+    f.Field("lowerLegL", &Movement::lowerLegL);
     f.Field("walkClip", &Movement::walkClip);
     f.Field("walkLeftClip", &Movement::walkLeftClip);
     f.Field("attackClip", &Movement::attackClip);
@@ -42,10 +42,10 @@ constexpr const char* kAxis = "Horizontal";
 }
 
 void Movement::Awake() {
-    uiCalls().On("Gun", [this] { Gun(); });
-    uiCalls().On("Gun2", [this] { Gun2(); });
-    uiCalls().On("Riu", [this] { Riu(); });
-    uiCalls().On("Riu2", [this] { Riu2(); });
+    uiCalls().On("HoldRifle", [this] { HoldRifle(); });
+    uiCalls().On("DropRifle", [this] { DropRifle(); });
+    uiCalls().On("HoldAxe", [this] { HoldAxe(); });
+    uiCalls().On("DropAxe", [this] { DropAxe(); });
     uiCalls().On("Attack", [this] { Attack(); });
 }
 
@@ -63,8 +63,8 @@ void Movement::Update() {
     };
     static constexpr KeyAction kKeys[] = {
         {engine::KeyCode::G, &Movement::AttackKey}, {engine::KeyCode::K, &Movement::MirrorBody},
-        {engine::KeyCode::L, &Movement::UnmirrorBody}, {engine::KeyCode::P, &Movement::Gun},
-        {engine::KeyCode::O, &Movement::Gun2}};
+        {engine::KeyCode::L, &Movement::UnmirrorBody}, {engine::KeyCode::P, &Movement::HoldRifle},
+        {engine::KeyCode::O, &Movement::DropRifle}};
     for (const KeyAction& k : kKeys)
         if (engine::Input::GetKeyDown(k.key)) (this->*k.act)();
 }
@@ -108,7 +108,7 @@ bool Movement::StartStep(bool right) {
 bool Movement::stepping() const { return IsCoroutineRunning(step_); }
 
 void Movement::GripAxe(float vaTimer) {
-    if (gameObject().activeInHierarchy()) StartCoroutine(AttachRiu(vaTimer));
+    if (gameObject().activeInHierarchy()) StartCoroutine(AttachAxe(vaTimer));
 }
 
 void Movement::AttackKey() {
@@ -149,48 +149,48 @@ void Movement::Attack() {
 
 // --- the rifle ---
 
-bool Movement::holdsRifle() const { return ak_47 && hands::Holds(*ak_47, lowerHandL.get(), lowerHandR.get()); }
+bool Movement::holdsRifle() const { return rifle && hands::Holds(*rifle, lowerHandL.get(), lowerHandR.get()); }
 
 // Hidden while it is moved into the hands and welded, shown a moment later in a firing stance.
-void Movement::Gun() {
-    engine::GameObject* rifle = ak_47.get();
+void Movement::HoldRifle() {
+    engine::GameObject* rifle = this->rifle.get();
     if (!rifle || holdsRifle()) return;
     rifle->SetActive(false);
     CharacterController::SetTarget(UpLegL, 25);
     CharacterController::SetTarget(UpLegR, -10);
     CharacterController::SetTarget(lowerLegR, -10);
-    if (lowerHandR) joint1 = hands::Weld(*rifle, *lowerHandR);
-    if (lowerHandL) joint2 = hands::Weld(*rifle, *lowerHandL);
-    if (pointGun) rifle->transform().SetPosition(pointGun->transform().position().xy());
-    Invoke([this] { ShowGun(); }, kShowGunDelay);
+    if (lowerHandR) rightHandWeld = hands::Weld(*rifle, *lowerHandR);
+    if (lowerHandL) leftHandWeld = hands::Weld(*rifle, *lowerHandL);
+    if (pointRifle) rifle->transform().SetPosition(pointRifle->transform().position().xy());
+    Invoke([this] { ShowRifle(); }, kShowRifleDelay);
 }
 
-void Movement::ShowGun() {
-    if (ak_47) ak_47->SetActive(true);
+void Movement::ShowRifle() {
+    if (rifle) rifle->SetActive(true);
 }
 
 // The stance stays and the rifle drops where it is.
-void Movement::Gun2() {
-    if (ak_47) hands::Release(*ak_47, lowerHandL.get(), lowerHandR.get());
+void Movement::DropRifle() {
+    if (rifle) hands::Release(*rifle, lowerHandL.get(), lowerHandR.get());
 }
 
 // --- the axe ---
 
-bool Movement::holdsAxe() const { return riu && hands::Holds(*riu, lowerHandL.get(), lowerHandR.get()); }
+bool Movement::holdsAxe() const { return axe && hands::Holds(*axe, lowerHandL.get(), lowerHandR.get()); }
 
-void Movement::Riu() {
-    engine::GameObject* axe = riu.get();
+void Movement::HoldAxe() {
+    engine::GameObject* axe = this->axe.get();
     if (!axe || holdsAxe()) return;
-    if (pointRiu) {
-        const engine::Transform& at = pointRiu->transform();
+    if (pointAxe) {
+        const engine::Transform& at = pointAxe->transform();
         axe->transform().SetPosition(at.position().xy());
         axe->transform().SetRotation(at.angle());
     }
     GripAxe(0);
 }
 
-void Movement::Riu2() {
-    if (riu) hands::Release(*riu, lowerHandL.get(), lowerHandR.get());
+void Movement::DropAxe() {
+    if (axe) hands::Release(*axe, lowerHandL.get(), lowerHandR.get());
 }
 
 std::string Movement::Describe() const {

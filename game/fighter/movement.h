@@ -4,8 +4,8 @@
 //   horizontal axis held   a step right or left (below), with the walk clip
 //   G                      the attack clip, held on its first frame for 0.2 s
 //   K / L                  every object of `body` mirrored (-1, 1, 1) / unmirrored (1, 1, 1)
-//   P / O                  the rifle gripped in both hands (Gun) / let go (Gun2)
-// Riu and Riu2 grip the axe in the right hand and let it go; the scene binds them (and Attack)
+//   P / O                  the rifle gripped in both hands (HoldRifle) / let go (DropRifle)
+// HoldAxe and DropAxe grip the axe in the right hand and let it go; the scene binds them (and Attack)
 // to its own keys or buttons through the interface calls of the same names.
 //
 // A step pushes one leg along the axis at once and the other `legWait` later. One step runs at
@@ -40,19 +40,19 @@ public:
     float legWait = 0.5f;  // seconds between the two pushes of a step
     std::vector<engine::Ref<engine::GameObject>> body;  // what K and L mirror
     engine::Ref<engine::ClipPlayer> animTest;           // all of the rig's animation
-    engine::Ref<engine::GameObject> ak_47, riu;         // the rifle and the axe
-    engine::Ref<engine::GameObject> pointGun, pointRiu;  // where each goes when gripped
+    engine::Ref<engine::GameObject> rifle, axe;
+    engine::Ref<engine::GameObject> pointRifle, pointAxe;  // where each goes when gripped
     engine::Ref<engine::Rigidbody2D> UpHandR, UpHandL, lowerHandR, lowerHandL;
-    engine::Ref<engine::Rigidbody2D> UpLegR, UpLegL, lowerLegR, loweLegL;
-    engine::Ref<engine::FixedJoint2D> joint1;  // the newest joint to the right lower arm
-    engine::Ref<engine::FixedJoint2D> joint2;  // the newest joint to the left lower arm
+    engine::Ref<engine::Rigidbody2D> UpLegR, UpLegL, lowerLegR, lowerLegL;
+    engine::Ref<engine::FixedJoint2D> rightHandWeld;  // the newest joint to the right lower arm
+    engine::Ref<engine::FixedJoint2D> leftHandWeld;  // the newest joint to the left lower arm
     std::string walkClip = "walk";  // the gait; stepping right plays it
     std::string walkLeftClip;       // the gait stepping left; empty: the walk clip
     std::string attackClip = "attack";
 
     static constexpr float kClipHold = 0.2f;   // a clip held on its first frame before it plays
     static constexpr float kWalkSpeed = 0.3f;  // playback speed of the walk clip
-    static constexpr float kShowGunDelay = 0.1f;
+    static constexpr float kShowRifleDelay = 0.1f;
     static constexpr float kAxeWait = 0.1f;    // between the passes of the axe grip
     static constexpr float kPushPerSpeed = 1000;  // a push is speed x this x the frame's duration
 
@@ -61,17 +61,17 @@ public:
     void Update() override;
 
     // --- operations ---
-    void Gun();
-    void Gun2();
-    void Riu();
-    void Riu2();
+    void HoldRifle();
+    void DropRifle();
+    void HoldAxe();
+    void DropAxe();
     void Attack();
 
     // --- timed routines (movement_routines.cpp) ---
     // Created here and handed to the scheduler by their starters below.
     engine::Routine StepLeft(float seconds);
     engine::Routine StepRight(float seconds);
-    engine::Routine AttachRiu(float vaTimer);
+    engine::Routine AttachAxe(float vaTimer);
     // Starts a step unless one is under way; true when it started.
     bool StartStep(bool right);
     bool stepping() const;
@@ -93,7 +93,7 @@ private:
     void Mirror(float x);
     void ResumeWalk();
     void PlayWalk(const std::string& clip);
-    void ShowGun();
+    void ShowRifle();
     void Push(engine::Rigidbody2D* leg, float direction) const;
     void PlayHeld(const std::string& clip);
 

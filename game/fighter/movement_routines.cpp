@@ -27,12 +27,12 @@ engine::Routine Movement::StepRight(float seconds) {
 // Each pass adds 1 to the counter; the pass that brings it to 2 welds the axe to the right
 // lower arm (unless an earlier grip already did), and the first pass that finds it there ends
 // the routine a frame later. From 0 the weld comes one wait after the start.
-engine::Routine Movement::AttachRiu(float vaTimer) {
+engine::Routine Movement::AttachAxe(float vaTimer) {
     float timeWaiting = vaTimer;
     const engine::WaitSeconds waitForSeconds{kAxeWait};
     while (timeWaiting < 2) {
         timeWaiting += 1;
-        if (timeWaiting >= 2 && riu && lowerHandR && !holdsAxe()) joint1 = hands::Weld(*riu, *lowerHandR);
+        if (timeWaiting >= 2 && axe && lowerHandR && !holdsAxe()) rightHandWeld = hands::Weld(*axe, *lowerHandR);
         co_await waitForSeconds;
     }
     co_await engine::NextFrame{};

@@ -24,7 +24,7 @@ using engine::RigidbodyConstraints2D;
 namespace {
 using C = CharacterController;
 // The torso is held on the seat; the upper legs keep their limits while seated.
-const RiderSeat::Pose kSaddle{RiderSeat::Carry::WholeFighter, {&C::Body3}, {&C::UpLegLeft, &C::UpLegRight}, {}};
+const RiderSeat::Pose kSaddle{RiderSeat::Carry::WholeFighter, {&C::Hip}, {&C::UpLegLeft, &C::UpLegRight}, {}};
 
 void Constrain(const Ref<Rigidbody2D>& part, RigidbodyConstraints2D c) {
     if (part) part->SetConstraints(c);
@@ -38,25 +38,25 @@ void Scale(const Ref<Rigidbody2D>& part, float s) {
 }
 // The seat a new rider of the pet takes: the car's second rider the second seat.
 engine::GameObject* SeatFor(const PetManager& pet) {
-    if (pet.itemTypePet == ItemTypePet::Car && pet.index >= 2) return pet.parent3.get();
-    return pet.parent2.get();
+    if (pet.itemTypePet == ItemTypePet::Car && pet.index >= 2) return pet.backSeat.get();
+    return pet.frontSeat.get();
 }
 }  // namespace
 
 void CharacterController::SetTorsoWelded(bool welded) {
-    for (const Ref<Rigidbody2D>* seg : {&Body1, &Body2, &Body3}) {
+    for (const Ref<Rigidbody2D>* seg : {&Chest, &Belly, &Hip}) {
         if (!*seg) continue;
         if (auto* weld = (*seg)->GetComponent<engine::FixedJoint2D>()) weld->SetEnabled(welded);
         if (auto* hinge = (*seg)->GetComponent<engine::HingeJoint2D>()) hinge->SetEnabled(!welded);
     }
 }
 
-bool CharacterController::Pick_PetMounst(engine::GameObject* item) {
+bool CharacterController::Pick_Mount(engine::GameObject* item) {
     if (isJetPack || isPetMounts || isDie || !item) return false;
     PetManager* pet = item->GetComponent<PetManager>();
     if (!pet || pet->isDie || pet->isPicked || pet->isLeft != isPlayer_Left) return false;
-    limitX1 += kMountReach1;
-    limitX2 += kMountReach2;
+    meleeReach += kMountReach1;
+    weaponReach += kMountReach2;
     mountReachAdded_ = true;
     OffActionSound();
     AudioManager& audio = AudioManager::Instance();
@@ -64,7 +64,7 @@ bool CharacterController::Pick_PetMounst(engine::GameObject* item) {
     petMounts = item;
     pet->isPicked = true;
     pet->player = this;
-    if (IsRidden(pet->itemTypePet)) MomustPet(item);
+    if (IsRidden(pet->itemTypePet)) MountPet(item);
     isPetMounts = true;
     EnterStanding();
     // The riding clip holds still, so that no clip writes over the riding pose.
@@ -79,17 +79,17 @@ bool CharacterController::Pick_PetMounst(engine::GameObject* item) {
     return true;
 }
 
-void CharacterController::MomustPet(engine::GameObject* mount) {
+void CharacterController::MountPet(engine::GameObject* mount) {
     PetManager* pet = mount ? mount->GetComponent<PetManager>() : nullptr;
     if (!pet) return;
     const std::optional<FighterSkin> s = skin();
-    const bool bamboo = isBambo && !isRagdoll && !isBone;
+    const bool bamboo = isBamboo && !isRagdoll && !isBone;
     // Light on the saddle: the heavy ragdoll would drag the mount's seat about.
     if (s) {
         for (const Ref<Rigidbody2D>* p : {&Head, &UpHandLeft, &UpHandRight, &LowerHandLeft, &LowerHandRight})
             SetPartMass(*p, 1);
-        SetPartMass(Body1, bamboo ? 6.0f : 3.0f);
-        SetPartMass(Body2, bamboo ? 6.0f : 3.0f);
+        SetPartMass(Chest, bamboo ? 6.0f : 3.0f);
+        SetPartMass(Belly, bamboo ? 6.0f : 3.0f);
     }
     pet->index += 1;
     if (pet->itemTypePet == ItemTypePet::Car) {
@@ -100,8 +100,8 @@ void CharacterController::MomustPet(engine::GameObject* mount) {
     if (!seatObject) return;
     // The whole fighter moves so that its hips sit on the seat.
     const engine::Vec2 seat = seatObject->transform().position().xy();
-    if (Body3) {
-        const engine::Vec2 hips = Body3->transform().position().xy();
+    if (Hip) {
+        const engine::Vec2 hips = Hip->transform().position().xy();
         const engine::Vec3 root = transform().position();
         transform().SetPosition({root.x + seat.x - hips.x, root.y + seat.y - hips.y, root.z});
     }
@@ -138,7 +138,7 @@ engine::Routine CharacterController::RidePose(float count, Ref<engine::GameObjec
             case ItemTypePet::Ducati:
                 for (const Ref<Rigidbody2D>* arm : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight})
                     SetTarget(*arm, arms);
-                SetTarget(Body3, -20 * side);
+                SetTarget(Hip, -20 * side);
                 break;
             case ItemTypePet::Car:
                 for (const Ref<Rigidbody2D>* arm : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight})
@@ -162,21 +162,21 @@ engine::Routine CharacterController::RidePose(float count, Ref<engine::GameObjec
             // rider marks that seat taken.
             const SideTags& tags = PartTags::For(isPlayer_Left);
             if (pet->itemTypePet == ItemTypePet::Car && pet->index == 1) mount->SetTag(tags.pet);
-            else if (pet->itemTypePet == ItemTypePet::Car && pet->index == 2 && pet->parent3)
-                pet->parent3->SetTag(tags.petTaken);
+            else if (pet->itemTypePet == ItemTypePet::Car && pet->index == 2 && pet->backSeat)
+                pet->backSeat->SetTag(tags.petTaken);
             FixFacing();
-            if (Body3) {
-                Body3->SetBodyType(engine::RigidbodyType2D::Kinematic);
-                Body3->SetConstraints(RigidbodyConstraints2D::FreezePosition);
+            if (Hip) {
+                Hip->SetBodyType(engine::RigidbodyType2D::Kinematic);
+                Hip->SetConstraints(RigidbodyConstraints2D::FreezePosition);
             }
-            Invoke([this] { ResetVatLy(); }, kSeatSettle);
+            Invoke([this] { ResetPhysics(); }, kSeatSettle);
         }
         co_await engine::WaitSeconds{0.05f};
     }
 }
 
-void CharacterController::CharacterCuoiThu() {
-    for (const Ref<Rigidbody2D>* p : {&Head, &Body1, &Body2}) Constrain(*p, RigidbodyConstraints2D::FreezeAll);
+void CharacterController::RiderCharge() {
+    for (const Ref<Rigidbody2D>* p : {&Head, &Chest, &Belly}) Constrain(*p, RigidbodyConstraints2D::FreezeAll);
     for (const Ref<Rigidbody2D>* leg : {&UpLegLeft, &LowerLegLeft, &UpLegRight, &LowerLegRight})
         Constrain(*leg, RigidbodyConstraints2D::FreezePosition);
     Constrain(UpHandLeft, RigidbodyConstraints2D::FreezeRotation);
@@ -185,31 +185,31 @@ void CharacterController::CharacterCuoiThu() {
 }
 
 // The whole arms: the lower arms stay frozen from the seating otherwise, and with them the fists.
-void CharacterController::CharacterEndCuoiThu() {
+void CharacterController::RiderChargeEnd() {
     for (const Ref<Rigidbody2D>* p : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight, &UpLegLeft,
                                       &LowerLegLeft, &UpLegRight, &LowerLegRight})
         Constrain(*p, RigidbodyConstraints2D::None);
 }
 
-void CharacterController::Back_Horse_Green() {
+void CharacterController::Back_Horse_L() {
     for (const Ref<Rigidbody2D>* p : {&Head, &LowerLegLeft, &LowerLegRight}) Scale(*p, kBodyScale);
     for (const Ref<engine::GameObject>* held : {&ranged, &stabbing})
         if (*held) (*held)->transform().SetLocalScale({1, 1, 1});
 }
 
-void CharacterController::Back_Horse_Red() {
+void CharacterController::Back_Horse_R() {
     for (const Ref<Rigidbody2D>* p : {&Head, &LowerLegLeft, &LowerLegRight}) Scale(*p, -kBodyScale);
     for (const Ref<engine::GameObject>* held : {&ranged, &stabbing})
         if (*held) (*held)->transform().SetLocalScale({-1, 1, 1});
 }
 
 float CharacterController::SaddleReach() const {
-    if (isStabbing) return limitX1;
-    if (isWeapon) return limitX2;
-    return mountReachAdded_ ? limitX1 - kMountReach1 : limitX1;
+    if (isStabbing) return meleeReach;
+    if (isWeapon) return weaponReach;
+    return mountReachAdded_ ? meleeReach - kMountReach1 : meleeReach;
 }
 
-void CharacterController::OutThu() {
+void CharacterController::Dismount() {
     if (!isPetMounts) return;
     isPetMounts = false;
     // A dead rider already fell off as a corpse.
@@ -218,26 +218,26 @@ void CharacterController::OutThu() {
     // Walking and reach come back as they were before the mount was taken, and the enemy seen
     // from the saddle is walked to afresh.
     speed = speedBeforeMount_;
-    isDected = true;
+    isDetected = true;
     if (mountReachAdded_) {
-        limitX1 -= kMountReach1;
-        limitX2 -= kMountReach2;
+        meleeReach -= kMountReach1;
+        weaponReach -= kMountReach2;
         mountReachAdded_ = false;
     }
-    for (const Ref<Rigidbody2D>* p : {&Body1, &Body2, &Body3})
+    for (const Ref<Rigidbody2D>* p : {&Chest, &Belly, &Hip})
         if (*p) {
             (*p)->SetBodyType(engine::RigidbodyType2D::Dynamic);
             (*p)->SetConstraints(RigidbodyConstraints2D::None);
         }
     SetTorsoWelded(false);
-    for (const Ref<Rigidbody2D>* p : {&Body1, &Body2, &UpLegLeft, &UpLegRight}) Limits(*p, false);
+    for (const Ref<Rigidbody2D>* p : {&Chest, &Belly, &UpLegLeft, &UpLegRight}) Limits(*p, false);
     for (const Ref<Rigidbody2D>& part : AllParts()) Constrain(part, RigidbodyConstraints2D::None);
-    ResetVatLy();
+    ResetPhysics();
 
     // Off the seat; a seated rider rejoins the battle as the seat lets it go.
     RiderSeat* chair = nullptr;
     if (PetManager* pet = petMounts ? petMounts->GetComponent<PetManager>() : nullptr)
-        for (const Ref<engine::GameObject>& seat : {pet->parent2, pet->parent3})
+        for (const Ref<engine::GameObject>& seat : {pet->frontSeat, pet->backSeat})
             if (seat)
                 if (RiderSeat* s = seat->GetComponent<RiderSeat>(); s && s->rider() == this) chair = s;
     if (chair) {

@@ -16,7 +16,7 @@ using nlohmann::json;
 
 float WalkSpeeds::For(const CharacterController& c, float current) const {
     if (c.isAndroid) return robot;
-    if (c.isBambo) return bamboo;
+    if (c.isBamboo) return bamboo;
     if (c.isRagdoll || c.isBone) return human;
     return current;
 }
@@ -41,19 +41,19 @@ struct PartSlot {
 };
 const PartSlot kSlots[] = {
     {"Head", "Head", "Head", &CharacterController::Head},
-    {"UpHand", "UpHandLeft", "Uphandleft", &CharacterController::UpHandLeft},
-    {"UpHand", "UpHandRight", "UphandRight", &CharacterController::UpHandRight},
+    {"UpHand", "UpHandLeft", "UpHandLeft", &CharacterController::UpHandLeft},
+    {"UpHand", "UpHandRight", "UpHandRight", &CharacterController::UpHandRight},
     {"LowerHand", "LowerHandLeft", "LowerHandLeft", &CharacterController::LowerHandLeft},
     {"LowerHand", "LowerHandRight", "LowerHandRight", &CharacterController::LowerHandRight},
-    {"Body1", "Body1", "Body1", &CharacterController::Body1},
-    {"Body2", "Body2", "Body2", &CharacterController::Body2},
-    {"Body3", "Body3", "Body3", &CharacterController::Body3},
-    {"UpLeg", "UpLegLeft", "Uplegleft", &CharacterController::UpLegLeft},
-    {"UpLeg", "UpLegRight", "UplegRight", &CharacterController::UpLegRight},
-    {"LowerLeg", "LowerLegLeft", "Lowerlegleft", &CharacterController::LowerLegLeft},
-    {"LowerLeg", "LowerLegRight", "LowerlegRight", &CharacterController::LowerLegRight},
+    {"Chest", "Chest", "Chest", &CharacterController::Chest},
+    {"Belly", "Belly", "Belly", &CharacterController::Belly},
+    {"Hip", "Hip", "Hip", &CharacterController::Hip},
+    {"UpLeg", "UpLegLeft", "UpLegLeft", &CharacterController::UpLegLeft},
+    {"UpLeg", "UpLegRight", "UpLegRight", &CharacterController::UpLegRight},
+    {"LowerLeg", "LowerLegLeft", "LowerLegLeft", &CharacterController::LowerLegLeft},
+    {"LowerLeg", "LowerLegRight", "LowerLegRight", &CharacterController::LowerLegRight},
 };
-const char* const kGroups[] = {"Head", "UpHand", "LowerHand", "Body1", "Body2", "Body3", "UpLeg", "LowerLeg"};
+const char* const kGroups[] = {"Head", "UpHand", "LowerHand", "Chest", "Belly", "Hip", "UpLeg", "LowerLeg"};
 
 using ranges::kGravityScale, ranges::kPace, ranges::kPieceOffset, ranges::kReach, ranges::kWalkSpeed;
 // How far below its lower arm a piece or shield hangs.

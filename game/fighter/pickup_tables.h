@@ -33,7 +33,7 @@ enum class MeleeGrip { None, OneHand, TwoHands, Pieces };
 struct MeleeKindRow {
     std::optional<float> itemGravity;  // the item's gravity scale
     std::optional<float> armMass;      // masses of the right upper and lower arm
-    std::optional<float> reach;        // limitX1
+    std::optional<float> reach;        // meleeReach
     std::optional<float> pace;         // speed_Stabbing
     MeleeGrip grip = MeleeGrip::None;
     std::optional<WalkSpeeds> walk;

@@ -23,8 +23,8 @@ struct GripFrame {
 };
 
 GripFrame HandPoint(const CharacterController& c) {
-    if (c.pointStabb_1) {
-        const engine::Transform& t = c.pointStabb_1->transform();
+    if (c.pointStab_1) {
+        const engine::Transform& t = c.pointStab_1->transform();
         return {t.position().xy(), DrawnRight(t)};
     }
     const engine::Transform& hand = c.LowerHandRight->transform();
@@ -37,7 +37,7 @@ GripFrame WeaponPoint(const CharacterController& c) {
         const engine::Transform& t = c.pointRanged_Type1->transform();
         return {t.position().xy(), DrawnRight(t)};
     }
-    const engine::Transform& torso = c.Body2->transform();
+    const engine::Transform& torso = c.Belly->transform();
     return {torso.TransformPoint({0.06f, 0.02f}), DrawnRight(torso)};
 }
 
@@ -82,7 +82,7 @@ void RangedGrip::Update() {
 // right vector keeps pointing +x, which the gun's launch sign then turns around.
 void RangedGrip::Snap(engine::GameObject& item, bool firstTwoHandSnap) const {
     const CharacterController& c = *fighter_;
-    if ((twoHands_ && !c.Body2) || (!twoHands_ && !c.LowerHandRight)) return;
+    if ((twoHands_ && !c.Belly) || (!twoHands_ && !c.LowerHandRight)) return;
     const GripFrame f = twoHands_ ? WeaponPoint(c) : HandPoint(c);
     const float s = c.isFaceR ? 1.0f : -1.0f;
     engine::Transform& t = item.transform();
@@ -94,9 +94,9 @@ void RangedGrip::Snap(engine::GameObject& item, bool firstTwoHandSnap) const {
 void RangedGrip::Attach(engine::GameObject& item) {
     CharacterController& c = *fighter_;
     auto weld = [&item](engine::Rigidbody2D* arm) { return arm ? hands::Weld(item, *arm) : nullptr; };
-    c.joint1 = weld(c.LowerHandRight.get());
+    c.rightHandWeld = weld(c.LowerHandRight.get());
     if (twoHands_) {
-        c.joint2 = weld(c.LowerHandLeft.get());
+        c.leftHandWeld = weld(c.LowerHandLeft.get());
         item.SetActive(true);
         item.SetTag(PartTags::For(c.isPlayer_Left).rangedTaken);
     }

@@ -37,7 +37,7 @@ void BoxColliderOff(engine::GameObject& item) {
 // Hides the taken item on the torso; an unarmed fighter shows its own piece and is armed.
 bool ShowOwnPiece(CharacterController& c, engine::GameObject& item, const engine::Ref<engine::GameObject>& piece) {
     item.SetActive(false);
-    if (c.Body2) item.transform().SetParent(&c.Body2->transform(), true);
+    if (c.Belly) item.transform().SetParent(&c.Belly->transform(), true);
     if (c.isWeapon) return false;
     if (piece) piece->SetActive(true);
     c.isWeapon = true;
@@ -63,14 +63,14 @@ bool CharacterController::Pick_Ranged(engine::GameObject* item) {
     SetGravity(*item, 0.5f);
 
     const RangedKindRow& row = RangedKinds::Current()[kind];
-    limitX2 = row.reach;
+    weaponReach = row.reach;
     if (row.gravityBeforeGrip) SetGravity(*item, *row.gravityBeforeGrip);
     switch (kind) {
         case RangedItemType::bookMagic: Rang_BookMagic(item); break;
-        case RangedItemType::M1911: Rang_M1991(item); break;
+        case RangedItemType::M1911: Rang_M1911(item); break;
         case RangedItemType::M249: Rang_M249(item); break;
         case RangedItemType::Prisma: Rang_Prisma(item); break;
-        default: GrapRanged_Point(HoldOf(kind) == RangedHold::TwoHands ? 1 : 2, item);
+        default: GripRanged_Point(HoldOf(kind) == RangedHold::TwoHands ? 1 : 2, item);
     }
     if (row.gravityAfterGrip) SetGravity(*item, *row.gravityAfterGrip);
     if (row.colliderOff) BoxColliderOff(*item);
@@ -81,7 +81,7 @@ bool CharacterController::Pick_Ranged(engine::GameObject* item) {
     if (row.regripAtOnce) ResetFace_Weapon();
     if (row.walk && skin()) {
         const auto& w = *row.walk;
-        speedAnim = isAndroid ? w[0] : isBambo ? w[1] : w[2];
+        speedAnim = isAndroid ? w[0] : isBamboo ? w[1] : w[2];
     }
 
     d->isPicked = true;
@@ -90,7 +90,7 @@ bool CharacterController::Pick_Ranged(engine::GameObject* item) {
     return true;
 }
 
-void CharacterController::GrapRanged_Point(int mode, engine::GameObject* item) {
+void CharacterController::GripRanged_Point(int mode, engine::GameObject* item) {
     if (!item) return;
     LayerIgnoreRaycast = world().layers().NameToLayer(Gun2D::HeldLayerName(isPlayer_Left));
     item->SetLayer(LayerIgnoreRaycast);
@@ -124,7 +124,7 @@ const engine::TemplateRef* CharacterController::PairedGunPiece(const char* field
 }
 
 // The paired guns: the armour-table pieces for the left and the right lower arm, by side.
-void CharacterController::Rang_M1991(engine::GameObject* item) {
+void CharacterController::Rang_M1911(engine::GameObject* item) {
     TakePairedGuns(item, isPlayer_Left ? "m1911_R" : "m1911_R1", isPlayer_Left ? "m1911_L" : "m1911_R2");
 }
 
@@ -135,7 +135,7 @@ void CharacterController::Rang_M249(engine::GameObject* item) {
 void CharacterController::TakePairedGuns(engine::GameObject* item, const char* leftArmPiece, const char* rightArmPiece) {
     item->SetActive(false);
     item->transform().SetParent(&transform(), true);
-    limitX2 = 70;
+    weaponReach = 70;
     isDouble = true;
     if (const engine::TemplateRef* t = PairedGunPiece(leftArmPiece))
         if (LowerHandLeft) Spawn_DoubleGun(*t, *LowerHandLeft);
@@ -173,8 +173,8 @@ void CharacterController::GripHeldRanged() {
     if (!item || !d) return;
     hands::Release(*item, LowerHandLeft.get(), LowerHandRight.get());
     switch (HoldOf(d->itemTypeRanged)) {
-        case RangedHold::TwoHands: GrapRanged_Point(1, item); break;
-        case RangedHold::OneHand: GrapRanged_Point(2, item); break;
+        case RangedHold::TwoHands: GripRanged_Point(1, item); break;
+        case RangedHold::OneHand: GripRanged_Point(2, item); break;
         case RangedHold::Special: return;
     }
     // The gun's launch sign follows the facing the grip just mirrored it to.
@@ -187,7 +187,7 @@ CharacterController::RangedClass CharacterController::HeldRangedClass() const {
     const RangedManager* d = Descriptor(ranged);
     if (!d) return ranged ? RangedClass::Other : RangedClass::None;
     const RangedItemType k = d->itemTypeRanged;
-    if (k == RangedItemType::Piston || k == RangedItemType::revoler) return RangedClass::Pistol;
+    if (k == RangedItemType::Piston || k == RangedItemType::revolver) return RangedClass::Pistol;
     if (IsThrown(k)) return RangedClass::Thrown;
     if (k == RangedItemType::Bow) return RangedClass::Bow;
     return RangedClass::Other;

@@ -17,7 +17,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kFieldWidth = 400;
 constexpr float kFirstGap = 7;   // from the middle to each side's first fighter
 constexpr float kSpacing = 4.5f; // between fighters of one side
-constexpr const char* kSkinNames[] = {"Ragdoll", "Android", "Bambo", "Bone"};
+constexpr const char* kSkinNames[] = {"Ragdoll", "Android", "Bamboo", "Bone"};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void PrepareBattleField(engine::World& world) {
 }
 
 std::string FighterTemplate(int skin, bool left) {
-    return std::string(kSkinNames[((skin % 4) + 4) % 4]) + (left ? "_Xanh_L" : "_Do_R");
+    return std::string(kSkinNames[((skin % 4) + 4) % 4]) + (left ? "_L" : "_R");
 }
 
 engine::GameObject& PlaceFighter(engine::World& world, const std::string& templateName, engine::Vec2 feet) {
@@ -45,8 +45,8 @@ engine::GameObject& PlaceFighter(engine::World& world, const std::string& templa
     GameController* board = GameController::Instance.get();
     auto* fighter = o.GetComponent<CharacterController>();
     if (board && fighter) {
-        if (fighter->isPlayer_Left) board->Addpeople_Left(&o, 1);
-        else board->Addpeople_Right(&o, 1);
+        if (fighter->isPlayer_Left) board->AddUnit_Left(&o, 1);
+        else board->AddUnit_Right(&o, 1);
     }
     return o;
 }

@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/core/data_tables.h"
 #include "game/fighter/character_controller.h"
 #include "game/fighter/pickup_parts.h"
@@ -29,7 +29,7 @@ bool CharacterController::Pick_Shield(GameObject* item) {
     pickup::PlayItemSound();
 
     // The item is gone before its own contact step may run: the taker gets the bonus here.
-    if (Blance* part = PartOf(Body2)) m->GiveBonus(*part);
+    if (BodyPart* part = PartOf(Belly)) m->GiveBonus(*part);
 
     const PickupTables& tables = PickupTables::Current();
     const ShieldRow& row = tables.Shield(m->item);

@@ -8,7 +8,7 @@ namespace game {
 enum class FighterSkin { Robot, Bamboo, Human, Skeleton };
 
 struct SkinMasses {
-    float head, upHand, lowerHand, body1, body2;
+    float head, upHand, lowerHand, chest, belly;
 };
 
 struct SkinRow {

@@ -44,12 +44,12 @@ bool CharacterController::EnemyOnHead() const {
 // or on a car roof above its driver, whom only the knee line sees. Under an enemy, only when
 // nothing at all is ahead, since a fighter with an enemy to fight walks out from under.
 void CharacterController::StepOffEnemy(Sight sight) {
-    if (isPetMounts || isJetPack || isBroom || isTower || !Body2) return;
+    if (isPetMounts || isJetPack || isBroom || isTower || !Belly) return;
     const bool onEnemy = !sight.hip && StandsOnEnemy();
     const bool underEnemy = !sight.hip && !sight.knee && EnemyOnHead();
     if (!onEnemy && !underEnemy) return;
     const float away = HaveL ? 1.0f : -1.0f;
-    Body2->AddForce(engine::Vec2{away * force, 0}, engine::ForceMode2D::Impulse);
+    Belly->AddForce(engine::Vec2{away * force, 0}, engine::ForceMode2D::Impulse);
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@
 
 namespace game {
 
-enum class BombKind { Bomb = 0, LazeBomb };
-enum class BlastItemType { XmenBlast = 0, CameraBlast, SpeakerBlast, TVBlast, TeslaHelmet, pumpkin };
+enum class BombKind { Bomb = 0, LaserBombVest };
+enum class BlastItemType { LaserVisor = 0, CameraBlast, SpeakerBlast, TVBlast, TeslaHelmet, pumpkin };
 
 // A bomb item (BombManager): its kind, and the mark that a fighter took it.
 class IBombDescriptor {
@@ -19,7 +19,7 @@ public:
     virtual void MarkPicked() = 0;
 };
 
-// A head item (XMenManager): its kind, and the mark that a fighter took it.
+// A head item (HeadItemPickup): its kind, and the mark that a fighter took it.
 class IHeadItemDescriptor {
 public:
     virtual ~IHeadItemDescriptor() = default;
@@ -34,14 +34,14 @@ namespace engine {
 template <>
 struct EnumNames<game::BombKind> {
     static constexpr std::pair<std::string_view, game::BombKind> values[] = {
-        {"Bomb", game::BombKind::Bomb}, {"LazeBomb", game::BombKind::LazeBomb}};
+        {"Bomb", game::BombKind::Bomb}, {"LaserBombVest", game::BombKind::LaserBombVest}};
 };
 
 template <>
 struct EnumNames<game::BlastItemType> {
     using K = game::BlastItemType;
     static constexpr std::pair<std::string_view, K> values[] = {
-        {"XmenBlast", K::XmenBlast}, {"CameraBlast", K::CameraBlast}, {"SpeakerBlast", K::SpeakerBlast},
+        {"LaserVisor", K::LaserVisor}, {"CameraBlast", K::CameraBlast}, {"SpeakerBlast", K::SpeakerBlast},
         {"TVBlast", K::TVBlast},     {"TeslaHelmet", K::TeslaHelmet}, {"pumpkin", K::pumpkin}};
 };
 

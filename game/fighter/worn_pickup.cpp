@@ -1,5 +1,5 @@
 // Bomb vests and head items: the taken item goes and the piece of the fighter's team is worn on
-// Body2 or on the head. What the piece then does is its own template's behaviour.
+// Belly or on the head. What the piece then does is its own template's behaviour.
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -30,21 +30,21 @@ bool CharacterController::Pick_Bomb(GameObject* item) {
     IBombDescriptor* d = item ? item->GetComponent<IBombDescriptor>() : nullptr;
     if (isBomb || !d) return false;
     pickup::PlayItemSound();
-    Wear(*this, *item, PickupTables::Current().Vest(d->BombItemKind()), Body2, ArmorPieces());
+    Wear(*this, *item, PickupTables::Current().Vest(d->BombItemKind()), Belly, ArmorPieces());
     d->MarkPicked();
     FinishPickUp(false);
     isBomb = true;
     return true;
 }
 
-bool CharacterController::Pick_Xmen(GameObject* item) {
+bool CharacterController::Pick_HeadItem(GameObject* item) {
     IHeadItemDescriptor* d = item ? item->GetComponent<IHeadItemDescriptor>() : nullptr;
-    if (isXmen || !d) return false;
+    if (isHeadItem || !d) return false;
     pickup::PlayItemSound();
     Wear(*this, *item, PickupTables::Current().HeadItem(d->HeadItemKind()), Head, ArmorPieces());
     d->MarkPicked();
     FinishPickUp(false);
-    isXmen = true;
+    isHeadItem = true;
     return true;
 }
 

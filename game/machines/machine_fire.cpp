@@ -16,7 +16,7 @@
 #include "engine/physics/physics_system.h"
 #include "game/machines/machine_aim.h"
 #include "game/machines/machine_manager.h"
-#include "game/weapons/thrown/arrow_ballisa.h"
+#include "game/weapons/thrown/arrow_ballista.h"
 
 namespace game {
 
@@ -75,7 +75,7 @@ engine::Routine MachineManager::AnimOffAfter(float delay, engine::GameObject* re
 engine::GameObject* MachineManager::PickBallistaTarget() {
     const engine::LayerMask mask = isLeft ? layerPoint_R : layerPoint_L;
     const std::vector<engine::Collider2D*> found =
-        engine::Physics2D::OverlapCircleAll(transform().position().xy(), fieldoImpact, mask);
+        engine::Physics2D::OverlapCircleAll(transform().position().xy(), blastRadius, mask);
     target.reset(found.empty() ? nullptr : &found.front()->gameObject());
     return target.get();
 }
@@ -85,26 +85,26 @@ void MachineManager::FireBallista() {
     // No part of the enemy side near enough: no bolt, and the loaded one stays in view.
     engine::GameObject* aim = PickBallistaTarget();
     if (!aim) return;
-    Hide(arow);
+    Hide(arrow);
     if (engine::GameObject* bolt = Launch(point.get(), nullptr))
-        if (auto* b = bolt->GetComponent<ArrowBallisa>()) {
+        if (auto* b = bolt->GetComponent<ArrowBallista>()) {
             b->player = pSpawn ? pSpawn : engine::Ref<engine::GameObject>(&gameObject());
             b->target.reset(aim);
         }
     AudioShoot();
-    Invoke([this] { Show(arow); }, kReloadBallista);
+    Invoke([this] { Show(arrow); }, kReloadBallista);
 }
 
 // --- hwacha ---
 
 void MachineManager::FireHwacha() {
     if (!InRangeElseDrive()) {
-        if (Enemy) numberHawcha = 0;  // leaving the range starts the count again
+        if (Enemy) numberHwacha = 0;  // leaving the range starts the count again
         return;
     }
-    ++numberHawcha;
-    if (numberHawcha > kHwachaVolleys) {
-        numberHawcha = 0;
+    ++numberHwacha;
+    if (numberHwacha > kHwachaVolleys) {
+        numberHwacha = 0;
         CancelInvoke();
         StartRoutineTimer(time);
         StartFinder();
@@ -118,18 +118,18 @@ void MachineManager::FireHwacha() {
 // Arrow n of the volley leaves its spawn point and hides its loaded arrow; after the fourth all
 // four come back.
 void MachineManager::FireHwachaArrow(int n) {
-    engine::Ref<engine::GameObject>* const points[] = {&point, &point2, &point3, &point4};
-    engine::Ref<engine::GameObject>* const loaded[] = {&arow1, &arow2, &arow3, &arow4};
+    engine::Ref<engine::GameObject>* const points[] = {&point, &volleyPoint2, &volleyPoint3, &volleyPoint4};
+    engine::Ref<engine::GameObject>* const loaded[] = {&arrow1, &arrow2, &arrow3, &arrow4};
     Hide(*loaded[n - 1]);
     Launch(points[n - 1]->get(), &speed);
     if (n < 4) {
         Invoke([this, n] { FireHwachaArrow(n + 1); }, kHwachaGap);
     } else {
         Invoke([this] {
-            Show(arow1);
-            Show(arow2);
-            Show(arow3);
-            Show(arow4);
+            Show(arrow1);
+            Show(arrow2);
+            Show(arrow3);
+            Show(arrow4);
         }, kHwachaGap);
     }
 }
@@ -147,14 +147,14 @@ void MachineManager::FireTrebuchet() {
     if (!InRangeElseDrive()) return;
     PlayFire();
     AudioShoot();
-    if (gameObject().activeInHierarchy()) StartCoroutine(AnimOffAfter(kAnimOff, bulletTre.get()));
+    if (gameObject().activeInHierarchy()) StartCoroutine(AnimOffAfter(kAnimOff, trebuchetStone.get()));
 }
 
 // The stone leaves at the machine's speed on the arc that comes down on the enemy it aimed at;
 // an enemy out of reach gets the release point's own throw.
 void MachineManager::ActionAnim() {
     if (isDie) return;
-    Hide(bulletTre);
+    Hide(trebuchetStone);
     engine::GameObject* stone = Launch(point.get(), &speed);
     const engine::Transform* aim = enemies.Aim();
     if (!aim) aim = AimPointOf(Enemy.get());

@@ -25,13 +25,13 @@ RB_COMPONENT(MachineManager) {
     f.Field("bullet_R", &MachineManager::bullet_R);
     f.Field("isLeft", &MachineManager::isLeft);
     f.Field("point", &MachineManager::point);
-    f.Field("point2", &MachineManager::point2);
-    f.Field("point3", &MachineManager::point3);
-    f.Field("point4", &MachineManager::point4);
+    f.Field("volleyPoint2", &MachineManager::volleyPoint2);
+    f.Field("volleyPoint3", &MachineManager::volleyPoint3);
+    f.Field("volleyPoint4", &MachineManager::volleyPoint4);
     f.Field("pSpawn", &MachineManager::pSpawn);
     f.Field("Damage", &MachineManager::Damage);
     f.Field("time", &MachineManager::time, ranges::kPace);
-    f.Field("arow", &MachineManager::arow);
+    f.Field("arrow", &MachineManager::arrow);
     f.Field("str", &MachineManager::str);
     f.Field("speed", &MachineManager::speed, engine::range::Between(0, 100));
     f.Field("effect", &MachineManager::effect);
@@ -39,7 +39,7 @@ RB_COMPONENT(MachineManager) {
     f.Field("anim", &MachineManager::anim);
     f.Field("fireState", &MachineManager::fireState);
     f.Field("farValue", &MachineManager::farValue, ranges::kReach);
-    f.Field("Healthy", &MachineManager::Healthy, engine::range::kNonNegative);
+    f.Field("health", &MachineManager::health, engine::range::kNonNegative);
     f.Field("audioShoot", &MachineManager::audioShoot);
     f.Field("panzerMove", &MachineManager::panzerMove);
     f.Field("panzerShoot", &MachineManager::panzerShoot);
@@ -49,13 +49,13 @@ RB_COMPONENT(MachineManager) {
     f.Field("isTower", &MachineManager::isTower);
     f.Field("layerPoint_L", &MachineManager::layerPoint_L);
     f.Field("layerPoint_R", &MachineManager::layerPoint_R);
-    f.Field("fieldoImpact", &MachineManager::fieldoImpact, ranges::kReach);
-    f.Field("arow1", &MachineManager::arow1);
-    f.Field("arow2", &MachineManager::arow2);
-    f.Field("arow3", &MachineManager::arow3);
-    f.Field("arow4", &MachineManager::arow4);
+    f.Field("blastRadius", &MachineManager::blastRadius, ranges::kReach);
+    f.Field("arrow1", &MachineManager::arrow1);
+    f.Field("arrow2", &MachineManager::arrow2);
+    f.Field("arrow3", &MachineManager::arrow3);
+    f.Field("arrow4", &MachineManager::arrow4);
     f.Field("layerPoint", &MachineManager::layerPoint);
-    f.Field("bulletTre", &MachineManager::bulletTre);
+    f.Field("trebuchetStone", &MachineManager::trebuchetStone);
     f.Field("Effect", &MachineManager::Effect);
 }
 
@@ -70,7 +70,7 @@ MachineTimer TimerOf(MachineItemType kind) {
         case K::Canon:
         case K::Panzer:
         case K::Drone:
-        case K::RobotBom: return {true, 1, kOwnTime};
+        case K::RobotBomb: return {true, 1, kOwnTime};
         case K::Trebuchet: return {true, 0.5f, kOwnTime};
         case K::Hwacha: return {true, 1, 1};
         case K::Terminator: return {true, kOwnTime, 0.1f};
@@ -110,7 +110,7 @@ void MachineManager::Awake() {
         if (gm->isBattle) Battle();
     }
     StartFinder();
-    if (itemTypeMachine == MachineItemType::RobotBom && animRobot) {
+    if (itemTypeMachine == MachineItemType::RobotBomb && animRobot) {
         animRobot->SetSpeed(walkClip, 1);
         animRobot->Play(walkClip);
     }
@@ -166,7 +166,7 @@ void MachineManager::RunRoutine() {
         case K::Panzer: FirePanzer(); break;
         case K::Terminator: FireTerminator(); break;
         case K::Drone: MoveDrone(); break;
-        case K::RobotBom: MoveRobot(); break;
+        case K::RobotBomb: MoveRobot(); break;
         default: break;
     }
 }
@@ -191,8 +191,8 @@ bool MachineManager::NearestInRange() {
 
 void MachineManager::TakeDamage(int amount) {
     if (isDie) return;
-    Healthy -= static_cast<float>(amount);
-    if (Healthy < 0) {
+    health -= static_cast<float>(amount);
+    if (health < 0) {
         DestroyMachine();
         isDie = true;
     }
@@ -204,7 +204,7 @@ void MachineManager::DestroyMachine() {
     drive_ = 0;
     for (auto& w : wheel_Panzer)
         if (w) w->SetEnabled(false);
-    if (itemTypeMachine == MachineItemType::Ballista) Hide(arow);
+    if (itemTypeMachine == MachineItemType::Ballista) Hide(arrow);
     Spawn_Topping(Effect);
     world().Destroy(&gameObject(), kRemoveAfter);
 }

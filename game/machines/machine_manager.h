@@ -33,7 +33,7 @@ class WheelJoint2D;
 
 namespace game {
 
-enum class MachineItemType { Trap, LandMine, Ballista, Trebuchet, Canon, Hwacha, Panzer, Dragon, Terminator, Drone, RobotBom };
+enum class MachineItemType { Trap, LandMine, Ballista, Trebuchet, Canon, Hwacha, Panzer, Dragon, Terminator, Drone, RobotBomb };
 
 // The repeating routine a kind's battle start launches: first call and period, each either a
 // fixed number of seconds or the machine's own `time` (a negative value stands for `time`).
@@ -56,10 +56,10 @@ public:
     bool isStop = false;  // kept for the templates; no behaviour reads it
     engine::TemplateRef bullet_L, bullet_R;
     bool isLeft = false;
-    engine::Ref<engine::GameObject> point, point2, point3, point4, pSpawn;
+    engine::Ref<engine::GameObject> point, volleyPoint2, volleyPoint3, volleyPoint4, pSpawn;
     int Damage = 0;  // kept for the templates; no behaviour reads it
     float time = 0;
-    engine::Ref<engine::GameObject> arow;
+    engine::Ref<engine::GameObject> arrow;
     std::string str;  // the tag its enemies bear
     float speed = 0;
     engine::Ref<engine::GameObject> effect;  // the muzzle flash, shown around shots
@@ -67,7 +67,7 @@ public:
     engine::Ref<engine::Animator> anim;
     std::string fireState = "fire";  // the animator state a shot or throw plays
     float farValue = 0;
-    float Healthy = 0;
+    float health = 0;
     engine::Ref<engine::AudioSource> audioShoot;
     engine::AudioClipRef panzerMove, panzerShoot;
     bool isCanon = false;
@@ -75,18 +75,18 @@ public:
     std::string walkClip = "walk";
     bool isTower = false;  // a ballista that keeps its place; endless mode sets it too
     engine::LayerMask layerPoint_L{0}, layerPoint_R{0};
-    float fieldoImpact = 0;
-    engine::Ref<engine::GameObject> arow1, arow2, arow3, arow4;
+    float blastRadius = 0;
+    engine::Ref<engine::GameObject> arrow1, arrow2, arrow3, arrow4;
     engine::LayerMask layerPoint{0};
-    engine::Ref<engine::GameObject> bulletTre;
+    engine::Ref<engine::GameObject> trebuchetStone;
     engine::TemplateRef Effect;  // the wreck, attached when destroyed
 
     // --- run-time state ---
     engine::Ref<engine::WheelJoint2D> wheelL, wheelR;
     std::vector<engine::Ref<engine::WheelJoint2D>> wheel_Panzer;
-    int numberHawcha = 0;
+    int numberHwacha = 0;
     engine::Ref<engine::GameObject> Enemy;
-    EnemySearch enemies;  // enemyList and closestStabbIndex
+    EnemySearch enemies;  // enemyList and closestStabIndex
     int i = 0;
     int numBullet = 0;
     engine::Ref<engine::GameObject> target;
@@ -177,6 +177,6 @@ struct EnumNames<game::MachineItemType> {
         {"Trap", K::Trap},           {"LandMine", K::LandMine}, {"Ballista", K::Ballista},
         {"Trebuchet", K::Trebuchet}, {"Canon", K::Canon},       {"Hwacha", K::Hwacha},
         {"Panzer", K::Panzer},       {"Dragon", K::Dragon},     {"Terminator", K::Terminator},
-        {"Drone", K::Drone},         {"RobotBom", K::RobotBom}};
+        {"Drone", K::Drone},         {"RobotBomb", K::RobotBomb}};
 };
 }  // namespace engine

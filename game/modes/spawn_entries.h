@@ -2,7 +2,7 @@
 // The red side's line-up as designer data, shared by the campaign levels and the endless waves:
 //
 //   {"equipment": ["knife_R + armor_Leather_R at 0, 1", "sword_R at 2"],
-//    "units":     ["Ragdoll_Do_R at 0, 1, 2"]}
+//    "units":     ["Ragdoll_R at 0, 1, 2"]}
 //
 // A group names templates of the item table, then the spawn-point indices after "at". It
 // stands for every template in the order written at the first point, then all of them again at

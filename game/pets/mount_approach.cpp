@@ -29,10 +29,10 @@ PetManager::Ahead PetManager::RidersView(float* nearest) const {
     Ahead view = Ahead::Nothing;
     if (nearest) *nearest = std::numeric_limits<float>::max();
     for (const CharacterController* c : SeatedRiders()) {
-        const engine::Collider2D* own = c->Body3 ? c->Body3->GetComponent<engine::Collider2D>() : nullptr;
-        if (!own || !c->Body1) continue;
+        const engine::Collider2D* own = c->Hip ? c->Hip->GetComponent<engine::Collider2D>() : nullptr;
+        if (!own || !c->Chest) continue;
         // The reach counts from the hips, as the rider's own attack ray does.
-        const engine::Vec2 from{c->Body3->position().x, c->Body1->position().y};
+        const engine::Vec2 from{c->Hip->position().x, c->Chest->position().y};
         const engine::Vec2 to = from + engine::Vec2{static_cast<float>(a * i), 0};
         for (const engine::RaycastHit2D& hit : engine::Physics2D::LinecastAll(from, to, c->EnemyMask())) {
             // What the rider passes by is no obstacle.

@@ -35,11 +35,11 @@ PetManager::Ahead PetManager::LookAhead(int child, float low) const {
 }
 
 void PetManager::SetRidersRiding(bool riding) {
-    for (CharacterController* c : Riders()) riding ? c->CharacterCuoiThu() : c->CharacterEndCuoiThu();
+    for (CharacterController* c : Riders()) riding ? c->RiderCharge() : c->RiderChargeEnd();
 }
 
 void PetManager::RidersFaceEnemy() {
-    for (CharacterController* c : Riders()) isLeft ? c->Back_Horse_Green() : c->Back_Horse_Red();
+    for (CharacterController* c : Riders()) isLeft ? c->Back_Horse_L() : c->Back_Horse_R();
 }
 
 // Nothing ahead: turn to the nearest enemy and stand.
@@ -74,7 +74,7 @@ void PetManager::ApproachAnimal() {
         SetFire(true);
         PlayAnimation(a == 1 ? clipAttack : clipAttackLeft, true);
         const engine::Vec2 push = TigerLunge(a);
-        foce = static_cast<int>(kTigerLunge);
+        force = static_cast<int>(kTigerLunge);
         if (rb) rb->AddForce(push);
     } else {
         PlayAnimation(clipAttack, false);
@@ -102,11 +102,11 @@ void PetManager::ApproachEagle() {
     if (kEagleNear < d && d < kEagleFar) {
         WalkOn();
     } else if (d < kEagleNear) {
-        EgleAttack();
+        EagleAttack();
     }
 }
 
-void PetManager::EgleAttack() {
+void PetManager::EagleAttack() {
     // One swoop at a time: close again while homing, the eagle strikes again on the way.
     if (swooping()) {
         PlayAnimation(clipSwoop, false);
@@ -136,7 +136,7 @@ void PetManager::Mount(bool elephant, float low) {
         if (enemies.Aim()) RidersFaceEnemy();
     } else {
         if (elephant && parentRb2d) parentRb2d->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
-        elephant ? FindEnemyGame_Elephan() : FindEnemyGame_Horse();
+        elephant ? FindEnemyGame_Elephant() : FindEnemyGame_Horse();
         PlayAnimation(clipIdle, true);
         StopRoutines();
     }
@@ -144,7 +144,7 @@ void PetManager::Mount(bool elephant, float low) {
 }
 
 void PetManager::Action_Horse() { Mount(false, WalkLowBound(itemTypePet)); }
-void PetManager::Action_Elephan() { Mount(true, WalkLowBound(ItemTypePet::Elephants)); }
+void PetManager::Action_Elephant() { Mount(true, WalkLowBound(ItemTypePet::Elephants)); }
 
 void PetManager::Drive(bool car) {
     if (isDie) return;
@@ -180,7 +180,7 @@ void PetManager::EndHitReaction() {
     if (isDie) return;
     if (itemTypePet == ItemTypePet::Wolf || itemTypePet == ItemTypePet::Saber || itemTypePet == ItemTypePet::Tiger)
         ApproachAnimal();
-    numAtk = 0;
+    numAttack = 0;
 }
 
 void PetManager::StartApproach() {
@@ -191,13 +191,13 @@ void PetManager::StartApproach() {
 void PetManager::HandleAnimationEvent(const std::string& name) {
     if (isDie) return;
     const bool kong = itemTypePet == ItemTypePet::KingKong;
-    if (name == eventNameDragon) {
+    if (name == attackHitEvent) {
         IndexAudio = 1;
         AudioAttack();
         SetFire(!kong);
         if (kong) ShootUp();
         CancelInvoke();
-    } else if (name == eventNameDragon2) {
+    } else if (name == attackEndEvent) {
         SetFire(kong);
         StartApproach();
     }

@@ -22,17 +22,17 @@ RB_COMPONENT(PetManager) {
     f.Field("itemTypePet", &PetManager::itemTypePet);
     f.Field("isLeft", &PetManager::isLeft);
     f.Field("speedMove", &PetManager::speedMove, r::Between(-100, 100));
-    f.Field("eventNameDragon", &PetManager::eventNameDragon);
-    f.Field("eventNameDragon2", &PetManager::eventNameDragon2);
+    f.Field("attackHitEvent", &PetManager::attackHitEvent);
+    f.Field("attackEndEvent", &PetManager::attackEndEvent);
     f.Field("effect_Fire", &PetManager::effect_Fire);
     f.Field("effect_Explode", &PetManager::effect_Explode);
-    f.Field("Healthy", &PetManager::Healthy, r::Between(0, 1000000));
+    f.Field("health", &PetManager::health, r::Between(0, 1000000));
     f.Field("anim", &PetManager::anim);
-    f.Field("animDutica", &PetManager::animDutica);
+    f.Field("animBody", &PetManager::animBody);
     f.Field("parent", &PetManager::parent);
-    f.Field("parent2", &PetManager::parent2);
-    f.Field("parent3", &PetManager::parent3);
-    f.Field("bone2", &PetManager::bone2);
+    f.Field("frontSeat", &PetManager::frontSeat);
+    f.Field("backSeat", &PetManager::backSeat);
+    f.Field("arrowAnchor", &PetManager::arrowAnchor);
     f.Field("parentRb2d", &PetManager::parentRb2d);
     f.Field("bulletSpawnPoint", &PetManager::bulletSpawnPoint);
     f.Field("bulletSpawnPoint2", &PetManager::bulletSpawnPoint2);
@@ -142,7 +142,7 @@ void PetManager::Battle() {
         case ItemTypePet::KingKong: repeat(&PetManager::ApproachAnimal, kFirstDelay, kAnimalPeriod); break;
         case ItemTypePet::Horse:
         case ItemTypePet::Camel: repeat(&PetManager::Action_Horse, kFirstDelay, kMountPeriod); break;
-        case ItemTypePet::Elephants: repeat(&PetManager::Action_Elephan, kFirstDelay, kMountPeriod); break;
+        case ItemTypePet::Elephants: repeat(&PetManager::Action_Elephant, kFirstDelay, kMountPeriod); break;
         case ItemTypePet::Ducati: repeat(&PetManager::Action_Ducati, kFirstDelay, kMountPeriod); break;
         case ItemTypePet::Car: repeat(&PetManager::Action_Car, kFirstDelay, kMountPeriod); break;
         case ItemTypePet::Eagle:
@@ -177,7 +177,7 @@ void PetManager::FindEnemyGame() {
 }
 
 void PetManager::FindEnemyGame_Horse() { FaceNearestWithRiders(!IsVehicle(itemTypePet)); }
-void PetManager::FindEnemyGame_Elephan() { FaceNearestWithRiders(true); }
+void PetManager::FindEnemyGame_Elephant() { FaceNearestWithRiders(true); }
 
 void PetManager::FaceNearestWithRiders(bool flipRoot) {
     const engine::Vec3 from = parent->transform().position();
@@ -188,13 +188,13 @@ void PetManager::FaceNearestWithRiders(bool flipRoot) {
 
 void PetManager::TakeDamage(int damage) {
     if (isDie) return;
-    if (ReactsToHits(itemTypePet) && numAtk == 0) {
+    if (ReactsToHits(itemTypePet) && numAttack == 0) {
         PlayAnimation(clipHit, true);
         Invoke([this] { EndHitReaction(); }, kHitReaction);
-        numAtk = 1;
+        numAttack = 1;
     }
-    Healthy -= damage;
-    if (Healthy < 0) DestroyMachine();
+    health -= damage;
+    if (health < 0) DestroyMachine();
 }
 
 void PetManager::FreezeBody() {
@@ -232,7 +232,7 @@ void PetManager::FinishToiletDeath() {
     world().Destroy(parent.get());
 }
 
-void PetManager::DestroyEale() {
+void PetManager::DestroyEagle() {
     if (isDie) return;
     AudioDie();
     StopRoutines();
@@ -249,7 +249,7 @@ std::vector<CharacterController*> PetManager::Riders() const {
     auto add = [&out](CharacterController* c) {
         if (c && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
     };
-    for (const engine::Ref<engine::GameObject>& seat : {parent3, parent2})
+    for (const engine::Ref<engine::GameObject>& seat : {backSeat, frontSeat})
         if (seat)
             if (const RiderSeat* s = seat->GetComponent<RiderSeat>()) add(s->rider());
     // An owner that is not seated (the animals are only claimed) is held by the pet all the same.
@@ -260,7 +260,7 @@ std::vector<CharacterController*> PetManager::Riders() const {
 
 std::vector<CharacterController*> PetManager::SeatedRiders() const {
     std::vector<CharacterController*> out;
-    for (const engine::Ref<engine::GameObject>& seat : {parent3, parent2})
+    for (const engine::Ref<engine::GameObject>& seat : {backSeat, frontSeat})
         if (seat)
             if (const RiderSeat* s = seat->GetComponent<RiderSeat>(); s && s->riderAlive()) out.push_back(s->rider());
     return out;
@@ -269,7 +269,7 @@ std::vector<CharacterController*> PetManager::SeatedRiders() const {
 void PetManager::ReleaseRiders() {
     // Every rider goes, the car's two alike.
     for (CharacterController* c : Riders())
-        if (c->isPetMounts && c->petMounts.get() == &gameObject()) c->OutThu();
+        if (c->isPetMounts && c->petMounts.get() == &gameObject()) c->Dismount();
 }
 
 void PetManager::StopRoutines() {
@@ -295,13 +295,13 @@ void PetManager::RestartAnimation(const std::string& clip) {
 }
 
 void PetManager::PlayClip(const std::string& clip) {
-    if (animDutica) animDutica->Play(clip);
+    if (animBody) animBody->Play(clip);
 }
 
 void PetManager::PlayToiletClip(const std::string& clip) {
-    if (!animDutica) return;
-    animDutica->Rewind();
-    animDutica->Play(clip);
+    if (!animBody) return;
+    animBody->Rewind();
+    animBody->Play(clip);
 }
 
 void PetManager::SetFire(bool on) {

@@ -30,7 +30,7 @@
 #include "game/bodyparts/touch_damage.h"
 #include "game/fighter/item_search.h"
 #include "game/weapons/magic/nearest_enemy.h"
-#include "game/weapons/thrown/arrow_hawa.h"
+#include "game/weapons/thrown/arrow_hwacha.h"
 
 namespace game {
 
@@ -78,16 +78,16 @@ public:
     ItemTypePet itemTypePet = ItemTypePet::Wolf;
     bool isLeft = false;
     float speedMove = 0;
-    std::string eventNameDragon = "hit";   // the attack clip's hit event
-    std::string eventNameDragon2 = "end";  // and its end event
+    std::string attackHitEvent = "hit";   // the attack clip's hit event
+    std::string attackEndEvent = "end";  // and its end event
     engine::Ref<engine::GameObject> effect_Fire;  // the attack effect (animals)
     engine::TemplateRef effect_Explode;           // the death blast (vehicles, toilets)
-    int Healthy = 0;
+    int health = 0;
     engine::Ref<engine::SkeletonAnimation> anim;  // the skeleton of every animal and mount
-    engine::Ref<engine::ClipPlayer> animDutica;   // the vehicles' and toilets' clip player
+    engine::Ref<engine::ClipPlayer> animBody;   // the vehicles' and toilets' clip player
     engine::Ref<engine::GameObject> parent;       // the root
-    engine::Ref<engine::GameObject> parent2, parent3;  // seats
-    engine::Ref<engine::GameObject> bone2;        // where arrows that stick into the pet attach
+    engine::Ref<engine::GameObject> frontSeat, backSeat;  // seats
+    engine::Ref<engine::GameObject> arrowAnchor;        // where arrows that stick into the pet attach
     engine::Ref<engine::Rigidbody2D> parentRb2d;
     engine::Ref<engine::GameObject> bulletSpawnPoint, bulletSpawnPoint2, bulletSpawnPoint3;
     engine::TemplateRef bulletPrefab_L, bulletPrefab_R;
@@ -109,10 +109,10 @@ public:
     int index = 0;                            // riders seated
     bool isAttackDucati = false;
     bool isDie = false;
-    int numAtk = 0;
-    int foce = 0;
+    int numAttack = 0;
+    int force = 0;
     int IndexAudio = 10;
-    EnemySearch enemies;  // enemyList and closestStabbIndex
+    EnemySearch enemies;  // enemyList and closestStabIndex
 
     // Battle timing.
     static constexpr float kFirstDelay = 0.1f, kAnimalPeriod = 2, kMountPeriod = 0.5f;
@@ -133,15 +133,15 @@ public:
     // ISearchableItem: a taken pet is no longer offered to the side's fighters.
     bool IsPicked() const override { return isPicked; }
     // IArrowAnchor: arrows that stick into the pet ride along with its bone.
-    engine::GameObject* ArrowAnchor() const override { return bone2 ? bone2.get() : parent.get(); }
+    engine::GameObject* ArrowAnchor() const override { return arrowAnchor ? arrowAnchor.get() : parent.get(); }
 
     void Battle();
     void FindEnemyGame();
     void FindEnemyToilet() { FindEnemyGame(); }
     void FindEnemyGame_Horse();
-    void FindEnemyGame_Elephan();
+    void FindEnemyGame_Elephant();
     void DestroyMachine();
-    void DestroyEale();
+    void DestroyEagle();
 
     void AudioIdle();
     void AudioPanMove();
@@ -151,12 +151,12 @@ public:
 
     // Attacks (pet_attacks.cpp).
     void Action_Horse();
-    void Action_Elephan();
+    void Action_Elephant();
     void Action_Ducati();
     void Action_Car();
     void ApproachAnimal();  // Dragon, Wolf, Saber, KingKong, Tiger
     void ApproachEagle();
-    void EgleAttack();
+    void EagleAttack();
     void EndHitReaction();
     void HandleAnimationEvent(const std::string& name);
     void ShootUp();

@@ -30,26 +30,26 @@ void WireMatchScene(engine::World& world, engine::GameObject& screen) {
         engine::LogWarning("gameplay scene: the match board, the game manager or the bar is missing");
         return;
     }
-    board->txtNumberObj_Left.reset(ScreenPart(screen, "CountBlue/CountLeft"));
-    board->txtNumberObj_Right.reset(ScreenPart(screen, "CountRed/CountRight"));
+    board->txtNumberObj_Left.reset(ScreenPart(screen, "CountBoxLeft/CountLeft"));
+    board->txtNumberObj_Right.reset(ScreenPart(screen, "CountBoxRight/CountRight"));
     board->txt_Coin.reset(ScreenPart(screen, "Coins/Coin"));
     board->btn_Battle.reset(ScreenPart(screen, "BattleButton"));
     board->btnBattle = board->btn_Battle;
-    board->btnXoaL.reset(ScreenPart(screen, "ClearBlue"));
-    board->btnXoaR.reset(ScreenPart(screen, "ClearRed"));
+    board->btnClearL.reset(ScreenPart(screen, "ClearLeft"));
+    board->btnClearR.reset(ScreenPart(screen, "ClearRight"));
     board->btnReset.reset(ScreenPart(screen, "ResetButton"));
     board->hand.reset(ScreenPart(screen, "Hand"));
-    board->panelGreenWin.reset(ScreenPart(screen, "GreenWin"));
-    board->panelRedWin.reset(ScreenPart(screen, "RedWin"));
-    board->panelLimitHumanGreen.reset(ScreenPart(screen, "LimitLeft"));
-    board->panelLimitHumanRed.reset(ScreenPart(screen, "LimitRight"));
+    board->panelLeftWins.reset(ScreenPart(screen, "LeftWins"));
+    board->panelRightWins.reset(ScreenPart(screen, "RightWins"));
+    board->panelLimitHumanLeft.reset(ScreenPart(screen, "LimitLeft"));
+    board->panelLimitHumanRight.reset(ScreenPart(screen, "LimitRight"));
     board->panelLimitCoin.reset(ScreenPart(screen, "LimitCoin"));
     board->btnChose.clear();
     for (int i = 0; i < PanelGameplay::kTabCount; ++i)
         board->btnChose.emplace_back(ScreenPart(screen, ("Drawer/Tabs/Tab" + std::to_string(i)).c_str()));
     board->btnItemCharacter = bar->TabButtons(0);
-    board->btnItemItemStabb = bar->TabButtons(1);
-    board->btnItemItemRanger = bar->TabButtons(2);
+    board->btnItemMelee = bar->TabButtons(1);
+    board->btnItemRanged = bar->TabButtons(2);
     for (size_t i = 0; i < kHintStepNames.size(); ++i) {
         // "Ac_Hint4a" is shown by "Hints/Hint_hint4a".
         const std::string path = "Hints/Hint_hint" + std::string(kHintStepNames[i].substr(7));
@@ -71,7 +71,7 @@ void RegisterFreePlayScene(engine::World& world, const std::string& dataDir) {
     const std::string path = dataDir + "/spawning/spawn_table.json";
     auto table = std::make_unique<SpawnTable>(SpawnTable::Load(path));
     if (DataTables::Loaded()) {
-        const auto standIns = table->StandIns(DataTables::Current().dataEquids.data);
+        const auto standIns = table->StandIns(DataTables::Current().dataItemTemplates.data);
         if (!standIns.empty())
             engine::LogWarning(path, ": ", standIns.size(), " of ", 2 * table->rows().size(),
                                " spawns still make stand-in templates (first: ", standIns.front(), ")");

@@ -24,7 +24,7 @@ void SpawnManager::Awake() {
     }
 }
 
-int SpawnManager::levelCount() const { return dataLevel ? static_cast<int>(dataLevel->entitys.size()) : 0; }
+int SpawnManager::levelCount() const { return dataLevel ? static_cast<int>(dataLevel->entities.size()) : 0; }
 
 const engine::Template* SpawnManager::MapFor(int index) const {
     if (!dataMap || index < 0 || index >= static_cast<int>(dataMap->data.fields().size())) return nullptr;
@@ -49,7 +49,7 @@ void SpawnManager::SpawnEntities(int index) {
                                " levels; no level is built");
         return;
     }
-    const engine::Template* level = dataLevel->entitys[static_cast<size_t>(index)].get();
+    const engine::Template* level = dataLevel->entities[static_cast<size_t>(index)].get();
     if (!level) return;
     engine::GameObject& obj = world().Instantiate(*level, engine::Vec3{}, engine::Vec3{});
     obj.transform().SetParent(&transform(), true);

@@ -33,8 +33,8 @@ std::string Text(const json& obj, const char* key, const std::string& path, cons
 std::optional<ItemSearch> SearchFromName(const std::string& s) {
     static const std::map<std::string, ItemSearch> names = {
         {"none", ItemSearch::None}, {"Stab", ItemSearch::Stab},   {"Gun", ItemSearch::Gun},
-        {"Pet", ItemSearch::Pet},   {"Armor", ItemSearch::Armor}, {"Shile", ItemSearch::Shile},
-        {"Xmen", ItemSearch::Xmen}, {"Bomb", ItemSearch::Bomb}};
+        {"Pet", ItemSearch::Pet},   {"Armor", ItemSearch::Armor}, {"Shield", ItemSearch::Shield},
+        {"HeadItem", ItemSearch::HeadItem}, {"Bomb", ItemSearch::Bomb}};
     auto it = names.find(s);
     if (it == names.end()) return std::nullopt;
     return it->second;
@@ -53,7 +53,7 @@ std::map<std::string, Group> ReadGroups(const json& doc, const std::string& path
         else if (reg != "object") FailData(path, where + ".registration", "expected fighter or object");
         std::string search = Text(it.value(), "search", path, where);
         auto s = SearchFromName(search);
-        if (!s) FailData(path, where + ".search", "expected none, Stab, Gun, Pet, Armor, Shile, Xmen or Bomb");
+        if (!s) FailData(path, where + ".search", "expected none, Stab, Gun, Pet, Armor, Shield, HeadItem or Bomb");
         g.search = *s;
         std::string rule = Text(it.value(), "rule", path, where);
         if (rule == "basicFighter") g.rule = SpawnRule::BasicFighter;
@@ -72,7 +72,7 @@ SpawnTable SpawnTable::Load(const std::string& path) {
         const json& list = doc.value("rows", json());
         if (!list.is_array()) FailData(path, "rows", "expected a list of rows");
 
-        const Equids record;  // its declaration order names every field a row may use
+        const ItemTemplates record;  // its declaration order names every field a row may use
         std::set<std::string> known(record.fields().begin(), record.fields().end());
         std::set<std::string> used;
 
@@ -94,7 +94,7 @@ SpawnTable SpawnTable::Load(const std::string& path) {
                 const char* key = isLeft ? "left" : "right";
                 std::string field = Text(r, key, path, where);
                 if (!known.count(field))
-                    FailData(path, where + "." + key, "the Equids table has no field \"" + field + "\"");
+                    FailData(path, where + "." + key, "the ItemTemplates table has no field \"" + field + "\"");
                 const char* suffix = isLeft ? "_L" : "_R";
                 if (field.size() < 2 || field.compare(field.size() - 2, 2, suffix) != 0)
                     FailData(path, where + "." + key, "\"" + field + "\" is a field of the other side");
@@ -125,18 +125,18 @@ SpawnTable SpawnTable::Load(const std::string& path) {
         for (size_t f = 0; f < kItemCount; ++f)
             if (table.byFlag_[f] == SIZE_MAX) FailData(path, "rows", "no row for " + std::string(kItemFlagNames[f]));
         for (const std::string& field : record.fields())
-            if (!used.count(field)) FailData(path, "rows", "no row spawns the Equids field " + field);
+            if (!used.count(field)) FailData(path, "rows", "no row spawns the ItemTemplates field " + field);
         return table;
     });
 }
 
-std::vector<std::string> SpawnTable::StandIns(const Equids& equids) const {
+std::vector<std::string> SpawnTable::StandIns(const ItemTemplates& item_templates) const {
     std::vector<std::string> out;
     for (const SpawnRow& row : rows_)
         for (bool isLeft : {true, false}) {
             const std::string& field = row.field(isLeft);
-            if (!equids.Has(field)) continue;
-            const engine::Template* t = equids[field].get();
+            if (!item_templates.Has(field)) continue;
+            const engine::Template* t = item_templates[field].get();
             if (t && IsStandIn(*t))
                 out.push_back(std::string(FlagName(row.flag)) + " spawns the stand-in " + t->name() + " for " + field);
         }
@@ -157,8 +157,8 @@ engine::Event* SearchEvent(GameManager& gm, ItemSearch search, bool left) {
         case ItemSearch::Gun: return left ? &gm.m_FindGun_L : &gm.m_FindGun_R;
         case ItemSearch::Pet: return left ? &gm.m_FindPet_L : &gm.m_FindPet_R;
         case ItemSearch::Armor: return left ? &gm.m_FindArmor_L : &gm.m_FindArmor_R;
-        case ItemSearch::Shile: return left ? &gm.m_FindShile_L : &gm.m_FindShile_R;
-        case ItemSearch::Xmen: return left ? &gm.m_FindXmen_L : &gm.m_FindXmen_R;
+        case ItemSearch::Shield: return left ? &gm.m_FindShield_L : &gm.m_FindShield_R;
+        case ItemSearch::HeadItem: return left ? &gm.m_FindHeadItem_L : &gm.m_FindHeadItem_R;
         case ItemSearch::Bomb: return left ? &gm.m_FindBomb_L : &gm.m_FindBomb_R;
     }
     return nullptr;

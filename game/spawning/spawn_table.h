@@ -1,6 +1,6 @@
 #pragma once
 // What a tap on a field half spawns for each selection flag (data/spawning/spawn_table.json):
-// the Equids template field of each side, whether the new object counts as a fighter of its
+// the ItemTemplates template field of each side, whether the new object counts as a fighter of its
 // side, which item search of the side it starts, and the rule the tap follows. Rows name their
 // group; the groups carry the registration, the search and the rule.
 #include <optional>
@@ -17,16 +17,16 @@ class Template;
 namespace game {
 
 class GameManager;
-struct Equids;
+struct ItemTemplates;
 
 enum class SpawnRule { Plain, BasicFighter };
 // The three items of the first-run tutorial, each gated once.
 enum class TutorialRole { None, Ragdoll, Sword, Pistol };
-enum class ItemSearch { None, Stab, Gun, Pet, Armor, Shile, Xmen, Bomb };
+enum class ItemSearch { None, Stab, Gun, Pet, Armor, Shield, HeadItem, Bomb };
 
 struct SpawnRow {
     Item flag{};
-    std::string left, right;  // Equids fields, "_L" and "_R"
+    std::string left, right;  // ItemTemplates fields, "_L" and "_R"
     std::string group;
     bool fighter = false;  // registered as a fighter (the side's count goes up) or as an object
     ItemSearch search = ItemSearch::None;
@@ -38,7 +38,7 @@ struct SpawnRow {
 
 class SpawnTable {
 public:
-    // Reads and checks the table: one row per selection flag, every Equids field used once on
+    // Reads and checks the table: one row per selection flag, every ItemTemplates field used once on
     // its own side, groups known. Throws DataError naming the file and the row's field.
     static SpawnTable Load(const std::string& path);
 
@@ -47,7 +47,7 @@ public:
 
     // One line per side whose template is still a stand-in (an item whose own content has not
     // been made yet), for the start-up report.
-    std::vector<std::string> StandIns(const Equids& equids) const;
+    std::vector<std::string> StandIns(const ItemTemplates& item_templates) const;
 
     // The table the running game loaded; null before.
     static const SpawnTable* Current();

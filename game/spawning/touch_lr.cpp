@@ -42,7 +42,7 @@ void Show(const engine::Ref<engine::GameObject>& panel) {
 }  // namespace
 
 void TouchLR::Awake() {
-    if (DataTables::Loaded() && !dataEquids) dataEquids = &DataTables::Current().dataEquids;
+    if (DataTables::Loaded() && !dataItemTemplates) dataItemTemplates = &DataTables::Current().dataItemTemplates;
     if (!table) table = SpawnTable::Current();
 }
 
@@ -84,16 +84,16 @@ void TouchLR::EndTap() {
     if (IsPointerOverUIObject() || !hasPress_) return;
     hasPress_ = false;
     const float elapsed = static_cast<float>(engine::Time::time() - touch0StartTime_);
-    if (elapsed <= maxDurationForTap) SpawnEquids();
+    if (elapsed <= maxDurationForTap) SpawnItemTemplates();
 }
 
-void TouchLR::SpawnEquids() {
+void TouchLR::SpawnItemTemplates() {
     GameManager* gm = GameManager::Instance.get();
-    if (!gm || !table || !dataEquids) return;
+    if (!gm || !table || !dataItemTemplates) return;
     const std::optional<Item> selected = gm->selected();
     if (!selected) return;
     const SpawnRow& row = table->ForFlag(*selected);
-    const engine::Template* t = dataEquids->data[row.field(isLeft)].get();
+    const engine::Template* t = dataItemTemplates->data[row.field(isLeft)].get();
     if (!t) return;
     if (row.tutorial != TutorialRole::None && TutorialGates()) {
         Tutorial(*t, row);
@@ -106,7 +106,7 @@ void TouchLR::SpawnEquids() {
 engine::GameObject* TouchLR::FighterLimitSpawn(const engine::Template& t, const SpawnRow& row) {
     GameController* board = GameController::Instance.get();
     if (board && (isLeft ? board->value_Left : board->value_Right) > kFighterLimit) {
-        Show(isLeft ? board->panelLimitHumanGreen : board->panelLimitHumanRed);
+        Show(isLeft ? board->panelLimitHumanLeft : board->panelLimitHumanRight);
         return nullptr;
     }
     return PlainSpawn(t, row);
@@ -144,11 +144,11 @@ void TouchLR::Tutorial(const engine::Template& t, const SpawnRow& row) {
             break;
         case TutorialRole::Sword:
             board->Ac_Hint4c();
-            once(board->spawnLeftWeponHint);
+            once(board->spawnLeftWeaponHint);
             break;
         case TutorialRole::Pistol:
             board->Ac_Hint5c();
-            once(board->spawnRightWeponHint);
+            once(board->spawnRightWeaponHint);
             break;
     }
 }
@@ -169,7 +169,7 @@ engine::GameObject* TouchLR::SpawnEntities(const engine::Template& t, engine::Ve
     engine::GameObject& obj = world().Instantiate(t, position, engine::Vec3{});
     Spawn_Effect(position);
     if (board) {
-        if (row.fighter) isLeft ? board->Addpeople_Left(&obj, 1) : board->Addpeople_Right(&obj, 1);
+        if (row.fighter) isLeft ? board->AddUnit_Left(&obj, 1) : board->AddUnit_Right(&obj, 1);
         else isLeft ? board->AddObject_Left(&obj, 1) : board->AddObject_Right(&obj, 1);
     }
     return &obj;

@@ -13,14 +13,14 @@
 
 namespace game {
 
-struct DataEquids;
+struct DataItemTemplates;
 class SpawnTable;
 struct SpawnRow;
 
 class TouchLR : public engine::Component {
 public:
     // The template table and the spawn table; the loaded ones unless a test sets its own.
-    const DataEquids* dataEquids = nullptr;
+    const DataItemTemplates* dataItemTemplates = nullptr;
     const SpawnTable* table = nullptr;
     bool isLeft = true;
     engine::Vec3 mousePosition;  // where the last counted press began, z = 0
@@ -39,9 +39,9 @@ public:
     bool hasPress() const { return hasPress_; }
 
     // Spawns the selected item for this side at mousePosition, by its row's rule.
-    void SpawnEquids();
+    void SpawnItemTemplates();
     // The same at once, with no tap test; for a control or an animation event to call.
-    void ActionEquids() { SpawnEquids(); }
+    void ActionItemTemplates() { SpawnItemTemplates(); }
     // Charges the campaign price, creates the template, shows the effect and registers the new
     // object. Null, with the coin warning shown, when the coins do not cover the price.
     engine::GameObject* SpawnEntities(const engine::Template& t, engine::Vec3 position, const SpawnRow& row);

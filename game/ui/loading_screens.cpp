@@ -8,13 +8,13 @@
 
 namespace game {
 
-RB_COMPONENT(LoadingMana) {
-    f.Field<engine::Ref<engine::ui::Image>>("imgFill", &LoadingMana::imgFill);
-    f.Field<float>("timeLoad", &LoadingMana::timeLoad);
+RB_COMPONENT(LoadingMatch) {
+    f.Field<engine::Ref<engine::ui::Image>>("imgFill", &LoadingMatch::imgFill);
+    f.Field<float>("timeLoad", &LoadingMatch::timeLoad);
 }
 RB_COMPONENT(LoadingHome) {
     f.Field<engine::Ref<engine::ui::Image>>("imgFill", &LoadingHome::imgFill);
-    f.Field("load", &LoadingHome::load);
+    f.Field("spinner", &LoadingHome::spinner);
     f.Field<float>("timeLoad", &LoadingHome::timeLoad);
 }
 
@@ -38,7 +38,7 @@ void LoadingBar::RequestLoad(const std::string& scene) {
     world().LoadScene(scene);
 }
 
-void LoadingMana::LoadScene() {
+void LoadingMatch::LoadScene() {
     RootManager* root = RootManager::Instance.get();
     RequestLoad(root && root->isEndless ? kEndlessScene : kGameplayScene);
 }
@@ -46,9 +46,9 @@ void LoadingMana::LoadScene() {
 void LoadingHome::LoadScene() { RequestLoad(kHomeScene); }
 
 void LoadingHome::Spin(float dt) {
-    if (!load) return;
-    engine::Vec3 e = load->transform().localEulerAngles();
-    load->transform().SetLocalRotation(e.z + kSpinDegreesPerSecond * dt);
+    if (!spinner) return;
+    engine::Vec3 e = spinner->transform().localEulerAngles();
+    spinner->transform().SetLocalRotation(e.z + kSpinDegreesPerSecond * dt);
 }
 
 }  // namespace game

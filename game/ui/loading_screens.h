@@ -1,6 +1,6 @@
 #pragma once
 // The two loading panels: a bar that fills over about `timeLoad` seconds at a speed drawn anew
-// every frame, then asks for exactly one scene load. LoadingMana leads into a match (the endless
+// every frame, then asks for exactly one scene load. LoadingMatch leads into a match (the endless
 // scene when that mode is chosen, else the gameplay scene); LoadingHome leads back home and
 // turns a spinner while it fills.
 #include <string>
@@ -34,7 +34,7 @@ private:
     bool loadRequested_ = false;
 };
 
-class LoadingMana : public LoadingBar {
+class LoadingMatch : public LoadingBar {
 public:
     // Reads the mode when the bar is full, not when the panel opens.
     void LoadScene() override;
@@ -42,7 +42,7 @@ public:
 
 class LoadingHome : public LoadingBar {
 public:
-    engine::Ref<engine::GameObject> load;  // the spinner
+    engine::Ref<engine::GameObject> spinner;
     static constexpr float kSpinDegreesPerSecond = -500;
     void LoadScene() override;
 

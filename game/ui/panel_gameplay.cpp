@@ -30,23 +30,23 @@ RB_COMPONENT(PanelGameplay) {
     f.Field("btnOffItem", &PanelGameplay::btnOffItem);
     f.Field("hand", &PanelGameplay::hand);
     f.Field("panelSetting", &PanelGameplay::panelSetting);
-    f.Field("panelRed", &PanelGameplay::panelRed);
-    f.Field("panelGreen", &PanelGameplay::panelGreen);
-    f.Field("btnXoaR", &PanelGameplay::btnXoaR);
+    f.Field("panelRightWins", &PanelGameplay::panelRightWins);
+    f.Field("panelLeftWins", &PanelGameplay::panelLeftWins);
+    f.Field("btnClearR", &PanelGameplay::btnClearR);
     f.Field("objCoin", &PanelGameplay::objCoin);
     f.Field("handCoin", &PanelGameplay::handCoin);
     f.Field("txtLevel", &PanelGameplay::txtLevel);
     f.Field("lockRag", &PanelGameplay::lockRag);
-    f.Field("lockEquid", &PanelGameplay::lockEquid);
+    f.Field("lockEquipment", &PanelGameplay::lockEquipment);
     f.Field("lockMan", &PanelGameplay::lockMan);
     f.Field("lockPet", &PanelGameplay::lockPet);
-    f.Field("lockBom", &PanelGameplay::lockBom);
+    f.Field("lockBomb", &PanelGameplay::lockBomb);
     f.Field("lockMagic", &PanelGameplay::lockMagic);
     f.Field("btnRag", &PanelGameplay::btnRag);
-    f.Field("btnEquid", &PanelGameplay::btnEquid);
+    f.Field("btnEquipment", &PanelGameplay::btnEquipment);
     f.Field("btnMan", &PanelGameplay::btnMan);
     f.Field("btnPet", &PanelGameplay::btnPet);
-    f.Field("btnBom", &PanelGameplay::btnBom);
+    f.Field("btnBomb", &PanelGameplay::btnBomb);
     f.Field("btnMagic", &PanelGameplay::btnMagic);
     f.Field("panelCoinReward", &PanelGameplay::panelCoinReward);
     f.Field("textCoin", &PanelGameplay::textCoin);
@@ -78,10 +78,10 @@ engine::GameObject* Child(engine::GameObject& parent, const char* name) {
 const std::array<PanelGameplay::TabLock, 6>& PanelGameplay::TabLocks() {
     static const std::array<TabLock, 6> locks = {{
         {&PanelGameplay::lockRag, &PanelGameplay::btnRag, 3},
-        {&PanelGameplay::lockEquid, &PanelGameplay::btnEquid, 6},
+        {&PanelGameplay::lockEquipment, &PanelGameplay::btnEquipment, 6},
         {&PanelGameplay::lockMan, &PanelGameplay::btnMan, 9},
         {&PanelGameplay::lockPet, &PanelGameplay::btnPet, 14},
-        {&PanelGameplay::lockBom, &PanelGameplay::btnBom, 8},
+        {&PanelGameplay::lockBomb, &PanelGameplay::btnBomb, 8},
         {&PanelGameplay::lockMagic, &PanelGameplay::btnMagic, 15},
     }};
     return locks;
@@ -101,13 +101,13 @@ void PanelGameplay::Awake() {
     }
     auto& calls = uiCalls();
     const std::pair<const char*, void (PanelGameplay::*)()> bound[] = {
-        {"Item_People", &PanelGameplay::Item_People},
-        {"Item_Stabbing", &PanelGameplay::Item_Stabbing},
-        {"Item_Ranger", &PanelGameplay::Item_Ranger},
-        {"Item_Colther", &PanelGameplay::Item_Colther},
-        {"Item_Bom", &PanelGameplay::Item_Bom},
-        {"Item_Pet", &PanelGameplay::Item_Pet},
-        {"Item_Bom2", &PanelGameplay::Item_Bom2},
+        {"Item_Characters", &PanelGameplay::Item_Characters},
+        {"Item_Melee", &PanelGameplay::Item_Melee},
+        {"Item_Ranged", &PanelGameplay::Item_Ranged},
+        {"Item_Equipment", &PanelGameplay::Item_Equipment},
+        {"Item_Machines", &PanelGameplay::Item_Machines},
+        {"Item_Pets", &PanelGameplay::Item_Pets},
+        {"Item_Bombs", &PanelGameplay::Item_Bombs},
         {"Item_Magic", &PanelGameplay::Item_Magic},
         {"BtnOnItem", &PanelGameplay::BtnOnItem},
         {"BtnOffItem", &PanelGameplay::BtnOffItem},
@@ -194,7 +194,7 @@ void PanelGameplay::OnEnable() {
     SetShown(btnOffItem, false);
     SetShown(btnOnItem, true);
     if (Campaign()) {
-        SetShown(btnXoaR, false);
+        SetShown(btnClearR, false);
         SetShown(objCoin, true);
         SetShown(handCoin, true);
         for (const auto& t : textCoin) SetShown(t, true);
@@ -295,7 +295,7 @@ void PanelGameplay::ClearMatch() {
 }
 
 void PanelGameplay::Btn_RemoveObject_L() {
-    ServiceHooks::showIntertital();
+    ServiceHooks::showInterstitial();
     PlayClickSound();
     GameController* board = GameController::Instance.get();
     if (!board) return;
@@ -308,18 +308,18 @@ void PanelGameplay::Btn_RemoveObject_L() {
 }
 
 void PanelGameplay::Btn_RemoveObject_R() {
-    ServiceHooks::showIntertital();
+    ServiceHooks::showInterstitial();
     PlayClickSound();
     if (GameController* board = GameController::Instance.get()) board->RemoveObject_Right();
 }
 
 void PanelGameplay::Btn_Reset() {
-    ServiceHooks::showIntertital();
+    ServiceHooks::showInterstitial();
     PlayClickSound();
     OpenDrawer();
     SetShown(hand, false);
-    SetShown(panelGreen, false);
-    SetShown(panelRed, false);
+    SetShown(panelLeftWins, false);
+    SetShown(panelRightWins, false);
     ClearMatch();
     SpawnManager* builder = SpawnManager::Instance.get();
     if (Campaign()) {
@@ -340,8 +340,8 @@ void PanelGameplay::Btn_Exit() {
 
 void PanelGameplay::NextLevel() {
     SetShown(hand, false);
-    SetShown(panelGreen, false);
-    SetShown(panelRed, false);
+    SetShown(panelLeftWins, false);
+    SetShown(panelRightWins, false);
     ClearMatch();
     if (SpawnManager* builder = SpawnManager::Instance.get()) builder->NextLevel();
     InitCampaign();

@@ -27,10 +27,10 @@ class PanelGameplay : public engine::Component, public engine::ui::UiCallReceive
 public:
     static constexpr int kTabCount = 8;
 
-    engine::Ref<engine::GameObject> panelItem, btnOnItem, btnOffItem, hand, panelSetting, panelRed, panelGreen;
-    engine::Ref<engine::GameObject> btnXoaR, objCoin, handCoin, txtLevel;
-    engine::Ref<engine::GameObject> lockRag, lockEquid, lockMan, lockPet, lockBom, lockMagic;
-    engine::Ref<engine::GameObject> btnRag, btnEquid, btnMan, btnPet, btnBom, btnMagic;
+    engine::Ref<engine::GameObject> panelItem, btnOnItem, btnOffItem, hand, panelSetting, panelRightWins, panelLeftWins;
+    engine::Ref<engine::GameObject> btnClearR, objCoin, handCoin, txtLevel;
+    engine::Ref<engine::GameObject> lockRag, lockEquipment, lockMan, lockPet, lockBomb, lockMagic;
+    engine::Ref<engine::GameObject> btnRag, btnEquipment, btnMan, btnPet, btnBomb, btnMagic;
     engine::Ref<engine::GameObject> panelCoinReward;
     std::vector<engine::Ref<engine::GameObject>> textCoin, textNew;
     std::vector<engine::Ref<engine::GameObject>> select, content;  // by tab index
@@ -63,13 +63,13 @@ public:
     void Start() override;
 
     // Tabs, in index order: characters, melee, ranged, equipment, machines, pets, bombs, magic.
-    void Item_People() { PressTab(0); }
-    void Item_Stabbing() { PressTab(1); }
-    void Item_Ranger() { PressTab(2); }
-    void Item_Colther() { PressTab(3); }
-    void Item_Bom() { PressTab(4); }
-    void Item_Pet() { PressTab(5); }
-    void Item_Bom2() { PressTab(6); }
+    void Item_Characters() { PressTab(0); }
+    void Item_Melee() { PressTab(1); }
+    void Item_Ranged() { PressTab(2); }
+    void Item_Equipment() { PressTab(3); }
+    void Item_Machines() { PressTab(4); }
+    void Item_Pets() { PressTab(5); }
+    void Item_Bombs() { PressTab(6); }
     void Item_Magic() { PressTab(7); }
     void PressTab(int index);
 

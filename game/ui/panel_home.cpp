@@ -18,14 +18,14 @@ RB_COMPONENT(PanelHome) {
     f.Field("select", &PanelHome::select);
     f.Field("panelLoadingGame", &PanelHome::panelLoadingGame);
     f.Field("sandbox", &PanelHome::sandbox);
-    f.Field("campains", &PanelHome::campains);
+    f.Field("campaigns", &PanelHome::campaigns);
     f.Field("endless", &PanelHome::endless);
-    f.Field("srSanboxOn", &PanelHome::srSanboxOn);
-    f.Field("srSanboxOff", &PanelHome::srSanboxOff);
-    f.Field("srCampainOn", &PanelHome::srCampainOn);
-    f.Field("srCampainOff", &PanelHome::srCampainOff);
-    f.Field("srEndLessOn", &PanelHome::srEndLessOn);
-    f.Field("srEndLessOff", &PanelHome::srEndLessOff);
+    f.Field("sandboxTabOn", &PanelHome::sandboxTabOn);
+    f.Field("sandboxTabOff", &PanelHome::sandboxTabOff);
+    f.Field("campaignTabOn", &PanelHome::campaignTabOn);
+    f.Field("campaignTabOff", &PanelHome::campaignTabOff);
+    f.Field("endlessTabOn", &PanelHome::endlessTabOn);
+    f.Field("endlessTabOff", &PanelHome::endlessTabOff);
     f.Field("btnSandBox", &PanelHome::btnSandBox);
     f.Field("btnCampaign", &PanelHome::btnCampaign);
     f.Field("btnEndless", &PanelHome::btnEndless);
@@ -73,7 +73,7 @@ void PanelHome::Awake() {
     Singleton<PanelHome>::Awake();
     auto& calls = uiCalls();
     calls.On("BtnSandbox", [this] { BtnSandbox(); });
-    calls.On("BtnCampains", [this] { BtnCampains(); });
+    calls.On("BtnCampaigns", [this] { BtnCampaigns(); });
     calls.On("BtnEndless", [this] { BtnEndless(); });
     calls.On("BtnPlay", [this] { BtnPlay(); });
     calls.On("BtnCloseNotReady", [this] { BtnCloseNotReady(); });
@@ -105,11 +105,11 @@ void PanelHome::ShowTab(Mode mode) {
         root->isEndless = mode == Mode::Endless;
         root->isCampaigns = mode == Mode::Campaign;
     }
-    SetLook(btnSandBox, mode == Mode::FreePlay ? srSanboxOn : srSanboxOff);
-    SetLook(btnCampaign, mode == Mode::Campaign ? srCampainOn : srCampainOff);
-    SetLook(btnEndless, mode == Mode::Endless ? srEndLessOn : srEndLessOff);
+    SetLook(btnSandBox, mode == Mode::FreePlay ? sandboxTabOn : sandboxTabOff);
+    SetLook(btnCampaign, mode == Mode::Campaign ? campaignTabOn : campaignTabOff);
+    SetLook(btnEndless, mode == Mode::Endless ? endlessTabOn : endlessTabOff);
     SetShown(sandbox, mode == Mode::FreePlay);
-    SetShown(campains, mode == Mode::Campaign);
+    SetShown(campaigns, mode == Mode::Campaign);
     SetShown(endless, mode == Mode::Endless);
 }
 
@@ -123,7 +123,7 @@ void PanelHome::BtnSandbox() {
     ShowTab(Mode::FreePlay);
 }
 
-void PanelHome::BtnCampains() {
+void PanelHome::BtnCampaigns() {
     PlayClickSound();
     ShowTab(Mode::Campaign);
 }

@@ -25,8 +25,8 @@ public:
 
     std::vector<engine::Ref<engine::GameObject>> select;  // map highlights, by map index
     engine::Ref<engine::GameObject> panelLoadingGame;
-    engine::Ref<engine::GameObject> sandbox, campains, endless;  // tab content panels
-    engine::SpriteRef srSanboxOn, srSanboxOff, srCampainOn, srCampainOff, srEndLessOn, srEndLessOff;
+    engine::Ref<engine::GameObject> sandbox, campaigns, endless;  // tab content panels
+    engine::SpriteRef sandboxTabOn, sandboxTabOff, campaignTabOn, campaignTabOff, endlessTabOn, endlessTabOff;
     engine::Ref<engine::ui::Button> btnSandBox, btnCampaign, btnEndless;
     engine::Ref<engine::GameObject> selectEndless;
     engine::TemplateRef selectLevel;
@@ -44,7 +44,7 @@ public:
     void Start() override;
 
     void BtnSandbox();
-    void BtnCampains();
+    void BtnCampaigns();
     void BtnEndless();
     // Nothing for an index without a map highlight.
     void SelectMap(int i);

@@ -4,13 +4,13 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/world.h"
 #include "game/core/scene_names.h"
-#include "game/services/ads/max_aoa.h"
+#include "game/services/ads/app_open_ads.h"
 #include "game/ui/spinners.h"
 
 namespace game {
 
 RB_COMPONENT(PanelLoadingMain) {
-    f.Field("load", &PanelLoadingMain::load);
+    f.Field("spinner", &PanelLoadingMain::spinner);
     f.Field("speed", &PanelLoadingMain::speed);
 }
 
@@ -20,14 +20,14 @@ void PanelLoadingMain::Start() {
     Invoke([this] { LoadHome(); }, kHomeSeconds);
 }
 
-void PanelLoadingMain::Update() { TurnBy(load, -(static_cast<float>(speed) * engine::Time::deltaTime())); }
+void PanelLoadingMain::Update() { TurnBy(spinner, -(static_cast<float>(speed) * engine::Time::deltaTime())); }
 
 void PanelLoadingMain::ActivateGame() {
-    if (MaxAOA* aoa = MaxAOA::Instance.get()) aoa->GameActive();
+    if (AppOpenAds* aoa = AppOpenAds::Instance.get()) aoa->GameActive();
 }
 
 void PanelLoadingMain::LoadHome() {
-    if (MaxAOA* aoa = MaxAOA::Instance.get()) aoa->ShowAdIfReady();
+    if (AppOpenAds* aoa = AppOpenAds::Instance.get()) aoa->ShowAdIfReady();
     world().LoadScene(kHomeScene);
 }
 

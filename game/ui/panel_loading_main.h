@@ -14,7 +14,7 @@ public:
     static constexpr float kActivateSeconds = 3.0f;
     static constexpr float kHomeSeconds = 5.0f;
 
-    engine::Ref<engine::ui::Image> load;  // the spinning picture
+    engine::Ref<engine::ui::Image> spinner;  // the spinning picture
     int speed = 0;                        // degrees per second, clockwise
 
     void Start() override;

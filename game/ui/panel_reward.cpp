@@ -17,9 +17,9 @@ using LockField = engine::Ref<engine::GameObject> PanelReward::*;
 
 // In the order of kRewardItems.
 constexpr std::array<LockField, kRewardItemCount> kLockFields = {
-    &PanelReward::lockLigh_Red, &PanelReward::lockLigh_Blue, &PanelReward::lockTesla,
-    &PanelReward::lockStar,     &PanelReward::lockDragon,    &PanelReward::lockRuyi,
-    &PanelReward::lockMagic,    &PanelReward::lockLaze,      &PanelReward::lockAuto12,
+    &PanelReward::lockLight_Red, &PanelReward::lockLight_Blue, &PanelReward::lockTesla,
+    &PanelReward::lockStar,     &PanelReward::lockDragon,    &PanelReward::lockStaff,
+    &PanelReward::lockMagic,    &PanelReward::lockLaser,      &PanelReward::lockAuto12,
     &PanelReward::lockPower,    &PanelReward::lockTerminator,
 };
 

@@ -17,8 +17,8 @@ public:
     static constexpr const char* kUnlockEvent = "ads_reward_show_item";
 
     // Lock icons over the item buttons, one per rewarded item.
-    engine::Ref<engine::GameObject> lockLigh_Red, lockLigh_Blue, lockRuyi, lockTesla, lockStar, lockDragon,
-        lockMagic, lockLaze, lockAuto12, lockTerminator, lockPower;
+    engine::Ref<engine::GameObject> lockLight_Red, lockLight_Blue, lockStaff, lockTesla, lockStar, lockDragon,
+        lockMagic, lockLaser, lockAuto12, lockTerminator, lockPower;
     engine::Ref<engine::GameObject> panelNotInternet;
     // The popup's title, which names the item asked for when it shows.
     engine::Ref<engine::GameObject> txtItem;

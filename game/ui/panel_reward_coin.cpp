@@ -20,7 +20,7 @@ RB_COMPONENT(PanelRewardCoin) {
 }
 RB_COMPONENT(PanelRewardCoinEndless) {
     f.Field<engine::Ref<engine::GameObject>>("txtCoin", &PanelRewardCoinEndless::txtCoin);
-    f.Field("txtCoin2", &PanelRewardCoinEndless::txtCoin2);
+    f.Field("txtEndlessCoin", &PanelRewardCoinEndless::txtEndlessCoin);
     f.Field<engine::Ref<engine::GameObject>>("panelNotInternet", &PanelRewardCoinEndless::panelNotInternet);
     f.Field("number", &PanelRewardCoinEndless::number, engine::range::kNonNegative);
 }
@@ -88,7 +88,7 @@ void PanelRewardCoinEndless::Pay() {
     const CoinRewardTable* t = Table();
     if (const std::optional<int> step = t ? t->EndlessStep(number) : std::nullopt) {
         PlayerData::AddEndlessCoins(*step);
-        SetText(txtCoin2.get(), std::to_string(PlayerData::EndlessCoins()));
+        SetText(txtEndlessCoin.get(), std::to_string(PlayerData::EndlessCoins()));
     }
     if (number < std::numeric_limits<int>::max()) ++number;
     gameObject().SetActive(false);

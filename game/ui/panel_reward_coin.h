@@ -54,7 +54,7 @@ class PanelRewardCoinEndless : public CoinRewardPopup {
 public:
     static constexpr const char* kRewardEvent = "ads_reward_show_coin_endless";
 
-    engine::Ref<engine::GameObject> txtCoin2;  // the endless balance after a payment
+    engine::Ref<engine::GameObject> txtEndlessCoin;  // the endless balance after a payment
     int number = 0;                            // videos paid since the popup was made
 
 protected:

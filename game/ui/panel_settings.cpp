@@ -19,7 +19,7 @@ void PanelSettings::Awake() {
     uiCalls().On("Btn_SoundOn", [this] { Btn_SoundOn(); });
     uiCalls().On("Btn_SoundOff", [this] { Btn_SoundOff(); });
     uiCalls().On("Btn_Exit", [this] { Btn_Exit(); });
-    uiCalls().On("Btn_ExitPoup", [this] { Btn_ExitPoup(); });
+    uiCalls().On("Btn_ExitPopup", [this] { Btn_ExitPopup(); });
 }
 
 void PanelSettings::OnEnable() { ShowSound(PlayerData::SoundOn()); }
@@ -45,6 +45,6 @@ void PanelSettings::Btn_Exit() {
     SetShown(panelLoadHome, true);
 }
 
-void PanelSettings::Btn_ExitPoup() { gameObject().SetActive(false); }
+void PanelSettings::Btn_ExitPopup() { gameObject().SetActive(false); }
 
 }  // namespace game

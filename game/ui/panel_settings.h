@@ -23,7 +23,7 @@ public:
     void Btn_SoundOn();
     void Btn_SoundOff();
     void Btn_Exit();
-    void Btn_ExitPoup();
+    void Btn_ExitPopup();
 
 private:
     void ShowSound(bool on);

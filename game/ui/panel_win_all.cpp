@@ -14,9 +14,9 @@ namespace game {
 
 RB_COMPONENT(PanelWinAll) {
     f.Field("Time", &PanelWinAll::Time, engine::range::Duration(3600));
-    f.Field("isGreen", &PanelWinAll::isGreen);
-    f.Field("txtSan", &PanelWinAll::txtSan);
-    f.Field("txtCam", &PanelWinAll::txtCam);
+    f.Field("isLeftWin", &PanelWinAll::isLeftWin);
+    f.Field("txtFreePlay", &PanelWinAll::txtFreePlay);
+    f.Field("txtCampaign", &PanelWinAll::txtCampaign);
     f.Field("gamePlay", &PanelWinAll::gamePlay);
 }
 
@@ -31,10 +31,10 @@ void PanelWinAll::OnEnable() {
     // A hide left from an earlier showing never cuts this one short.
     CancelInvoke();
     if (!campaign) HideAfter(static_cast<float>(Time));
-    if (root && root->isEndless && endlessShown) endlessShown(isGreen);
-    if (isGreen) {
-        if (txtSan) txtSan->SetActive(!campaign);
-        if (txtCam) txtCam->SetActive(campaign);
+    if (root && root->isEndless && endlessShown) endlessShown(isLeftWin);
+    if (isLeftWin) {
+        if (txtFreePlay) txtFreePlay->SetActive(!campaign);
+        if (txtCampaign) txtCampaign->SetActive(campaign);
         if (campaign) StoreWin();
     }
 }

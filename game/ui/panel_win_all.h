@@ -16,13 +16,13 @@ class PanelGameplay;
 class PanelWinAll : public TimedPanel, public engine::ui::UiCallReceiver {
 public:
     int Time = 3;
-    bool isGreen = true;
-    engine::Ref<engine::GameObject> txtSan;  // blue-win caption outside the campaign
-    engine::Ref<engine::GameObject> txtCam;  // blue-win caption in the campaign
+    bool isLeftWin = true;
+    engine::Ref<engine::GameObject> txtFreePlay;  // blue-win caption outside the campaign
+    engine::Ref<engine::GameObject> txtCampaign;  // blue-win caption in the campaign
     engine::Ref<PanelGameplay> gamePlay;
     // In the endless mode a shown win panel empties one progress slider (the other side's for
     // a blue win); the endless mode installs it.
-    static inline std::function<void(bool green)> endlessShown;
+    static inline std::function<void(bool leftWon)> endlessShown;
 
     void Awake() override;
     void OnEnable() override;

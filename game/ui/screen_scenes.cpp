@@ -14,7 +14,7 @@
 #include "game/ui/panel_gameplay.h"
 #include "game/ui/panel_reward.h"
 #include "game/ui/panel_settings.h"
-#include "game/ui/ui_meage.h"
+#include "game/ui/screen_fit.h"
 #include "game/ui/screen_part.h"
 
 namespace game {
@@ -83,7 +83,7 @@ void AddMatchScreens(engine::World& world) {
     if (GameController* board = GameController::Instance.get()) board->panelReward.reset(reward);
     if (auto* popup = reward ? reward->GetComponent<PanelReward>() : nullptr) LockRewardedItems(world, *bar, *popup);
 
-    if (!screen.GetComponent<UIMeage>()) screen.AddComponent<UIMeage>();
+    if (!screen.GetComponent<ScreenFit>()) screen.AddComponent<ScreenFit>();
     world.Instantiate("MatchBackground", engine::Vec3{});
 }
 

@@ -9,13 +9,13 @@ namespace game {
 
 RB_COMPONENT(RotationWheel) {}
 RB_COMPONENT(RotationWin) {
-    f.Field("load", &RotationWin::load);
+    f.Field("spinner", &RotationWin::spinner);
     f.Field("speed", &RotationWin::speed);
 }
 RB_COMPONENT(WheelDucati) { f.Field("speed", &WheelDucati::speed); }
 RB_COMPONENT(RotationLoad) {
-    f.Field("load", &RotationLoad::load);
-    f.Field("load2", &RotationLoad::load2);
+    f.Field("spinner", &RotationLoad::spinner);
+    f.Field("otherSpinner", &RotationLoad::otherSpinner);
     f.Field("speed", &RotationLoad::speed);
     f.Field("panelHome", &RotationLoad::panelHome);
     f.Field("panelLoading", &RotationLoad::panelLoading);
@@ -31,13 +31,13 @@ void TurnBy(const engine::Ref<engine::ui::Image>& picture, float degrees) {
 
 void RotationWheel::Update() { TurnBy(transform(), kDegreesPerSecond * engine::Time::deltaTime()); }
 
-void RotationWin::Update() { TurnBy(load, -(engine::Time::deltaTime() * static_cast<float>(speed))); }
+void RotationWin::Update() { TurnBy(spinner, -(engine::Time::deltaTime() * static_cast<float>(speed))); }
 
 void WheelDucati::Update() { TurnBy(transform(), engine::Time::deltaTime() * static_cast<float>(speed)); }
 
 void RotationLoad::Update() {
-    TurnBy(load, -(static_cast<float>(speed) * engine::Time::deltaTime()));
-    TurnBy(load2, -(static_cast<float>(speed) * engine::Time::deltaTime()));
+    TurnBy(spinner, -(static_cast<float>(speed) * engine::Time::deltaTime()));
+    TurnBy(otherSpinner, -(static_cast<float>(speed) * engine::Time::deltaTime()));
 }
 
 }  // namespace game

@@ -3,9 +3,9 @@
 // by rate × the frame's (scaled) time step, so the speed holds at any frame rate and a paused
 // game stands still. Rates are degrees per second; a positive angle turns counter-clockwise.
 //   RotationWheel  its own object, 500°/s clockwise
-//   RotationWin    the picture `load`, `speed`°/s clockwise
+//   RotationWin    the picture `spinner`, `speed`°/s clockwise
 //   WheelDucati    its own object, `speed`°/s counter-clockwise (the motorbike rewrites speed)
-//   RotationLoad   the pictures `load` and `load2`, `speed`°/s clockwise
+//   RotationLoad   the pictures `spinner` and `otherSpinner`, `speed`°/s clockwise
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
@@ -29,7 +29,7 @@ public:
 
 class RotationWin : public engine::Component {
 public:
-    engine::Ref<engine::ui::Image> load;
+    engine::Ref<engine::ui::Image> spinner;
     int speed = 0;
     void Update() override;
 };
@@ -42,7 +42,7 @@ public:
 
 class RotationLoad : public engine::Component {
 public:
-    engine::Ref<engine::ui::Image> load, load2;
+    engine::Ref<engine::ui::Image> spinner, otherSpinner;
     int speed = 0;
     // Kept for the scene's own bookkeeping; nothing here reads them.
     engine::Ref<engine::GameObject> panelHome, panelLoading;

@@ -20,7 +20,7 @@ const json* CampaignComponent(const json& node) {
     const json& comps = MemberOrNull(node, "components");
     if (!comps.is_array()) return nullptr;
     for (const json& c : comps)
-        if (c.is_object() && c.value("type", "") == "CampainManager") return &c;
+        if (c.is_object() && c.value("type", "") == "CampaignManager") return &c;
     return nullptr;
 }
 
@@ -36,9 +36,9 @@ bool StandsOnMap(const json& node, const std::string& map) {
 // the line-up needs.
 void CheckTemplate(const CampaignLevel& level, int index, const DataLevel& levelList,
                    const engine::TemplateLibrary& templates, const std::string& path, const std::string& where) {
-    if (index >= static_cast<int>(levelList.entitys.size()))
+    if (index >= static_cast<int>(levelList.entities.size()))
         FailData(path, where, "the level list (levels.json) has no level " + std::to_string(index + 1));
-    const std::string& listed = levelList.entitys[static_cast<size_t>(index)].name;
+    const std::string& listed = levelList.entities[static_cast<size_t>(index)].name;
     if (listed != level.builder)
         FailData(path, where + ".builder", "\"" + level.builder + "\" but levels.json plays \"" + listed + "\" here");
     if (!templates.Has(level.map)) FailData(path, where + ".map", "no map template named \"" + level.map + "\"");
@@ -47,7 +47,7 @@ void CheckTemplate(const CampaignLevel& level, int index, const DataLevel& level
     if (!StandsOnMap(*node, level.map))
         FailData(path, where + ".map", "the template \"" + level.builder + "\" is not built on \"" + level.map + "\"");
     const json* comp = CampaignComponent(*node);
-    if (!comp) FailData(path, where + ".builder", "the template \"" + level.builder + "\" has no CampainManager");
+    if (!comp) FailData(path, where + ".builder", "the template \"" + level.builder + "\" has no CampaignManager");
     const json& lv = MemberOrNull(*comp, "level");
     if (!lv.is_number_integer() || lv.get<int>() != index)
         FailData(path, where + ".builder",
@@ -67,17 +67,17 @@ const CampaignLevel* CampaignLevels::At(int index) const {
     return &levels[static_cast<size_t>(index)];
 }
 
-CampaignLevels CampaignLevels::Load(const std::string& path, const Equids& equids, const DataLevel& levelList,
+CampaignLevels CampaignLevels::Load(const std::string& path, const ItemTemplates& item_templates, const DataLevel& levelList,
                                     const engine::TemplateLibrary& templates, std::vector<std::string>& warnings) {
     CampaignLevels table;
     ReadDataFile(path, [&](const json& doc) {
         CheckKeys(doc, {"levels"}, path, "");
         const json& list = MemberOrNull(doc, "levels");
         if (!list.is_array()) FailData(path, "levels", "expected the list of levels");
-        if (list.size() != levelList.entitys.size())
+        if (list.size() != levelList.entities.size())
             FailData(path, "levels",
                      std::to_string(list.size()) + " levels, but levels.json lists " +
-                         std::to_string(levelList.entitys.size()));
+                         std::to_string(levelList.entities.size()));
         std::set<std::string> standIns;
         std::vector<std::string> levelsWithStandIns;
         for (size_t i = 0; i < list.size(); ++i) {
@@ -98,12 +98,12 @@ CampaignLevels CampaignLevels::Load(const std::string& path, const Equids& equid
                                                where + ".points");
             level.lineUp = ReadSpawnList(entry, path, where);
             CheckSpawnList(
-                level.lineUp, [&](const std::string& n) { return equids.Has(n); }, level.points, path, where);
+                level.lineUp, [&](const std::string& n) { return item_templates.Has(n); }, level.points, path, where);
             CheckTemplate(level, static_cast<int>(i), levelList, templates, path, where);
             bool standIn = false;
             for (const auto* entries : {&level.lineUp.equipment, &level.lineUp.units})
                 for (const SpawnEntry& e : *entries) {
-                    const engine::Template* t = equids[e.templateName].get();
+                    const engine::Template* t = item_templates[e.templateName].get();
                     if (t && std::filesystem::path(t->file()).filename() == kPlaceholderTemplateFile) {
                         standIns.insert(e.templateName);
                         standIn = true;

@@ -16,7 +16,7 @@ class TemplateLibrary;
 
 namespace game {
 
-struct Equids;
+struct ItemTemplates;
 struct DataLevel;
 
 struct CampaignLevel {
@@ -34,7 +34,7 @@ struct CampaignLevels {
 
     // `levelList` is the loaded level template list, whose entry i must be level i's builder.
     // Stand-in templates among a level's entries are reported in `warnings`.
-    static CampaignLevels Load(const std::string& path, const Equids& equids, const DataLevel& levelList,
+    static CampaignLevels Load(const std::string& path, const ItemTemplates& item_templates, const DataLevel& levelList,
                                const engine::TemplateLibrary& templates, std::vector<std::string>& warnings);
 };
 

@@ -16,15 +16,15 @@ bool BuildsAFighter(const engine::Template& t) {
 }
 
 // Reinforcements are blue's: left-side fields of the table, and a guard a fighter.
-void CheckTiers(const EndlessSettings& settings, const Equids& equids, const std::string& path) {
+void CheckTiers(const EndlessSettings& settings, const ItemTemplates& item_templates, const std::string& path) {
     for (size_t i = 0; i < settings.tiers.size(); ++i)
         for (size_t k = 0; k < settings.tiers[i].spawns.size(); ++k) {
             const ReinforcementSpawn& s = settings.tiers[i].spawns[k];
             const std::string field = "tiers[" + std::to_string(i) + "].spawns[" + std::to_string(k) + "]";
-            if (!equids.Has(s.templateName)) FailData(path, field, "no item table field \"" + s.templateName + "\"");
-            if (!equids.IsLeft(s.templateName))
+            if (!item_templates.Has(s.templateName)) FailData(path, field, "no item table field \"" + s.templateName + "\"");
+            if (!item_templates.IsLeft(s.templateName))
                 FailData(path, field, "\"" + s.templateName + "\" is a red-side template; reinforcements are blue's");
-            const engine::Template* t = equids[s.templateName].get();
+            const engine::Template* t = item_templates[s.templateName].get();
             if (s.as == ReinforcementSpawn::As::Guard && t && !BuildsAFighter(*t))
                 FailData(path, field + ".guard", "\"" + s.templateName + "\" is no fighter");
         }
@@ -32,12 +32,12 @@ void CheckTiers(const EndlessSettings& settings, const Equids& equids, const std
 
 }  // namespace
 
-EndlessData LoadEndlessData(const std::string& dir, const Equids* equids, const ItemTable* items) {
+EndlessData LoadEndlessData(const std::string& dir, const ItemTemplates* item_templates, const ItemTable* items) {
     const std::string settingsPath = dir + "/settings.json";
     EndlessSettings settings = EndlessSettings::Load(settingsPath);
-    if (equids) CheckTiers(settings, *equids, settingsPath);
-    auto isTemplate = [equids](const std::string& f) { return !equids || equids->Has(f); };
-    auto isLeft = [equids](const std::string& f) { return !equids || equids->IsLeft(f); };
+    if (item_templates) CheckTiers(settings, *item_templates, settingsPath);
+    auto isTemplate = [item_templates](const std::string& f) { return !item_templates || item_templates->Has(f); };
+    auto isLeft = [item_templates](const std::string& f) { return !item_templates || item_templates->IsLeft(f); };
     EndlessShop shop = EndlessShop::Load(dir + "/shop.json", isTemplate,
                                          [items](const std::string& h) { return !items || items->FindHandler(h); }, isLeft);
     EndlessWaves waves =

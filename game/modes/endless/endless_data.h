@@ -12,7 +12,7 @@
 
 namespace game {
 
-struct Equids;
+struct ItemTemplates;
 class ItemTable;
 
 struct EndlessData {
@@ -21,8 +21,8 @@ struct EndlessData {
     EndlessWaves waves;
 };
 
-// `equids` and `items`, when given, are the loaded item table and drawer; without them only the
+// `item_templates` and `items`, when given, are the loaded item table and drawer; without them only the
 // files' own checks run. Throws DataError naming the file and the field.
-EndlessData LoadEndlessData(const std::string& dir, const Equids* equids, const ItemTable* items);
+EndlessData LoadEndlessData(const std::string& dir, const ItemTemplates* item_templates, const ItemTable* items);
 
 }  // namespace game

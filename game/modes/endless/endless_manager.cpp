@@ -27,9 +27,9 @@ RB_COMPONENT(EndlessManager) {
     f.Field("txtCoin", &EndlessManager::txtCoin);
     f.Field("txtCoinArmor", &EndlessManager::txtCoinArmor);
     f.Field("btnArmor", &EndlessManager::btnArmor);
-    f.Field("healthy", &EndlessManager::healthy, engine::range::Between(0, 1e9));
-    f.Field("T1", &EndlessManager::T1);
-    f.Field("T2", &EndlessManager::T2);
+    f.Field("health", &EndlessManager::health, engine::range::Between(0, 1e9));
+    f.Field("leftTower", &EndlessManager::leftTower);
+    f.Field("rightTower", &EndlessManager::rightTower);
     f.Field("hand", &EndlessManager::hand);
     f.Field("notCharacter", &EndlessManager::notCharacter);
     f.Field("notEquipment", &EndlessManager::notEquipment);
@@ -59,14 +59,14 @@ void HoldMachinePlace(engine::GameObject& machine) {
 void EndlessManager::Awake() {
     // Everything the endless mode creates fights from the moment it is made.
     if (GameManager* gm = GameManager::Instance.get()) gm->isBattle = true;
-    if (DataTables::Loaded() && !dataEquids) dataEquids = &DataTables::Current().dataEquids.data;
+    if (DataTables::Loaded() && !dataItemTemplates) dataItemTemplates = &DataTables::Current().dataItemTemplates.data;
     if (!shop) shop = EndlessShop::Current();
     if (!waves) waves = EndlessWaves::Current();
     if (!settings) settings = &EndlessSettings::Current();
     if (pointLeft.empty()) pointLeft = settings->pointLeft;
     if (pointRight.empty()) pointRight = settings->pointRight;
     if (pointLeftReward.empty()) pointLeftReward = settings->pointReward;
-    if (healthy == 0) healthy = settings->towerHealth;
+    if (health == 0) health = settings->towerHealth;
     uiCalls().On("Reward1", [this] { Reward1(); });
     if (shop)
         for (const ShopRow& row : shop->rows()) uiCalls().On(row.op, [this, r = &row] { Shop(*r); });
@@ -83,8 +83,8 @@ void EndlessManager::Start() {
 }
 
 void EndlessManager::InitEndless() {
-    if (TowerManager* t = T1.get()) t->Heal();
-    if (TowerManager* t = T2.get()) t->Heal();
+    if (TowerManager* t = leftTower.get()) t->Heal();
+    if (TowerManager* t = rightTower.get()) t->Heal();
     TowerManager::matchOver = false;
     numberReward_ = 1;
     wave = 0;
@@ -93,7 +93,7 @@ void EndlessManager::InitEndless() {
     running_ = false;
     CancelInvoke();
     InvokeRepeating([this] { StartEndlessBattle(); }, settings->battleCheckFirst, settings->battleCheckPeriod);
-    if (PanelProgessEndless* panel = PanelProgessEndless::Instance.get()) panel->ResetEndless();
+    if (PanelProgressEndless* panel = PanelProgressEndless::Instance.get()) panel->ResetEndless();
     else PlayerData::SetEndlessCoins(settings->startCoins);
 }
 
@@ -151,18 +151,18 @@ engine::GameObject* EndlessManager::SpawnEntitiesObj(const engine::Template& t, 
     return copy;
 }
 
-engine::GameObject* EndlessManager::SpawnEntitiesPeopel(const engine::Template& t, engine::Vec3 at) {
+engine::GameObject* EndlessManager::SpawnEntitiesPeople(const engine::Template& t, engine::Vec3 at) {
     if (!Covers()) return nullptr;
     engine::GameObject* copy = Create(t, at);
-    if (GameController* board = Board()) board->Addpeople_Left(copy, 1);
-    listPeopel.emplace_back(copy);
+    if (GameController* board = Board()) board->AddUnit_Left(copy, 1);
+    listPeople.emplace_back(copy);
     return copy;
 }
 
 engine::GameObject* EndlessManager::SpawnEntitiesEnemy(const engine::Template& t, engine::Vec3 at, bool registered) {
     engine::GameObject* copy = Create(t, at);
     if (registered) {
-        if (GameController* board = Board()) board->Addpeople_Right(copy, 1);
+        if (GameController* board = Board()) board->AddUnit_Right(copy, 1);
     } else {
         RecordObject(false, copy);
     }
@@ -175,11 +175,11 @@ engine::GameObject* EndlessManager::SpawnEntitiesPlayer(const engine::Template& 
     GameController* board = Board();
     if (fighter) {
         if (auto* c = copy->GetComponent<CharacterController>()) c->StopMovePlayer();
-        if (board) board->Addpeople_Left(copy, 1);
+        if (board) board->AddUnit_Left(copy, 1);
     }
     if (tower) {
         HoldMachinePlace(*copy);
-        if (board) board->Addpeople_Left(copy, 1);
+        if (board) board->AddUnit_Left(copy, 1);
     }
     if (!fighter && !tower) RecordObject(true, copy);
     return copy;
@@ -204,8 +204,8 @@ void EndlessManager::ShowNoCharacterWarning() {
 void EndlessManager::ShowNoEquipmentWarning() { ShowWarning(notEquipment.get()); }
 
 const engine::Template* EndlessManager::TemplateOf(const std::string& field) const {
-    if (!dataEquids || !dataEquids->Has(field)) return nullptr;
-    return (*dataEquids)[field].get();
+    if (!dataItemTemplates || !dataItemTemplates->Has(field)) return nullptr;
+    return (*dataItemTemplates)[field].get();
 }
 
 int EndlessManager::NextTierPrice() const {
@@ -284,7 +284,7 @@ void EndlessManager::Shop(const ShopRow& row) {
         // An empty point list buys nothing rather than reading past it.
         if (pointLeft.empty()) return;
         const int i = engine::Rand().Range(0, static_cast<int>(pointLeft.size()));
-        SpawnEntitiesPeopel(*t, pointLeft[static_cast<size_t>(i)]);
+        SpawnEntitiesPeople(*t, pointLeft[static_cast<size_t>(i)]);
         BuyCoin();
         return;
     }
@@ -292,9 +292,9 @@ void EndlessManager::Shop(const ShopRow& row) {
     if (row.noCharacter == ShopWarn::BeforeScan) ShowNoCharacterWarning();
     const double now = world().clock().time;
     std::erase_if(pending_, [&](const Pending& p) { return !p.item || p.until <= now; });
-    std::vector<RosterEntry> roster(listPeopel.size());
-    for (size_t i = 0; i < listPeopel.size(); ++i) {
-        engine::GameObject* o = listPeopel[i].get();
+    std::vector<RosterEntry> roster(listPeople.size());
+    for (size_t i = 0; i < listPeople.size(); ++i) {
+        engine::GameObject* o = listPeople[i].get();
         if (!o) continue;
         const CharacterController* c = o->GetComponent<CharacterController>();
         if (!c) {
@@ -313,12 +313,12 @@ void EndlessManager::Shop(const ShopRow& row) {
         if (row.noCharacter == ShopWarn::AfterFruitlessScan) ShowNoCharacterWarning();
         return;
     }
-    const CharacterController* c = listPeopel[*scan.chosen]->GetComponent<CharacterController>();
-    if (!c->Body1) return;
-    engine::Vec3 at = c->Body1->transform().position();
+    const CharacterController* c = listPeople[*scan.chosen]->GetComponent<CharacterController>();
+    if (!c->Chest) return;
+    engine::Vec3 at = c->Chest->transform().position();
     at.x += Draw(row.dx);
     at.y += Draw(row.dy);
-    engine::GameObject* copy = row.asUnit ? SpawnEntitiesPeopel(*t, at) : SpawnEntitiesObj(*t, at);
+    engine::GameObject* copy = row.asUnit ? SpawnEntitiesPeople(*t, at) : SpawnEntitiesObj(*t, at);
     if (copy && row.test != ShopTest::Any)
         pending_.push_back({*scan.chosen, static_cast<int>(row.test), engine::Ref<engine::GameObject>(copy), now + kPendingSeconds});
     BuyCoin();

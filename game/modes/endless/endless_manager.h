@@ -20,7 +20,7 @@
 
 namespace game {
 
-struct Equids;
+struct ItemTemplates;
 struct ShopRow;
 class EndlessShop;
 struct EndlessSettings;
@@ -30,10 +30,10 @@ class TowerManager;
 class EndlessManager : public SingletonMonoBehavior<EndlessManager>, public engine::ui::UiCallReceiver {
 public:
     engine::Ref<engine::GameObject> txtCoin, txtCoinArmor, btnArmor;
-    const Equids* dataEquids = nullptr;
-    std::vector<engine::Ref<engine::GameObject>> listPeopel;  // the roster, in purchase order
-    int healthy = 0;  // each tower's hit points when it is healed
-    engine::Ref<TowerManager> T1, T2;
+    const ItemTemplates* dataItemTemplates = nullptr;
+    std::vector<engine::Ref<engine::GameObject>> listPeople;  // the roster, in purchase order
+    int health = 0;  // each tower's hit points when it is healed
+    engine::Ref<TowerManager> leftTower, rightTower;
     engine::Ref<engine::GameObject> hand, notCharacter, notEquipment;
     int wave = 0;  // the wave created last; 0 after a reset
     engine::TemplateRef effect_Spawn;
@@ -53,7 +53,7 @@ public:
     void StopGame();
     void BuyCoin();
     engine::GameObject* SpawnEntitiesObj(const engine::Template& t, engine::Vec3 at);
-    engine::GameObject* SpawnEntitiesPeopel(const engine::Template& t, engine::Vec3 at);
+    engine::GameObject* SpawnEntitiesPeople(const engine::Template& t, engine::Vec3 at);
     engine::GameObject* SpawnEntitiesEnemy(const engine::Template& t, engine::Vec3 at, bool registered);
     engine::GameObject* SpawnEntitiesPlayer(const engine::Template& t, engine::Vec3 at, bool fighter, bool tower);
     void Spawn_Effect(engine::Vec3 at);

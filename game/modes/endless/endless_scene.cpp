@@ -49,7 +49,7 @@ void MakeEndPanel(engine::GameObject* panel, const char* title, const char* capt
     if (!p) p = panel->AddComponent<Panel>();
     if (engine::Transform* t = panel->transform().Find("Title")) SetText(&t->gameObject(), title);
     if (engine::Transform* t = panel->transform().Find("Caption")) SetText(&t->gameObject(), caption);
-    if (engine::Transform* t = panel->transform().Find("Replay")) OnClick(&t->gameObject(), p, [p] { p->BntReplay(); });
+    if (engine::Transform* t = panel->transform().Find("Replay")) OnClick(&t->gameObject(), p, [p] { p->BtnReplay(); });
 }
 
 // The drawer's buttons become the shop's: a press charges the item's price and runs its row.
@@ -116,28 +116,28 @@ void WireEndless(engine::World& world, engine::GameObject& field, engine::GameOb
 
     // More endless coins for a rewarded video, by the reward table's endless steps.
     if (engine::GameObject* popup = ScreenPart(screen, "CoinReward/Popup")) {
-        if (auto* offer = popup->GetComponent<PanelRewardCoinEndless>()) offer->txtCoin2 = manager->txtCoin;
+        if (auto* offer = popup->GetComponent<PanelRewardCoinEndless>()) offer->txtEndlessCoin = manager->txtCoin;
         OnClick(ScreenPart(screen, "Wallet/MoreCoins"), manager, [popup] { popup->SetActive(true); });
     }
 
-    engine::GameObject* green = ScreenPart(screen, "PanelEndGreen");
-    engine::GameObject* red = ScreenPart(screen, "PanelEndRed");
-    MakeEndPanel<PanelEndGreen>(green, "Blue wins!", "The red tower has fallen");
-    MakeEndPanel<PanelEndRed>(red, "Red wins!", "The blue tower has fallen");
-    for (TowerManager* t : {manager->T1.get(), manager->T2.get()}) {
+    engine::GameObject* leftWins = ScreenPart(screen, "PanelEndLeftWins");
+    engine::GameObject* rightWins = ScreenPart(screen, "PanelEndRightWins");
+    MakeEndPanel<PanelEndLeftWins>(leftWins, "Blue wins!", "The red tower has fallen");
+    MakeEndPanel<PanelEndRightWins>(rightWins, "Red wins!", "The blue tower has fallen");
+    for (TowerManager* t : {manager->leftTower.get(), manager->rightTower.get()}) {
         if (!t) continue;
-        t->panelEndGreen.reset(green);
-        t->panelEndRed.reset(red);
+        t->panelEndLeftWins.reset(leftWins);
+        t->panelEndRightWins.reset(rightWins);
         // Each tower's hit points stand over the tower itself.
-        t->txtGreen.reset(manager->T1 ? ScreenPart(manager->T1->gameObject(), "Health") : nullptr);
-        t->txtRed.reset(manager->T2 ? ScreenPart(manager->T2->gameObject(), "Health") : nullptr);
+        t->txtLeftTower.reset(manager->leftTower ? ScreenPart(manager->leftTower->gameObject(), "Health") : nullptr);
+        t->txtRightTower.reset(manager->rightTower ? ScreenPart(manager->rightTower->gameObject(), "Health") : nullptr);
         t->effectSeconds = manager->settings->effectSeconds;
     }
     // Both towers stay in view at every window shape.
     if (auto* frame = world.FindObjectOfType<FieldFrame>())
-        for (TowerManager* t : {manager->T1.get(), manager->T2.get()})
+        for (TowerManager* t : {manager->leftTower.get(), manager->rightTower.get()})
             if (t) frame->keepInView.emplace_back(&t->gameObject());
-    auto* panel = screen.GetComponent<PanelProgessEndless>();
+    auto* panel = screen.GetComponent<PanelProgressEndless>();
     for (const char* probe : {"ProbeLeft", "ProbeRight"})
         if (engine::GameObject* p = ScreenPart(field, probe))
             if (auto* c = p->GetComponent<CheckProgress>()) c->progress.reset(panel);
@@ -153,9 +153,9 @@ void WireEndless(engine::World& world, engine::GameObject& field, engine::GameOb
 }  // namespace
 
 void RegisterEndlessScene(engine::World& world, const std::string& dataDir) {
-    const Equids* equids = DataTables::Loaded() ? &DataTables::Current().dataEquids.data : nullptr;
+    const ItemTemplates* item_templates = DataTables::Loaded() ? &DataTables::Current().dataItemTemplates.data : nullptr;
     const ItemTable* items = DataTables::Loaded() ? &DataTables::Current().items : nullptr;
-    EndlessData data = LoadEndlessData(dataDir + "/modes/endless", equids, items);
+    EndlessData data = LoadEndlessData(dataDir + "/modes/endless", item_templates, items);
     auto settings = std::make_unique<EndlessSettings>(std::move(data.settings));
     auto shop = std::make_unique<EndlessShop>(std::move(data.shop));
     auto waves = std::make_unique<EndlessWaves>(std::move(data.waves));
@@ -168,9 +168,9 @@ void RegisterEndlessScene(engine::World& world, const std::string& dataDir) {
     world.RegisterScene(kEndlessScene, BuildEndlessScene);
     PanelHome::endlessReady = true;
     PanelGameplay::resetEndless = [] { ResetEndlessMatch(); };
-    PanelWinAll::endlessShown = [](bool green) {
-        if (PanelProgessEndless* panel = PanelProgessEndless::Instance.get())
-            if (engine::ui::Slider* s = (green ? panel->objRight : panel->objLeft).get()) s->SetValue(0);
+    PanelWinAll::endlessShown = [](bool leftWon) {
+        if (PanelProgressEndless* panel = PanelProgressEndless::Instance.get())
+            if (engine::ui::Slider* s = (leftWon ? panel->objRight : panel->objLeft).get()) s->SetValue(0);
     };
 }
 
@@ -189,11 +189,11 @@ void BuildEndlessScene(engine::World& world) {
 
 void ResetEndlessMatch() {
     EndlessManager& m = EndlessManager::Instance();
-    for (TowerManager* t : {m.T1.get(), m.T2.get()})
+    for (TowerManager* t : {m.leftTower.get(), m.rightTower.get()})
         if (t) {
             t->gameObject().SetActive(true);
-            SetShown(t->panelEndGreen, false);
-            SetShown(t->panelEndRed, false);
+            SetShown(t->panelEndLeftWins, false);
+            SetShown(t->panelEndRightWins, false);
         }
     if (GameManager* gm = GameManager::Instance.get()) gm->isBattle = true;
     if (GameController* board = GameController::Instance.get()) {

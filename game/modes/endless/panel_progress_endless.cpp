@@ -16,63 +16,63 @@
 
 namespace game {
 
-RB_COMPONENT(PanelProgessEndless) {
-    f.Field("objLeft", &PanelProgessEndless::objLeft);
-    f.Field("objRight", &PanelProgessEndless::objRight);
-    f.Field("txtCoin", &PanelProgessEndless::txtCoin);
-    f.Field("coin", &PanelProgessEndless::coin, engine::range::Between(0, 1e9));
+RB_COMPONENT(PanelProgressEndless) {
+    f.Field("objLeft", &PanelProgressEndless::objLeft);
+    f.Field("objRight", &PanelProgressEndless::objRight);
+    f.Field("txtCoin", &PanelProgressEndless::txtCoin);
+    f.Field("coin", &PanelProgressEndless::coin, engine::range::Between(0, 1e9));
 }
 RB_COMPONENT(CheckProgress) {
     f.Field("progress", &CheckProgress::progress);
     f.Field("isLeft", &CheckProgress::isLeft);
 }
-RB_COMPONENT(PanelEndGreen) {}
-RB_COMPONENT(PanelEndRed) {}
+RB_COMPONENT(PanelEndLeftWins) {}
+RB_COMPONENT(PanelEndRightWins) {}
 
-void PanelProgessEndless::Start() {
+void PanelProgressEndless::Start() {
     isStartCoin = false;
     SaveCoin();
 }
 
-void PanelProgessEndless::Update() {
+void PanelProgressEndless::Update() {
     const GameController* board = GameController::Instance.get();
     if (isStartCoin || !board || board->value_Left < 1) return;
     StartCoin();
     isStartCoin = true;
 }
 
-void PanelProgessEndless::StartCoin() {
+void PanelProgressEndless::StartCoin() {
     const EndlessSettings& s = EndlessSettings::Current();
     InvokeRepeating([this] { TickEndlessCoin(); }, s.incomeFirst, s.incomePeriod);
 }
 
-float PanelProgessEndless::SliderValue(float distance, float range) { return (range - distance) / range; }
+float PanelProgressEndless::SliderValue(float distance, float range) { return (range - distance) / range; }
 
-void PanelProgessEndless::ProgressLeft() {
+void PanelProgressEndless::ProgressLeft() {
     if (auto* s = objLeft.get()) s->SetValue(SliderValue(maxLeft, EndlessSettings::Current().progressRange));
 }
 
-void PanelProgessEndless::ProgressRight() {
+void PanelProgressEndless::ProgressRight() {
     if (auto* s = objRight.get()) s->SetValue(SliderValue(maxRight, EndlessSettings::Current().progressRange));
 }
 
-void PanelProgessEndless::ResetEndless() {
+void PanelProgressEndless::ResetEndless() {
     PlayerData::SetEndlessCoins(EndlessSettings::Current().startCoins);
     coin = EndlessSettings::Current().startCoins;
     SetText(txtCoin.get(), std::to_string(PlayerData::EndlessCoins()));
 }
 
-void PanelProgessEndless::SaveCoin() {
+void PanelProgressEndless::SaveCoin() {
     PlayerData::SetEndlessCoins(coin);
     SetText(txtCoin.get(), std::to_string(PlayerData::EndlessCoins()));
 }
 
-int PanelProgessEndless::TickCoins(float v, int base, int bonus) {
+int PanelProgressEndless::TickCoins(float v, int base, int bonus) {
     const float extra = (1.0f - v) * static_cast<float>(bonus);
     return static_cast<int>(extra) + base;
 }
 
-void PanelProgessEndless::TickEndlessCoin() {
+void PanelProgressEndless::TickEndlessCoin() {
     const EndlessSettings& s = EndlessSettings::Current();
     const float v = objLeft ? objLeft->value() : 0.0f;
     // The wallet saturates at the integer limit instead of wrapping round to a debt.
@@ -89,7 +89,7 @@ void CheckProgress::Find(bool left) {
     enemyList.clear();
     for (engine::GameObject* o : world().FindGameObjectsWithTag(CharacterController::FighterTag(left)))
         if (o->activeInHierarchy()) enemyList.emplace_back(o);
-    PanelProgessEndless* panel = progress.get();
+    PanelProgressEndless* panel = progress.get();
     if (!panel) return;
     float best = std::numeric_limits<float>::max();
     const engine::Vec3 here = transform().position();
@@ -106,7 +106,7 @@ void CheckProgress::Find(bool left) {
     }
 }
 
-void EndPanelReplay::Awake() { uiCalls().On("BntReplay", [this] { BntReplay(); }); }
-void EndPanelReplay::BntReplay() { world().LoadScene(kEndlessScene); }
+void EndPanelReplay::Awake() { uiCalls().On("BtnReplay", [this] { BtnReplay(); }); }
+void EndPanelReplay::BtnReplay() { world().LoadScene(kEndlessScene); }
 
 }  // namespace game

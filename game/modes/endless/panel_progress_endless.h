@@ -17,7 +17,7 @@ class Slider;
 
 namespace game {
 
-class PanelProgessEndless : public Singleton<PanelProgessEndless> {
+class PanelProgressEndless : public Singleton<PanelProgressEndless> {
 public:
     engine::Ref<engine::ui::Slider> objLeft, objRight;
     float maxLeft = 0, maxRight = 0;
@@ -44,7 +44,7 @@ private:
 
 class CheckProgress : public engine::Component {
 public:
-    engine::Ref<PanelProgessEndless> progress;
+    engine::Ref<PanelProgressEndless> progress;
     bool isLeft = false;
 
     void Start() override;
@@ -60,10 +60,10 @@ private:
 class EndPanelReplay : public engine::Component, public engine::ui::UiCallReceiver {
 public:
     void Awake() override;
-    void BntReplay();
+    void BtnReplay();
 };
 // Shown when the red tower falls (blue wins) and when the blue tower falls (red wins).
-class PanelEndGreen : public EndPanelReplay {};
-class PanelEndRed : public EndPanelReplay {};
+class PanelEndLeftWins : public EndPanelReplay {};
+class PanelEndRightWins : public EndPanelReplay {};
 
 }  // namespace game

@@ -14,31 +14,31 @@
 namespace game {
 
 RB_COMPONENT(TowerManager) {
-    f.Field("healthy", &TowerManager::healthy, engine::range::Between(-1e9, 1e9));
+    f.Field("health", &TowerManager::health, engine::range::Between(-1e9, 1e9));
     f.Field("effect", &TowerManager::effect);
     f.Field("isLeft", &TowerManager::isLeft);
-    f.Field("panelEndGreen", &TowerManager::panelEndGreen);
-    f.Field("panelEndRed", &TowerManager::panelEndRed);
-    f.Field("txtGreen", &TowerManager::txtGreen);
-    f.Field("txtRed", &TowerManager::txtRed);
+    f.Field("panelEndLeftWins", &TowerManager::panelEndLeftWins);
+    f.Field("panelEndRightWins", &TowerManager::panelEndRightWins);
+    f.Field("txtLeftTower", &TowerManager::txtLeftTower);
+    f.Field("txtRightTower", &TowerManager::txtRightTower);
     f.Field("effectSeconds", &TowerManager::effectSeconds, engine::range::Duration(60));
 }
 
-void TowerManager::ShowHealth(int value) { SetText((isLeft ? txtGreen : txtRed).get(), std::to_string(value)); }
+void TowerManager::ShowHealth(int value) { SetText((isLeft ? txtLeftTower : txtRightTower).get(), std::to_string(value)); }
 
 void TowerManager::Heal() {
-    healthy = EndlessManager::Instance().healthy;
+    health = EndlessManager::Instance().health;
     fallen_ = false;
-    ShowHealth(healthy);
+    ShowHealth(health);
 }
 
 void TowerManager::TakeDamage(int amount) {
     // A fallen tower is gone: more hits would run its fall again, with a second effect.
     if (fallen_) return;
-    const long long left = static_cast<long long>(healthy) - amount;
-    healthy = static_cast<int>(std::clamp<long long>(left, INT_MIN, INT_MAX));
-    if (healthy >= 0) {
-        ShowHealth(healthy);
+    const long long left = static_cast<long long>(health) - amount;
+    health = static_cast<int>(std::clamp<long long>(left, INT_MIN, INT_MAX));
+    if (health >= 0) {
+        ShowHealth(health);
         return;
     }
     fallen_ = true;
@@ -46,7 +46,7 @@ void TowerManager::TakeDamage(int amount) {
     const bool first = !matchOver;
     matchOver = true;
     if (first) {
-        SetShown(isLeft ? panelEndRed : panelEndGreen, true);
+        SetShown(isLeft ? panelEndRightWins : panelEndLeftWins, true);
         EndlessManager& manager = EndlessManager::Instance();
         manager.fallen = isLeft ? EndlessManager::Fallen::Left : EndlessManager::Fallen::Right;
         if (GameController* board = GameController::Instance.get()) {

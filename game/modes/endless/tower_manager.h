@@ -14,11 +14,11 @@ namespace game {
 
 class TowerManager : public engine::Component, public ITowerDamage {
 public:
-    int healthy = 0;
+    int health = 0;
     engine::TemplateRef effect;
     bool isLeft = false;
-    engine::Ref<engine::GameObject> panelEndGreen, panelEndRed;
-    engine::Ref<engine::GameObject> txtGreen, txtRed;
+    engine::Ref<engine::GameObject> panelEndLeftWins, panelEndRightWins;
+    engine::Ref<engine::GameObject> txtLeftTower, txtRightTower;
     float effectSeconds = 1;
 
     void Start() override { Heal(); }

@@ -37,7 +37,7 @@ RootManager* AdsManager::Root() const { return RootManager::Instance.get(); }
 // Without a root manager there are no build flags to allow adverts.
 bool AdsManager::AdsOn() const { return Root() && Root()->isShowAds; }
 void AdsManager::SetShowAoA(bool on) const {
-    if (RootManager* root = Root()) root->isShowAoA = on;
+    if (RootManager* root = Root()) root->isAppOpenAdAllowed = on;
 }
 void AdsManager::SetOverlay(const engine::Ref<engine::GameObject>& overlay, bool on) const {
     if (overlay) overlay->SetActive(on);
@@ -49,7 +49,7 @@ void AdsManager::Awake() {
     AwakePersistent();
     if (Instance.get() != this) return;
     registered_ = true;
-    ServiceHooks::ShowInterstitial = [this] { showIntertital(); };
+    ServiceHooks::ShowInterstitial = [this] { showInterstitial(); };
     ServiceHooks::LoadInterstitial = [this] { LoadInter(); };
 }
 
@@ -63,7 +63,7 @@ void AdsManager::OnDestroy() {
 
 void AdsManager::Start() {
     if (!registered_) return;  // a copy waiting for its removal
-    countLoadIntertitical = 0;
+    countLoadInterstitial = 0;
     if (MaxSdkKey.empty()) MaxSdkKey = Settings().sdkKey;
     Client().OnSdkInitialized(this, [this](const es::SdkConfiguration&) { OnAdsSdkInitialized(); });
     Client().SetSdkKey(MaxSdkKey);
@@ -132,7 +132,7 @@ void AdsManager::LoadInterstitialAd() {
 }
 void AdsManager::LoadInter() { LoadInterstitialAd(); }
 
-void AdsManager::showIntertital() {
+void AdsManager::showInterstitial() {
     if (!AdsOn()) return;
     if (!Client().IsAdReady(AdFormat::Interstitial, Settings().interstitialUnit)) {
         LoadInterstitialAd();
@@ -143,12 +143,12 @@ void AdsManager::showIntertital() {
     Client().ShowAd(AdFormat::Interstitial, Settings().interstitialUnit);
 }
 
-void AdsManager::OnInterstitialLoaded() { countLoadIntertitical = 0; }
+void AdsManager::OnInterstitialLoaded() { countLoadInterstitial = 0; }
 
 void AdsManager::OnInterstitialLoadFailed(const es::AdError& error) {
     engine::LogInfo("ads: interstitial failed to load: ", es::AdErrorCodeName(error.code));
     // One failure after a success is retried at once; later ones wait for the next request.
-    if (++countLoadIntertitical <= 1) LoadInterstitialAd();
+    if (++countLoadInterstitial <= 1) LoadInterstitialAd();
 }
 
 void AdsManager::OnInterstitialDisplayFailed(const es::AdError& error) {
@@ -165,7 +165,7 @@ void AdsManager::OnInterstitialHidden() {
 }
 
 // The resume-app advert: a short overlay, then the interstitial unit itself.
-void AdsManager::showIntertitialFocus() {
+void AdsManager::showInterstitialFocus() {
     HideResumeOverlay();
     if (!AdsOn() || !StorageUtility::IsInternetAvailable()) return;
     engine::LogInfo("ads: resume advert requested (flag ", StorageUtility::GetBool(kResumeAdsFlagKey, false), ")");
@@ -218,7 +218,7 @@ void AdsManager::SetUpRewarded() {
     LoadRewardedAd();
 }
 
-bool AdsManager::isAvableVideo() const { return Client().IsAdReady(AdFormat::Rewarded, Settings().rewardedUnit); }
+bool AdsManager::isAvailableVideo() const { return Client().IsAdReady(AdFormat::Rewarded, Settings().rewardedUnit); }
 void AdsManager::LoadRewardedAd() {
     if (AdsOn()) Client().LoadAd(AdFormat::Rewarded, Settings().rewardedUnit);
 }
@@ -233,7 +233,7 @@ void AdsManager::ShowVideoReward(std::function<void(bool)> callback) {
     }
     SetShowAoA(false);
     StopRewardWait();
-    if (isAvableVideo()) {
+    if (isAvailableVideo()) {
         SetOverlay(_loadingAds, false);
         Client().ShowAd(AdFormat::Rewarded, Settings().rewardedUnit);
     } else {
@@ -245,13 +245,13 @@ void AdsManager::ShowVideoReward(std::function<void(bool)> callback) {
 // Waits up to kRewardWaitSeconds of game time for an advert; shows it the moment it is ready.
 engine::Routine AdsManager::RewardTimeoutRoutine() {
     LoadRewardedAd();
-    watchVideoSucc = false;
+    watchVideoSucceeded = false;
     float budget = kRewardWaitSeconds;
     engine::LogInfo("ads: waiting for a rewarded advert");
     while (true) {
         co_await engine::NextFrame{};
         budget -= engine::Time::deltaTime();
-        if (isAvableVideo()) {
+        if (isAvailableVideo()) {
             _timerOutVideoReward = 0;
             SetOverlay(_loadingAds, false);
             Client().ShowAd(AdFormat::Rewarded, Settings().rewardedUnit);
@@ -262,7 +262,7 @@ engine::Routine AdsManager::RewardTimeoutRoutine() {
     _timerOutVideoReward = 0;
     engine::LogInfo("ads: no rewarded advert in time");
     SetOverlay(_loadingAds, false);
-    watchVideoSucc = false;
+    watchVideoSucceeded = false;
     SetShowAoA(true);
     Answer(false);
 }
@@ -286,7 +286,7 @@ void AdsManager::OnRewardedDisplayFailed(const es::AdError& error) {
 void AdsManager::OnRewardedReceivedReward() {
     engine::LogInfo("ads: reward earned");
     Answer(true);
-    watchVideoSucc = true;
+    watchVideoSucceeded = true;
     SetOverlay(_loadingAds, false);
     StopRewardWait();
     LoadRewardedAd();
@@ -304,8 +304,8 @@ void AdsManager::OnRewardedHidden() {
 engine::Routine AdsManager::AfterRewardedClosed() {
     co_await engine::NextFrame{};
     LoadRewardedAd();
-    if (!watchVideoSucc) onComplete = nullptr;
-    watchVideoSucc = false;
+    if (!watchVideoSucceeded) onComplete = nullptr;
+    watchVideoSucceeded = false;
     StopRewardWait();
 }
 
@@ -316,7 +316,7 @@ void AdsManager::OnCloseLoadingButton() {
 }
 
 void AdsManager::CancelRewardWait() {
-    watchVideoSucc = false;
+    watchVideoSucceeded = false;
     StopRewardWait();
     onComplete = nullptr;
     SetShowAoA(true);

@@ -39,8 +39,8 @@ public:
     engine::Ref<engine::GameObject> loadAd_ResumeApp;  // shown while the resume-app advert is awaited
 
     // State.
-    int countLoadIntertitical = 0;
-    bool watchVideoSucc = false;
+    int countLoadInterstitial = 0;
+    bool watchVideoSucceeded = false;
     engine::RoutineHandle _timerOutVideoReward = 0;
     std::function<void(bool)> onComplete;
     engine::RoutineHandle loadingResumeApp = 0;
@@ -57,13 +57,13 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
 
     // Interstitial.
-    void showIntertital();
-    void showIntertitialFocus();
+    void showInterstitial();
+    void showInterstitialFocus();
     void LoadInter();
 
     // Rewarded.
     void ShowVideoReward(std::function<void(bool)> callback);
-    bool isAvableVideo() const;
+    bool isAvailableVideo() const;
     void LoadRewardedAd();
     void OnCloseLoadingButton();
 

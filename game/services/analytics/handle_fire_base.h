@@ -18,7 +18,7 @@ public:
     static constexpr const char* INTERSTITIAL_ADS = "ads_inter_show";
     static constexpr const char* REWARD_ADS = "ads_reward_show_";
     static constexpr const char* SELECT_ITEM_CHARACTER = "select_item_character";
-    static constexpr const char* SELECT_ITEM_STABB = "select_item_stabbing";
+    static constexpr const char* SELECT_ITEM_STAB = "select_item_stabbing";
     static constexpr const char* SELECT_ITEM_RANGED = "select_item_ranged";
     static constexpr const char* SELECT_ITEM_ARMOR = "select_item_equipment";
     static constexpr const char* SELECT_ITEM_MACHINE = "select_item_machine";

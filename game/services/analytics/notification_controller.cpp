@@ -71,7 +71,7 @@ void NotificationController::Push_Notification() {
 
 void NotificationController::Start() {
     RootManager* root = RootManager::Instance.get();
-    if (!root || !root->isTestNotifile) return;
+    if (!root || !root->isTestNotification) return;
     const NotificationData fallback;
     const NotificationData& texts = notificationData ? *notificationData : fallback;
     ScheduleCustom(NotificationData::kTestId, kTestDelaySeconds, texts.testMessage, texts.testTitle);

@@ -29,8 +29,8 @@ std::string ValidateNotificationData(const NotificationData& data) {
         for (size_t t = 0; t < days[i].list_Times.size(); ++t) {
             const NotificationTime& time = days[i].list_Times[t];
             const std::string at = day + ".list_Times[" + std::to_string(t) + "]";
-            if (time.list_StrInfor.empty()) return at + ".list_StrInfor: needs at least one message";
-            if (time.list_Title.size() < time.list_StrInfor.size())
+            if (time.list_StrInfo.empty()) return at + ".list_StrInfo: needs at least one message";
+            if (time.list_Title.size() < time.list_StrInfo.size())
                 return at + ".list_Title: needs a title for every message";
             // Day 0 counts hours from planning; every other day (and day 0 when it is also the
             // last, repeated by the closing run) names an hour of the day.
@@ -87,7 +87,7 @@ NotificationData LoadNotificationData(const std::string& path) {
                 NotificationTime time;
                 time.timePush = Integer(times[t], "timePush", path, at);
                 time.list_Title = Texts(MemberOrNull(times[t], "list_Title"), path, at + ".list_Title");
-                time.list_StrInfor = Texts(MemberOrNull(times[t], "list_StrInfor"), path, at + ".list_StrInfor");
+                time.list_StrInfo = Texts(MemberOrNull(times[t], "list_StrInfo"), path, at + ".list_StrInfo");
                 d.list_Times.push_back(std::move(time));
             }
             data.list_NotificationDays.push_back(std::move(d));

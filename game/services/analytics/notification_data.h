@@ -14,7 +14,7 @@ namespace game {
 struct NotificationTime {
     int timePush = 0;  // day 0: hours after planning; other days: the hour of the day, 0 to 23
     std::vector<std::string> list_Title;
-    std::vector<std::string> list_StrInfor;  // entry k goes with title k
+    std::vector<std::string> list_StrInfo;  // entry k goes with title k
 };
 
 struct NotificationDay {

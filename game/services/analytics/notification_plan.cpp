@@ -41,9 +41,9 @@ public:
 
 private:
     void Add(int id, double delay, const NotificationTime& time) {
-        const int n = static_cast<int>(time.list_StrInfor.size());
+        const int n = static_cast<int>(time.list_StrInfo.size());
         const int index = n < 2 ? 0 : random_.Range(0, n);
-        plan_.notifications.push_back({id, delay, time.list_Title[index], time.list_StrInfor[index]});
+        plan_.notifications.push_back({id, delay, time.list_Title[index], time.list_StrInfo[index]});
     }
 
     const std::vector<NotificationDay>& days_;

@@ -7,15 +7,15 @@
 namespace game {
 
 RB_COMPONENT(BlastEffect) {
-    f.Field("fieldoImpact", &BlastEffect::fieldoImpact, engine::range::kNonNegative);
+    f.Field("blastRadius", &BlastEffect::blastRadius, engine::range::kNonNegative);
     f.Field("layerPoint", &BlastEffect::layerPoint);
     f.Field("force", &BlastEffect::force, engine::range::kNonNegative);
-    f.Field("dame", &BlastEffect::dame, engine::range::kNonNegative);
+    f.Field("damage", &BlastEffect::damage, engine::range::kNonNegative);
 }
 
 void BlastEffect::Awake() {
     const float f = static_cast<float>(force);
-    hits_ = AreaBlast({transform().position().xy(), fieldoImpact, layerPoint, f, static_cast<float>(dame), f});
+    hits_ = AreaBlast({transform().position().xy(), blastRadius, layerPoint, f, static_cast<float>(damage), f});
 }
 
 }  // namespace game

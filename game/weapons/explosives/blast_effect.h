@@ -10,10 +10,10 @@ namespace game {
 class BlastEffect : public engine::Component {
 public:
     // Template values.
-    float fieldoImpact = 0;          // radius
+    float blastRadius = 0;
     engine::LayerMask layerPoint = 0;  // whose colliders it reaches
     int force = 0;                   // push factor, also the force of each hit
-    int dame = 0;                    // damage of each hit on a body part
+    int damage = 0;                    // damage of each hit on a body part
 
     void Awake() override;
     // Colliders the blast handled (for checks).

@@ -8,11 +8,11 @@ namespace game {
 
 RB_COMPONENT(BombAttack) {
     f.Field("isLeft", &BombAttack::isLeft);
-    f.Field("dame", &BombAttack::dame, engine::range::kNonNegative);
+    f.Field("damage", &BombAttack::damage, engine::range::kNonNegative);
     f.Field("effect", &BombAttack::effect);
     f.Field("layerPoint", &BombAttack::layerPoint);
     f.Field("layerPoint_R", &BombAttack::layerPoint_R);
-    f.Field("fieldoImpact", &BombAttack::fieldoImpact, engine::range::kNonNegative);
+    f.Field("blastRadius", &BombAttack::blastRadius, engine::range::kNonNegative);
     f.Field("force", &BombAttack::force, engine::range::kNonNegative);
 }
 
@@ -33,7 +33,7 @@ void BombAttack::CheckAndExplode() {
 
 int BombAttack::AreaBlast() {
     const float f = static_cast<float>(force);
-    Blast blast{transform().position().xy(), fieldoImpact, layerPoint, f, static_cast<float>(kDamage), f};
+    Blast blast{transform().position().xy(), blastRadius, layerPoint, f, static_cast<float>(kDamage), f};
     int n = game::AreaBlast(blast);
     blast.mask = layerPoint_R;
     return n + game::AreaBlast(blast);

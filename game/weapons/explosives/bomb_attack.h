@@ -16,11 +16,11 @@ public:
 
     // Template values.
     bool isLeft = false;
-    int dame = 0;  // kept with the template; the blast deals kDamage
+    int damage = 0;  // kept with the template; the blast deals kDamage
     engine::TemplateRef effect;
     engine::LayerMask layerPoint = 0;    // the left side's parts
     engine::LayerMask layerPoint_R = 0;  // the right side's parts
-    float fieldoImpact = 0;
+    float blastRadius = 0;
     int force = 0;
 
     void Awake() override;

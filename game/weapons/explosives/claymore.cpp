@@ -12,7 +12,7 @@ RB_COMPONENT(Claymore) {
     f.Field("isLeft", &Claymore::isLeft);
     f.Field("layerPoint_L", &Claymore::layerPoint_L);
     f.Field("layerPoint_R", &Claymore::layerPoint_R);
-    f.Field("fieldoImpact", &Claymore::fieldoImpact, engine::range::kNonNegative);
+    f.Field("blastRadius", &Claymore::blastRadius, engine::range::kNonNegative);
     f.Field("force", &Claymore::force, engine::range::kNonNegative);
     f.Field("effect", &Claymore::effect);
     f.Field("effectL", &Claymore::effectL);
@@ -54,7 +54,7 @@ void Claymore::CheckAndExplode() {
 
 int Claymore::AreaBlast() {
     const float f = static_cast<float>(force);
-    return game::AreaBlast({FrontPoint(), fieldoImpact, isLeft ? layerPoint_R : layerPoint_L, f,
+    return game::AreaBlast({FrontPoint(), blastRadius, isLeft ? layerPoint_R : layerPoint_L, f,
                             static_cast<float>(kDamage), f},
                            transform().position().xy());
 }

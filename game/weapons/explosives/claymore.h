@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::ClipPlayer> anim;
     bool isLeft = false;
     engine::LayerMask layerPoint_L = 0, layerPoint_R = 0;
-    float fieldoImpact = 0;
+    float blastRadius = 0;
     int force = 0;
     engine::TemplateRef effect, effectL, effectR;
     engine::Vec3 far{};

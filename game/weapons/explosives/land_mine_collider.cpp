@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/bodyparts/body_part_damage.h"
 #include "game/fighter/character_controller.h"
 #include "game/weapons/explosives/area_blast.h"
@@ -18,7 +18,7 @@ RB_COMPONENT(LandMineCollider) {
     f.Field("isLeft", &LandMineCollider::isLeft);
     f.Field("effect", &LandMineCollider::effect);
     f.Field("layerPoint", &LandMineCollider::layerPoint);
-    f.Field("fieldoImpact", &LandMineCollider::fieldoImpact, engine::range::kNonNegative);
+    f.Field("blastRadius", &LandMineCollider::blastRadius, engine::range::kNonNegative);
 }
 
 void LandMineCollider::OnCollisionEnter2D(const engine::Collision2D& collision) {
@@ -27,16 +27,16 @@ void LandMineCollider::OnCollisionEnter2D(const engine::Collision2D& collision) 
     if (!part) return;
     Fire([&] {
         part->TakeDamage(damage, force);
-        auto* b = o->GetComponent<Blance>();
+        auto* b = o->GetComponent<BodyPart>();
         CharacterController* fighter = b ? b->player.get() : nullptr;
-        if (fighter && fighter->Body2) fighter->Body2->AddForce(transform().up() * kLaunch);
+        if (fighter && fighter->Belly) fighter->Belly->AddForce(transform().up() * kLaunch);
         AreaBlast();
         SpawnTopping(effect);
     });
 }
 
 int LandMineCollider::AreaBlast() {
-    return game::AreaBlast({transform().position().xy(), fieldoImpact, layerPoint, static_cast<float>(force), 0, 0});
+    return game::AreaBlast({transform().position().xy(), blastRadius, layerPoint, static_cast<float>(force), 0, 0});
 }
 
 }  // namespace game

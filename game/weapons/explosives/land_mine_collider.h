@@ -19,7 +19,7 @@ public:
     bool isLeft = false;  // carried by the templates; the mine hits either side alike
     engine::TemplateRef effect;
     engine::LayerMask layerPoint = 0;
-    float fieldoImpact = 0;
+    float blastRadius = 0;
 
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     int AreaBlast();

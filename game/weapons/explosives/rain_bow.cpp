@@ -10,7 +10,7 @@ RB_COMPONENT(RainBow) {
     f.Field("isLeft", &RainBow::isLeft);
     f.Field("layerPoint_L", &RainBow::layerPoint_L);
     f.Field("layerPoint_R", &RainBow::layerPoint_R);
-    f.Field("fieldoImpact", &RainBow::fieldoImpact, engine::range::kNonNegative);
+    f.Field("blastRadius", &RainBow::blastRadius, engine::range::kNonNegative);
     f.Field("effect", &RainBow::effect);
 }
 
@@ -34,7 +34,7 @@ void RainBow::CheckAndExplode() {
 }
 
 int RainBow::AreaBlast() {
-    return game::AreaBlast({transform().position().xy(), fieldoImpact, isLeft ? layerPoint_R : layerPoint_L, 0,
+    return game::AreaBlast({transform().position().xy(), blastRadius, isLeft ? layerPoint_R : layerPoint_L, 0,
                             static_cast<float>(kDamage), 0});
 }
 

@@ -18,7 +18,7 @@ public:
     // Template values.
     bool isLeft = false;
     engine::LayerMask layerPoint_L = 0, layerPoint_R = 0;
-    float fieldoImpact = 0;
+    float blastRadius = 0;
     engine::TemplateRef effect;
 
     void Awake() override;

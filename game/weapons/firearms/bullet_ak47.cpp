@@ -11,58 +11,58 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/edge_collider.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/bodyparts/touch_damage.h"
 #include "game/fighter/character_controller.h"
 
 namespace game {
 
-RB_COMPONENT(Bullet_Ak47) {
-    f.Field("damage_Min", &Bullet_Ak47::damage_Min, engine::range::kNonNegative);
-    f.Field("damage_Max", &Bullet_Ak47::damage_Max, engine::range::kNonNegative);
-    f.Field("force", &Bullet_Ak47::force, engine::range::kNonNegative);
-    f.Field("isFlame", &Bullet_Ak47::isFlame);
-    f.Field("edgeCollider", &Bullet_Ak47::edgeCollider);
-    f.Field("effect", &Bullet_Ak47::effect);
-    f.Field("effectRock", &Bullet_Ak47::effectRock);
-    f.Field("isMachine", &Bullet_Ak47::isMachine);
-    f.Field("isMagic", &Bullet_Ak47::isMagic);
-    f.Field("isRocket", &Bullet_Ak47::isRocket);
-    f.Field("isTesla", &Bullet_Ak47::isTesla);
-    f.Field("isToilet", &Bullet_Ak47::isToilet);
-    f.Field("isMolotov", &Bullet_Ak47::isMolotov);
-    f.Field("effectMolotov", &Bullet_Ak47::effectMolotov);
-    f.Field("isSungLuc", &Bullet_Ak47::isSungLuc);
-    f.Field("flameLifetime", &Bullet_Ak47::flameLifetime, engine::range::Duration(60));
+RB_COMPONENT(GunShot) {
+    f.Field("damage_Min", &GunShot::damage_Min, engine::range::kNonNegative);
+    f.Field("damage_Max", &GunShot::damage_Max, engine::range::kNonNegative);
+    f.Field("force", &GunShot::force, engine::range::kNonNegative);
+    f.Field("isFlame", &GunShot::isFlame);
+    f.Field("edgeCollider", &GunShot::edgeCollider);
+    f.Field("effect", &GunShot::effect);
+    f.Field("effectRock", &GunShot::effectRock);
+    f.Field("isMachine", &GunShot::isMachine);
+    f.Field("isMagic", &GunShot::isMagic);
+    f.Field("isRocket", &GunShot::isRocket);
+    f.Field("isTesla", &GunShot::isTesla);
+    f.Field("isToilet", &GunShot::isToilet);
+    f.Field("isMolotov", &GunShot::isMolotov);
+    f.Field("effectMolotov", &GunShot::effectMolotov);
+    f.Field("isHandgun", &GunShot::isHandgun);
+    f.Field("flameLifetime", &GunShot::flameLifetime, engine::range::Duration(60));
 }
 
-const char* Bullet_Ak47::HitEffectTag() { return "Ground"; }
+const char* GunShot::HitEffectTag() { return "Ground"; }
 
-void Bullet_Ak47::OnEnable() {
+void GunShot::OnEnable() {
     if (!isFlame && !isMachine) world().Destroy(&gameObject(), kLifetime);
     if (isFlame) world().Destroy(&gameObject(), flameLifetime);
-    if (isSungLuc) world().Destroy(&gameObject(), kHandgunLifetime);
+    if (isHandgun) world().Destroy(&gameObject(), kHandgunLifetime);
 }
 
-int Bullet_Ak47::Draw() {
+int GunShot::Draw() {
     damage = engine::Rand().Range(damage_Min, damage_Max);
     return damage;
 }
 
-void Bullet_Ak47::SpawnEffect(const engine::TemplateRef& which, engine::Vec3 at) {
+void GunShot::SpawnEffect(const engine::TemplateRef& which, engine::Vec3 at) {
     if (!which) return;
     world().Destroy(&world().Instantiate(*which.get(), at, {}), 1);
 }
 
-void Bullet_Ak47::Elictric() {
+void GunShot::ElectricOn() {
     if (edgeCollider) edgeCollider->SetEnabled(true);
 }
 
-void Bullet_Ak47::Spawn_Molotov(engine::GameObject& part) {
-    auto* b = part.GetComponent<Blance>();
+void GunShot::Spawn_Molotov(engine::GameObject& part) {
+    auto* b = part.GetComponent<BodyPart>();
     CharacterController* c = b ? b->player.get() : nullptr;
     if (!c || !effectMolotov) return;
-    for (const auto* p : {&c->Body1, &c->Body2, &c->Head, &c->Body3}) {
+    for (const auto* p : {&c->Chest, &c->Belly, &c->Head, &c->Hip}) {
         if (!*p) continue;
         engine::Transform& t = (*p)->transform();
         engine::GameObject& fire = world().Instantiate(*effectMolotov.get(), t.position(), {});
@@ -71,10 +71,10 @@ void Bullet_Ak47::Spawn_Molotov(engine::GameObject& part) {
     }
 }
 
-void Bullet_Ak47::HitBodyPart(engine::GameObject& o, engine::Vec3 at) {
+void GunShot::HitBodyPart(engine::GameObject& o, engine::Vec3 at) {
     auto* part = o.GetComponent<IBodyPartDamage>();
     if (!part) return;
-    auto* b = o.GetComponent<Blance>();
+    auto* b = o.GetComponent<BodyPart>();
     CharacterController* c = b ? b->player.get() : nullptr;
     if (isMolotov && c && !c->isFire) {
         Spawn_Molotov(o);
@@ -86,10 +86,10 @@ void Bullet_Ak47::HitBodyPart(engine::GameObject& o, engine::Vec3 at) {
     const int roll = engine::Rand().Range(0, 4);
     part->TakeDamage(damage, roll % 2 == 0 ? force : 0);
     if (isRocket) SpawnEffect(effectRock, at);
-    if (isTesla && b && b->elitric) b->elitric->SetActive(true);
+    if (isTesla && b && b->shockEffect) b->shockEffect->SetActive(true);
 }
 
-void Bullet_Ak47::OnCollisionEnter2D(const engine::Collision2D& collision) {
+void GunShot::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!collision.gameObject) return;
     engine::GameObject& o = *collision.gameObject;
     const engine::Vec2 p2 = collision.contacts.empty() ? transform().position().xy() : collision.contacts[0].point;
@@ -119,7 +119,7 @@ void Bullet_Ak47::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (isToilet) SpawnEffect(effectRock, at);
 }
 
-void Bullet_Ak47::OnTriggerEnter2D(engine::Collider2D& other) {
+void GunShot::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& o = other.gameObject();
     if (auto* zone = o.GetComponent<IPetPartDamage>()) {
         world().Destroy(&gameObject());

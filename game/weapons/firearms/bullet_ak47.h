@@ -18,7 +18,7 @@ class CircleCollider2D;
 
 namespace game {
 
-class Bullet_Ak47 : public engine::Component {
+class GunShot : public engine::Component {
 public:
     static constexpr float kLifetime = 4;
     static constexpr float kHandgunLifetime = 0.6f;
@@ -40,7 +40,7 @@ public:
     bool isToilet = false;
     bool isMolotov = false;
     engine::TemplateRef effectMolotov;
-    bool isSungLuc = false;
+    bool isHandgun = false;
     // Flame shots survive their contacts; this ends them, so a long burst never piles up.
     float flameLifetime = 1.5f;
 
@@ -52,7 +52,7 @@ public:
     void SpawnEffect(const engine::TemplateRef& which, engine::Vec3 at);
     // Fire on the head and torso of the fighter whose body part `part` is.
     void Spawn_Molotov(engine::GameObject& part);
-    void Elictric();
+    void ElectricOn();
 
     // The tag of objects on which a shot leaves its hit effect.
     static const char* HitEffectTag();

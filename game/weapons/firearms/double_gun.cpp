@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_data.h"
 #include "game/fighter/character_controller.h"
@@ -37,7 +37,7 @@ void DoubleGun::Start() {
         subscribed_ = true;
     }
     if (engine::Transform* hand = transform().parent())
-        if (auto* part = hand->gameObject().GetComponent<Blance>()) character = part->player;
+        if (auto* part = hand->gameObject().GetComponent<BodyPart>()) character = part->player;
     GameManager* gm = GameManager::Instance.get();
     if (gm && gm->isBattle) Battle();
 }
@@ -86,15 +86,15 @@ void DoubleGun::Battle() {
 void DoubleGun::StopAllAction() {
     StopAllCoroutines();
     CancelInvoke();
-    RangedAudioAtkOff();
+    RangedAudioAttackOff();
     if (effect) effect->SetActive(false);
 }
 
-void DoubleGun::RangedAudioAtk() {
+void DoubleGun::RangedAudioAttack() {
     if (PlayerData::SoundOn() && audio) audio->Play();
 }
 
-void DoubleGun::RangedAudioAtkOff() {
+void DoubleGun::RangedAudioAttackOff() {
     if (audio) audio->Stop();
 }
 
@@ -117,15 +117,15 @@ bool DoubleGun::TargetInRange(float range) {
     player.clear();
     for (engine::GameObject* o : world().FindGameObjectsWithTag(str)) player.emplace_back(o);
     if (player.empty()) {
-        RangedAudioAtkOff();
+        RangedAudioAttackOff();
         CancelInvoke();
         ArmWatch();
         isAttack = false;
         return false;
     }
     const CharacterController* c = character.get();
-    if (!c || !c->Body2) return false;
-    const engine::Vec2 from = c->Body2->transform().position().xy();
+    if (!c || !c->Belly) return false;
+    const engine::Vec2 from = c->Belly->transform().position().xy();
     float best = std::numeric_limits<float>::max();
     for (size_t k = 0; k < player.size(); ++k) {
         const engine::GameObject* o = player[k].get();
@@ -142,12 +142,12 @@ bool DoubleGun::TargetInRange(float range) {
 void DoubleGun::FireBurst() {
     if (!StillServing() || !HolderReady()) return;
     if (!TargetInRange(kBurstRange)) return;
-    if (++numBullet == 2) RangedAudioAtk();
+    if (++numBullet == 2) RangedAudioAttack();
     if (numBullet < limit) {
         Shot(false);
         return;
     }
-    RangedAudioAtkOff();
+    RangedAudioAttackOff();
     CancelInvoke();
     InvokeRepeating([this] { FireBurst(); }, time, kBurstPeriod);
     ArmWatch();
@@ -181,7 +181,7 @@ void DoubleGun::Shot(bool withSound) {
         engine::GameObject& copy =
             world().Instantiate(*prefab->get(), m.position(), {0, 0, AngleToPoint(barrel, 1)});
         if (auto* rb = copy.GetComponent<engine::Rigidbody2D>()) rb->SetVelocity(barrel * bulletSpeed);
-        if (withSound) RangedAudioAtk();
+        if (withSound) RangedAudioAttack();
     }
     if (gameObject().activeInHierarchy()) StartCoroutine(WaitEffectOff(0));
 }

@@ -55,8 +55,8 @@ public:
     void FireSingle();
     void FindEnemy();
     void StopAllAction();
-    void RangedAudioAtk();
-    void RangedAudioAtkOff();
+    void RangedAudioAttack();
+    void RangedAudioAttackOff();
     engine::Routine WaitEffectOff(float vaTimer);
 
     // Whether the holder can ever fire again: alive with both arms whole.

@@ -30,7 +30,7 @@ std::optional<FireTimer> GunTimer(RangedItemType t) {
         case R::Shotgun: return FireTimer{FireSlot::FireShotgun, kOneThenTime};
         case R::Tesla: return FireTimer{FireSlot::FireTesla, kOneThenTime};
         case R::ShotgunAuto: return FireTimer{FireSlot::FireShotgunAuto, {V::Time, 0, V::Fixed, 1.2f}};
-        case R::bzk: return FireTimer{FireSlot::FireBzk, kOneThenTime};
+        case R::bazooka: return FireTimer{FireSlot::FireBazooka, kOneThenTime};
         case R::Milkor: return FireTimer{FireSlot::FireMilkor, kTimeThenTenth};
         case R::bookMagic:
         case R::Prisma: return std::nullopt;
@@ -42,8 +42,8 @@ std::optional<FireTimer> ThrownTimer(RangedItemType t) {
     using R = RangedItemType;
     switch (t) {
         case R::Stone: return FireTimer{FireSlot::FireStone, {V::Fixed, 0.1f, V::Time, 0}};
-        case R::Javalin:
-        case R::hatche: return FireTimer{FireSlot::FireJavelin, {V::Fixed, 1.0f, V::Fixed, 1.5f}};
+        case R::Javelin:
+        case R::hatchet: return FireTimer{FireSlot::FireJavelin, {V::Fixed, 1.0f, V::Fixed, 1.5f}};
         case R::grenade:
         case R::molotov: return FireTimer{FireSlot::FireGrenade, {V::Fixed, 0.1f, V::Time, 0}};
         default: return std::nullopt;

@@ -66,21 +66,21 @@ void Gun2D::StopAllAction() {
     index = 0;
     StopAllCoroutines();
     CancelInvoke();
-    RangedAudioAtkOff();
+    RangedAudioAttackOff();
     if (effect) effect->SetActive(false);
 }
 
-void Gun2D::RangedAudioAtk() {
+void Gun2D::RangedAudioAttack() {
     if (PlayerData::SoundOn() && audio) audio->Play();
 }
 
-void Gun2D::RangedAudioAtkOff() {
+void Gun2D::RangedAudioAttackOff() {
     if (audio) audio->Stop();
 }
 
 bool Gun2D::Stopped(bool silence) {
     if (!RangGun || !RangGun->isStop) return false;
-    if (silence) RangedAudioAtkOff();
+    if (silence) RangedAudioAttackOff();
     CancelInvoke();
     StopAllCoroutines();
     return true;
@@ -156,7 +156,7 @@ void Gun2D::Volley(int side) {
     if (side == 0) return;
     bool any = false;
     for (const engine::GameObject* m : Muzzles()) any = Launch(m, side) != nullptr || any;
-    if (any) RangedAudioAtk();
+    if (any) RangedAudioAttack();
 }
 
 // --- fire shapes ---
@@ -179,7 +179,7 @@ void Gun2D::ShootSingle() {
     Recoil();
     ShowFlash();
     HideNinja();
-    if (Launch(bulletSpawnPoint.get(), Side())) RangedAudioAtk();
+    if (Launch(bulletSpawnPoint.get(), Side())) RangedAudioAttack();
     StartWait(WaitEffectOff(0));
     if (ninja) StartWait(WaitNinjaOnShort(0));
 }
@@ -188,11 +188,11 @@ void Gun2D::ShootMagazine(FireSlot ownSlot) { Magazine(ownSlot, FireShape::Shoot
 
 void Gun2D::ThrowAtEnemy() {
     if (Stopped()) return;
-    const bool javelin = RangGun && RangGun->itemTypeRanged == RangedItemType::Javalin;
+    const bool javelin = RangGun && RangGun->itemTypeRanged == RangedItemType::Javelin;
     if (javelin) HideNinja();
     const int side = Side();
     if (side == 0 || !world().FindWithTag(TargetTag(side > 0))) return;
-    if (Launch(bulletSpawnPoint.get(), side)) RangedAudioAtk();
+    if (Launch(bulletSpawnPoint.get(), side)) RangedAudioAttack();
     if (javelin) StartWait(WaitNinjaOn(0));
 }
 
@@ -212,7 +212,7 @@ void Gun2D::ThrowAlongTemplate() {
         const float a = heading * engine::kDeg2Rad;
         if (auto* body = copy.GetComponent<engine::Rigidbody2D>())
             body->SetVelocity(engine::Vec2{std::cos(a) * sign, std::sin(a)} * bulletSpeed);
-        RangedAudioAtk();
+        RangedAudioAttack();
     }
     StartWait(WaitNinjaOn(0));
 }
@@ -222,11 +222,11 @@ void Gun2D::ThrowTurned() {
     const int side = Side();
     HideNinja();
     if (side != 0 && bulletSpawnPoint) {
-        const bool javelin = RangGun && RangGun->itemTypeRanged == RangedItemType::Javalin;
+        const bool javelin = RangGun && RangGun->itemTypeRanged == RangedItemType::Javelin;
         if (engine::GameObject* copy = Launch(bulletSpawnPoint.get(), side, !javelin)) {
             const int dir = RangGun ? RangGun->direction : 1;
             copy->transform().SetEulerAngles({0, 0, -90.0f * static_cast<float>(dir * side)});
-            RangedAudioAtk();
+            RangedAudioAttack();
         }
     }
     StartWait(WaitNinjaOn(0));
@@ -259,9 +259,9 @@ void Gun2D::ShootVolleyMagazine(FireSlot ownSlot) { Magazine(ownSlot, FireShape:
 // muzzles, with a sound at every volley.
 void Gun2D::Magazine(FireSlot ownSlot, FireShape shape) {
     if (Stopped(true)) return;
-    if (numBullet++ == 0) RangedAudioAtk();
+    if (numBullet++ == 0) RangedAudioAttack();
     if (numBullet >= limit) {
-        RangedAudioAtkOff();
+        RangedAudioAttackOff();
         CancelInvoke();
         Arm(ownSlot, MagazineRearm(shape));
         numBullet = 0;

@@ -44,8 +44,8 @@ public:
     // raise the fire rate.
     void Battle();
     void StopAllAction();
-    void RangedAudioAtk();
-    void RangedAudioAtkOff();
+    void RangedAudioAttack();
+    void RangedAudioAttackOff();
 
     // One call of a timer slot: runs the slot's shape from the fire table.
     void Fire(FireSlot slot);

@@ -11,8 +11,8 @@
 namespace game {
 
 enum class RangedItemType : int32_t {
-    Cross, Bow, Flame, Javalin, Machine, Magic, Ninja, Piston, Rifle, Rocket, Shotgun, Sniper, Sonic,
-    Stone, Tesla, XM25, ShotgunAuto, bzk, hatche, grenade, molotov, bookMagic, revoler, Milkor, M1911,
+    Cross, Bow, Flame, Javelin, Machine, Magic, Ninja, Piston, Rifle, Rocket, Shotgun, Sniper, Sonic,
+    Stone, Tesla, XM25, ShotgunAuto, bazooka, hatchet, grenade, molotov, bookMagic, revolver, Milkor, M1911,
     M249, Prisma,
 };
 inline constexpr int kRangedItemTypeCount = 27;
@@ -22,14 +22,14 @@ enum class RangedHold { OneHand, TwoHands, Special };
 constexpr RangedHold HoldOf(RangedItemType t) {
     switch (t) {
         case RangedItemType::Bow:
-        case RangedItemType::Javalin:
+        case RangedItemType::Javelin:
         case RangedItemType::Ninja:
         case RangedItemType::Piston:
         case RangedItemType::Stone:
-        case RangedItemType::hatche:
+        case RangedItemType::hatchet:
         case RangedItemType::grenade:
         case RangedItemType::molotov:
-        case RangedItemType::revoler: return RangedHold::OneHand;
+        case RangedItemType::revolver: return RangedHold::OneHand;
         case RangedItemType::bookMagic:
         case RangedItemType::M1911:
         case RangedItemType::M249:
@@ -43,8 +43,8 @@ constexpr bool IsOneHanded(RangedItemType t) { return HoldOf(t) == RangedHold::O
 
 // Thrown kinds: the fighter's swing moves its arm to throwing angles.
 constexpr bool IsThrown(RangedItemType t) {
-    return t == RangedItemType::Javalin || t == RangedItemType::Ninja || t == RangedItemType::Stone ||
-           t == RangedItemType::hatche || t == RangedItemType::grenade || t == RangedItemType::molotov;
+    return t == RangedItemType::Javelin || t == RangedItemType::Ninja || t == RangedItemType::Stone ||
+           t == RangedItemType::hatchet || t == RangedItemType::grenade || t == RangedItemType::molotov;
 }
 
 }  // namespace game
@@ -54,13 +54,13 @@ struct engine::EnumNames<game::RangedItemType> {
     using T = game::RangedItemType;
     static constexpr std::pair<std::string_view, T> values[] = {
         {"Cross", T::Cross},       {"Bow", T::Bow},           {"Flame", T::Flame},
-        {"Javalin", T::Javalin},   {"Machine", T::Machine},   {"Magic", T::Magic},
+        {"Javelin", T::Javelin},   {"Machine", T::Machine},   {"Magic", T::Magic},
         {"Ninja", T::Ninja},       {"Piston", T::Piston},     {"Rifle", T::Rifle},
         {"Rocket", T::Rocket},     {"Shotgun", T::Shotgun},   {"Sniper", T::Sniper},
         {"Sonic", T::Sonic},       {"Stone", T::Stone},       {"Tesla", T::Tesla},
-        {"XM25", T::XM25},         {"ShotgunAuto", T::ShotgunAuto}, {"bzk", T::bzk},
-        {"hatche", T::hatche},     {"grenade", T::grenade},   {"molotov", T::molotov},
-        {"bookMagic", T::bookMagic}, {"revoler", T::revoler}, {"Milkor", T::Milkor},
+        {"XM25", T::XM25},         {"ShotgunAuto", T::ShotgunAuto}, {"bazooka", T::bazooka},
+        {"hatchet", T::hatchet},     {"grenade", T::grenade},   {"molotov", T::molotov},
+        {"bookMagic", T::bookMagic}, {"revolver", T::revolver}, {"Milkor", T::Milkor},
         {"M1911", T::M1911},       {"M249", T::M249},         {"Prisma", T::Prisma},
     };
 };

@@ -12,7 +12,7 @@
 namespace game {
 
 struct RangedKindRow {
-    float reach = 0;  // limitX2
+    float reach = 0;  // weaponReach
     // Walk clip speed for a robot, a bamboo and a human or skeleton fighter; none: unchanged.
     std::optional<std::array<float, 3>> walk;
     std::optional<float> gravityBeforeGrip;

@@ -21,26 +21,26 @@ void BookMagic::Awake() {
 void BookMagic::Battle() { InvokeRepeating([this] { FindEnemyGame(); }, kSearchPeriod, kSearchPeriod); }
 
 void BookMagic::FindEnemyGame() {
-    if (isMagic || enemyList2) return;
+    if (isMagic || spellTarget) return;
     enemyList.clear();
     for (engine::GameObject* o : world().FindGameObjectsWithTag(CharacterController::FighterTag(!isLeft))) {
         const CharacterController* c = o->GetComponent<CharacterController>();
         if (c && c->isDie) continue;
         enemyList.emplace_back(o);
     }
-    if (!enemyList.empty()) enemyList2 = enemyList.front()->GetComponent<CharacterController>();
+    if (!enemyList.empty()) spellTarget = enemyList.front()->GetComponent<CharacterController>();
 }
 
 // The casting step.
 void BookMagic::Update() {
-    CharacterController* target = enemyList2.get();
+    CharacterController* target = spellTarget.get();
     if (!target) {
         isMagic = false;
         return;
     }
     if (isMagic) return;
     if (!target->isBookMagic) {
-        if (target->Effect1) target->Effect1->SetActive(true);
+        if (target->spellAura) target->spellAura->SetActive(true);
         if (isLeft) target->Magic_Right(this);
         else target->Magic_Left(this);
     }
@@ -55,14 +55,14 @@ void BookMagic::Release() {
     if (GameManager* gm = GameManager::Instance.get())
         for (bool left : {true, false})
             for (engine::Event* e : gm->SideEvents(left)) e->RemoveOwner(this);
-    CharacterController* target = enemyList2.get();
+    CharacterController* target = spellTarget.get();
     if (!target || target->isBookMagic || target->gameObject().destroyMarked()) return;
     // A change still to come is withdrawn; one that happened is undone 3 s from now.
     if (!PendingSideChange::Of(*target).Withdraw(this)) {
         if (isLeft) target->Magic_Left();
         else target->Magic_Right();
     }
-    if (target->Effect1) target->Effect1->SetActive(false);
+    if (target->spellAura) target->spellAura->SetActive(false);
 }
 
 }  // namespace game

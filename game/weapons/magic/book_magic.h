@@ -23,7 +23,7 @@ public:
     bool isLeft = false;
     bool isMagic = false;  // acted on the present target
     std::vector<engine::Ref<engine::GameObject>> enemyList;  // the latest search
-    engine::Ref<CharacterController> enemyList2;             // the target
+    engine::Ref<CharacterController> spellTarget;             // the target
 
     static constexpr float kSearchPeriod = 1;
 

@@ -30,7 +30,7 @@ public:
 
     // Run-time state.
     engine::Ref<engine::GameObject> Enemy;  // only opens the chase check
-    EnemySearch enemies;                    // enemyList and closestStabbIndex
+    EnemySearch enemies;                    // enemyList and closestStabIndex
     int i = 1;                              // direction of flight
 
     static constexpr float kFinderDelay = 0.1f, kFinderPeriod = 0.5f;

@@ -14,9 +14,9 @@
 namespace game {
 
 RB_COMPONENT(JetPack) {
-    f.Field("mk", &JetPack::mk);
+    f.Field("pulledBody", &JetPack::pulledBody);
     f.Field("speedMove", &JetPack::speedMove);
-    f.Field("speedMove2", &JetPack::speedMove2);
+    f.Field("flightStartSpeed", &JetPack::flightStartSpeed);
     f.Field("player", &JetPack::player);
     f.Field("isLeft", &JetPack::isLeft);
     f.Field("effect", &JetPack::effect);
@@ -34,7 +34,7 @@ void JetPack::Awake() {
     if (!rider || rider->isDie) return;
     // The rider's torso is where the pack sits, so the torso flies onto the target and the
     // rider's fists and blade are at it; the pack's look is worn on the torso at its offset.
-    engine::Rigidbody2D* torso = rider->Body2.get();
+    engine::Rigidbody2D* torso = rider->Belly.get();
     RiderSeat& seat = RiderSeat::On(gameObject());
     seat.Seat(*rider, RiderSeat::Pose{}, TorsoOr(transform().position().xy()));
     // A rider let go (dead) falls with the pack on its back; the flames go out.
@@ -71,18 +71,18 @@ void JetPack::FindEnemyGame() {
 // From here on the pack holds the torso fast: a weightless ragdoll hanging loose would float off
 // at whatever speed a blow gave it.
 void JetPack::StartFlying() {
-    speedMove = speedMove2 = kFlightSpeed;
+    speedMove = flightStartSpeed = kFlightSpeed;
     RiderSeat& seat = RiderSeat::On(gameObject());
     if (!seat.riderAlive()) return;
     seat.MoveTo(TorsoOr(transform().position().xy()));
-    seat.Hold(&CharacterController::Body2);
+    seat.Hold(&CharacterController::Belly);
     seat.SetRiderGravity(0);
     flying_ = true;
 }
 
 engine::Vec2 JetPack::TorsoOr(engine::Vec2 fallback) const {
     const CharacterController* rider = player.get();
-    return rider && rider->Body2 ? rider->Body2->position() : fallback;
+    return rider && rider->Belly ? rider->Belly->position() : fallback;
 }
 
 engine::Transform* JetPack::FlightAim() const {
@@ -96,12 +96,12 @@ void JetPack::Update() {
     if (!aim) return;
     // Other steps of the fighter may give its parts weight again; a flying rider stays weightless.
     if (flying_) RiderSeat::On(gameObject()).SetRiderGravity(0);
-    const engine::Vec2 to = MoveToward(transform().position().xy(), aim->position().xy(), speedMove2 * engine::Time::deltaTime());
+    const engine::Vec2 to = MoveToward(transform().position().xy(), aim->position().xy(), flightStartSpeed * engine::Time::deltaTime());
     transform().SetPosition(engine::Vec3{to, 0});
 }
 
 void JetPack::FixedUpdate() {
-    engine::Rigidbody2D* body = mk.get();
+    engine::Rigidbody2D* body = pulledBody.get();
     engine::Transform* aim = body ? FlightAim() : nullptr;
     if (!aim) return;
     body->MovePosition(MoveToward(body->position(), aim->position().xy(), speedMove * engine::Time::deltaTime()));

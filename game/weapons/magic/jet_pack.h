@@ -25,14 +25,14 @@ class CharacterController;
 class JetPack : public engine::Component {
 public:
     // Template values.
-    engine::Ref<engine::Rigidbody2D> mk;  // a body the physics step pulls as well; none by default
+    engine::Ref<engine::Rigidbody2D> pulledBody;  // a body the physics step pulls as well; none by default
     float speedMove = 0;    // the pull's speed
-    float speedMove2 = 0;   // the flight's speed before StartFlying
+    float flightStartSpeed = 0;   // the flight's speed before StartFlying
     engine::Ref<CharacterController> player;
     bool isLeft = false;
     engine::Ref<engine::GameObject> effect;  // the flames, shown at the battle start
     engine::Ref<engine::GameObject> look;    // the pack; worn on the rider's torso
-    EnemySearch enemies;  // enemyList and closestStabbIndex
+    EnemySearch enemies;  // enemyList and closestStabIndex
 
     static constexpr float kSearchPeriod = 1;
     static constexpr float kTakeOffDelay = 2;

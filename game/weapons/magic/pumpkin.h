@@ -29,7 +29,7 @@ public:
 
     // Run-time state.
     engine::Ref<engine::GameObject> Enemy;
-    EnemySearch enemies;  // enemyList and closestStabbIndex
+    EnemySearch enemies;  // enemyList and closestStabIndex
 
     static constexpr float kFirstDelay = 0.1f;
     static constexpr float kFinderPeriod = 0.5f;

@@ -13,12 +13,12 @@
 #include "game/bodyparts/part_tags.h"
 #include "game/core/game_manager.h"
 #include "game/weapons/magic/move_toward.h"
-#include "game/weapons/magic/point2.h"
+#include "game/weapons/magic/teleport_point.h"
 
 namespace game {
 
 RB_COMPONENT(Teleport) {
-    f.Field("teleSpawn", &Teleport::teleSpawn);
+    f.Field("teleportExit", &Teleport::teleportExit);
     f.Field("rb", &Teleport::rb);
     f.Field("anim", &Teleport::anim);
     f.Field("clip", &Teleport::clip);
@@ -37,16 +37,16 @@ void Teleport::Awake() {
 void Teleport::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& o = other.gameObject();
     GameManager* gm = GameManager::Instance.get();
-    if (gm && gm->isBattle && o.CompareTag(Point2::CaptureTag()))
-        if (Point2* point = o.GetComponent<Point2>(); point && !point->isTele && !InTrip(o)) Capture(*point);
+    if (gm && gm->isBattle && o.CompareTag(TeleportPoint::CaptureTag()))
+        if (TeleportPoint* point = o.GetComponent<TeleportPoint>(); point && !point->isTeleported && !InTrip(o)) Capture(*point);
     if (o.CompareTag(SettleTag())) {
         if (engine::Rigidbody2D* body = rb.get()) body->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
-        TeleOut();
+        PlaceExit();
     }
 }
 
-void Teleport::TeleOut() {
-    engine::GameObject* exit = teleSpawn.get();
+void Teleport::PlaceExit() {
+    engine::GameObject* exit = teleportExit.get();
     if (!exit) return;
     const engine::Vec3 p = transform().position();
     exit->transform().SetPosition(engine::Vec3{-p.x, p.y, p.z});
@@ -57,10 +57,10 @@ bool Teleport::InTrip(const engine::GameObject& point) const {
     return std::any_of(trips_.begin(), trips_.end(), [&](const Trip& t) { return t.point.get() == &point; });
 }
 
-void Teleport::Capture(Point2& point) {
+void Teleport::Capture(TeleportPoint& point) {
     point.Children();
     trips_.push_back({&point.gameObject()});
-    point.isTele = true;
+    point.isTeleported = true;
     Step(trips_.back());
     std::erase_if(trips_, [](const Trip& t) { return t.done; });
 }
@@ -89,7 +89,7 @@ void Teleport::Step(Trip& trip) {
         // Hidden before it reaches nothing, so no live collider is ever of size zero.
         o->SetActive(false);
         t.SetLocalScale(s);
-        if (teleSpawn) t.SetPosition(teleSpawn->transform().position());
+        if (teleportExit) t.SetPosition(teleportExit->transform().position());
         trip.regrowing = true;
     }
     const engine::Vec3 s = MoveToward(t.localScale(), engine::Vec3{1, 1, 1}, step);
@@ -103,7 +103,7 @@ void Teleport::Finish(Trip& trip) {
     if (!o) return;
     o->transform().SetLocalScale({1, 1, 1});
     o->SetActive(true);
-    if (Point2* point = o->GetComponent<Point2>()) point->OffChildren();
+    if (TeleportPoint* point = o->GetComponent<TeleportPoint>()) point->OffChildren();
 }
 
 // Whatever ends the teleporter ends its trips: no fighter stays hidden or small.

@@ -1,7 +1,7 @@
 #pragma once
 // The teleporter: a short-lived portal. It comes to rest on the ground, shows its exit at the
 // mirrored place on the other half of the field (x negated), and while the battle runs it takes
-// every fighter whose teleport point (Point2) enters it: the point, with the fighter's body
+// every fighter whose teleport point (TeleportPoint) enters it: the point, with the fighter's body
 // under it, shrinks to nothing, vanishes, moves to the exit and grows back there, and the body
 // goes back to the fighter. Each fighter makes the trip once in its life. Six seconds after it
 // was made the teleporter goes, whatever happened meanwhile.
@@ -22,12 +22,12 @@ class Rigidbody2D;
 
 namespace game {
 
-class Point2;
+class TeleportPoint;
 
 class Teleport : public engine::Component {
 public:
     // Template values.
-    engine::Ref<engine::GameObject> teleSpawn;  // the exit, hidden until placed
+    engine::Ref<engine::GameObject> teleportExit;  // the exit, hidden until placed
     engine::Ref<engine::Rigidbody2D> rb;
     engine::Ref<engine::ClipPlayer> anim;
     std::string clip = "spin";
@@ -47,13 +47,13 @@ public:
     void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-    void TeleOut();
+    void PlaceExit();
     const std::vector<Trip>& trips() const { return trips_; }
     // The tag of what the teleporter comes to rest on.
     static const std::string& SettleTag();
 
 private:
-    void Capture(Point2& point);
+    void Capture(TeleportPoint& point);
     void Step(Trip& trip);
     void Finish(Trip& trip);
     bool InTrip(const engine::GameObject& point) const;

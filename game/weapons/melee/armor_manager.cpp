@@ -10,7 +10,7 @@ namespace game {
 
 RB_COMPONENT(ArmorManager) {
     f.Field("item", &ArmorManager::item);
-    f.Field("healthy", &ArmorManager::healthy, engine::range::kNonNegative);
+    f.Field("health", &ArmorManager::health, engine::range::kNonNegative);
     f.Field("isPicked", &ArmorManager::isPicked);
     f.Field("i", &ArmorManager::i);
 }
@@ -29,7 +29,7 @@ void ArmorManager::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void ArmorManager::GiveBonus(IBodyPartDamage& part) {
     if (i != 0) return;
-    part.TakeDamage_Armor(healthy);
+    part.TakeDamage_Armor(health);
     i = 1;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // An armour pick-up (also the jetpack and the flying broom): removes itself 4 s (jetpack) or
 // 7 s (every other kind) after it was created unless a fighter took it. The first body part of
-// either side that overlaps its trigger gets its `healthy` bonus for its whole fighter, once.
+// either side that overlaps its trigger gets its `health` bonus for its whole fighter, once.
 #include "engine/core/component.h"
 #include "game/bodyparts/item_markers.h"
 #include "game/fighter/item_search.h"
@@ -14,7 +14,7 @@ class IBodyPartDamage;
 class ArmorManager : public engine::Component, public IArmorItem, public ISearchableItem {
 public:
     ArmorKind item = ArmorKind::MilitaryArmor;
-    int healthy = 0;
+    int health = 0;
     bool isPicked = false;
     int i = 0;  // 1 once the bonus was given
 

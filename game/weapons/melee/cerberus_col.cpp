@@ -9,12 +9,12 @@
 
 namespace game {
 
-RB_COMPONENT(Cerberus_Col) {
-    f.Field("Damage", &Cerberus_Col::Damage, engine::range::kNonNegative);
-    f.Field("isLeft", &Cerberus_Col::isLeft);
+RB_COMPONENT(CerberusEdge) {
+    f.Field("Damage", &CerberusEdge::Damage, engine::range::kNonNegative);
+    f.Field("isLeft", &CerberusEdge::isLeft);
 }
 
-void Cerberus_Col::OnCollisionEnter2D(const engine::Collision2D& collision) {
+void CerberusEdge::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::GameObject* other = collision.gameObject;
     if (!other) return;
     // The enemy's body layer, by the team layer names the fighters use.

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class Cerberus_Col : public engine::Component {
+class CerberusEdge : public engine::Component {
 public:
     int Damage = 0;
     bool isLeft = false;  // set on the left side's weapon

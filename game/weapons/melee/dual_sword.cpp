@@ -9,14 +9,14 @@
 namespace game {
 
 RB_COMPONENT(DualSword) {
-    f.Field("damge_Min", &DualSword::damge_Min, engine::range::kNonNegative);
-    f.Field("damge_Max", &DualSword::damge_Max, engine::range::kNonNegative);
+    f.Field("damage_Min", &DualSword::damage_Min, engine::range::kNonNegative);
+    f.Field("damage_Max", &DualSword::damage_Max, engine::range::kNonNegative);
     f.Field("force", &DualSword::force, engine::range::kNonNegative);
 }
 
 void DualSword::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!HeldWeaponLayer::Holds(gameObject())) return;
-    HitReceivers(other.gameObject(), {damge_Min, damge_Max, force}, damge, false);
+    HitReceivers(other.gameObject(), {damage_Min, damage_Max, force}, damage, false);
 }
 
 }  // namespace game

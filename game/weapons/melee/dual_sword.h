@@ -1,7 +1,7 @@
 #pragma once
 // The trigger of a hand-held blade (the dual swords, the chain-sword axes, the twin blades, the
-// ruyi staff, the flying sword): while it lies on a held-weapon layer, whatever damageable thing
-// it starts to pass through takes a fresh draw from [damge_Min, damge_Max) per receiver: body
+// staff, the flying sword): while it lies on a held-weapon layer, whatever damageable thing
+// it starts to pass through takes a fresh draw from [damage_Min, damage_Max) per receiver: body
 // parts (stabbed with `force`), machines, pets and pet hit boxes. Towers are not hurt.
 #include "engine/core/component.h"
 
@@ -9,10 +9,10 @@ namespace game {
 
 class DualSword : public engine::Component {
 public:
-    int damge_Min = 0;
-    int damge_Max = 0;
+    int damage_Min = 0;
+    int damage_Max = 0;
     int force = 0;
-    int damge = 0;  // the latest draw
+    int damage = 0;  // the latest draw
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 };

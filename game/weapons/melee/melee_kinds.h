@@ -9,8 +9,8 @@
 namespace game {
 
 enum class StabbingItemType {
-    Point_2 = 0, Woonden, Arbiter, Axe, Cerberus, ChainSword, ChainSaw, Hammer, Knife, LightBlue,
-    LightRed, Mace, Pike, PowerPan, Scissor, Shovel, Stormbreaker, Sword, Dual_Sword, Ruyi, Pollase,
+    Ungripped = 0, Wooden, Arbiter, Axe, Cerberus, ChainSword, ChainSaw, Hammer, Knife, LightBlue,
+    LightRed, Mace, Pike, PowerPan, Scissor, Shovel, Stormbreaker, Sword, Dual_Sword, Staff, Pollaxe,
     ICE, Blade, Yamato, RedCrow
 };
 inline constexpr int kStabbingKindCount = 25;
@@ -21,8 +21,8 @@ enum class ShieldItemType {
 inline constexpr int kShieldKindCount = 7;
 
 enum class ArmorKind {
-    MilitaryArmor = 0, IronArmor, LeatherArmor, SamuraiArmor, RomanArmor, PersidenArmor, StarArmor,
-    ChinaArmor, MuskArmor, WWArmor, JetPack, bookMagic, suitArmor, DraculaArmor, Broom, DocterArmor,
+    MilitaryArmor = 0, IronArmor, LeatherArmor, SamuraiArmor, RomanArmor, PersianArmor, StarArmor,
+    ChinaArmor, MuskArmor, WWArmor, JetPack, bookMagic, SuitArmor, DraculaArmor, Broom, DoctorArmor,
     SwatArmor
 };
 inline constexpr int kArmorKindCount = 17;
@@ -40,13 +40,13 @@ template <>
 struct EnumNames<game::StabbingItemType> {
     using K = game::StabbingItemType;
     static constexpr std::pair<std::string_view, K> values[] = {
-        {"Point_2", K::Point_2},       {"Woonden", K::Woonden},   {"Arbiter", K::Arbiter},
+        {"Ungripped", K::Ungripped},       {"Wooden", K::Wooden},   {"Arbiter", K::Arbiter},
         {"Axe", K::Axe},               {"Cerberus", K::Cerberus}, {"ChainSword", K::ChainSword},
         {"ChainSaw", K::ChainSaw},     {"Hammer", K::Hammer},     {"Knife", K::Knife},
         {"LightBlue", K::LightBlue},   {"LightRed", K::LightRed}, {"Mace", K::Mace},
         {"Pike", K::Pike},             {"PowerPan", K::PowerPan}, {"Scissor", K::Scissor},
         {"Shovel", K::Shovel},         {"Stormbreaker", K::Stormbreaker}, {"Sword", K::Sword},
-        {"Dual_Sword", K::Dual_Sword}, {"Ruyi", K::Ruyi},         {"Pollase", K::Pollase},
+        {"Dual_Sword", K::Dual_Sword}, {"Staff", K::Staff},         {"Pollaxe", K::Pollaxe},
         {"ICE", K::ICE},               {"Blade", K::Blade},       {"Yamato", K::Yamato},
         {"RedCrow", K::RedCrow},
     };
@@ -68,11 +68,11 @@ struct EnumNames<game::ArmorKind> {
     using K = game::ArmorKind;
     static constexpr std::pair<std::string_view, K> values[] = {
         {"MilitaryArmor", K::MilitaryArmor}, {"IronArmor", K::IronArmor},       {"LeatherArmor", K::LeatherArmor},
-        {"SamuraiArmor", K::SamuraiArmor},   {"RomanArmor", K::RomanArmor},     {"PersidenArmor", K::PersidenArmor},
+        {"SamuraiArmor", K::SamuraiArmor},   {"RomanArmor", K::RomanArmor},     {"PersianArmor", K::PersianArmor},
         {"StarArmor", K::StarArmor},         {"ChinaArmor", K::ChinaArmor},     {"MuskArmor", K::MuskArmor},
         {"WWArmor", K::WWArmor},             {"JetPack", K::JetPack},           {"bookMagic", K::bookMagic},
-        {"suitArmor", K::suitArmor},         {"DraculaArmor", K::DraculaArmor}, {"Broom", K::Broom},
-        {"DocterArmor", K::DocterArmor},     {"SwatArmor", K::SwatArmor},
+        {"SuitArmor", K::SuitArmor},         {"DraculaArmor", K::DraculaArmor}, {"Broom", K::Broom},
+        {"DoctorArmor", K::DoctorArmor},     {"SwatArmor", K::SwatArmor},
     };
 };
 

@@ -10,7 +10,7 @@ namespace game {
 
 RB_COMPONENT(ShieldManager) {
     f.Field("item", &ShieldManager::item);
-    f.Field("healthy", &ShieldManager::healthy, engine::range::kNonNegative);
+    f.Field("health", &ShieldManager::health, engine::range::kNonNegative);
     f.Field("i", &ShieldManager::i);
     f.Field("isPicked", &ShieldManager::isPicked);
 }
@@ -28,7 +28,7 @@ void ShieldManager::OnCollisionEnter2D(const engine::Collision2D& collision) {
 
 void ShieldManager::GiveBonus(IBodyPartDamage& part) {
     if (i != 0) return;
-    part.TakeDamage_Shield(healthy);
+    part.TakeDamage_Shield(health);
     i = 1;
 }
 

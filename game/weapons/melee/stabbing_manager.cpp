@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/core/player_data.h"
 #include "game/fighter/character_controller.h"
 #include "game/weapons/melee/blade_hits.h"
@@ -16,8 +16,8 @@ namespace game {
 
 RB_COMPONENT(StabbingManager) {
     f.Field("itemTypeStabbing", &StabbingManager::itemTypeStabbing);
-    f.Field("damge_Min", &StabbingManager::damge_Min, engine::range::kNonNegative);
-    f.Field("damge_Max", &StabbingManager::damge_Max, engine::range::kNonNegative);
+    f.Field("damage_Min", &StabbingManager::damage_Min, engine::range::kNonNegative);
+    f.Field("damage_Max", &StabbingManager::damage_Max, engine::range::kNonNegative);
     f.Field("force", &StabbingManager::force, engine::range::kNonNegative);
     f.Field("isPicked", &StabbingManager::isPicked);
     f.Field("audio", &StabbingManager::audio);
@@ -39,14 +39,14 @@ void StabbingManager::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!HeldWeaponLayer::Holds(gameObject())) return;
     engine::GameObject& target = other.gameObject();
     const engine::Vec3 at = target.transform().position();
-    const BladeDamage d{damge_Min, damge_Max, force};
-    HitReceivers(target, d, damge, false, [&](BladeReceiver r) {
+    const BladeDamage d{damage_Min, damage_Max, force};
+    HitReceivers(target, d, damage, false, [&](BladeReceiver r) {
         if (r == BladeReceiver::BodyPart && itemTypeStabbing == StabbingItemType::ICE)
-            if (auto* part = target.GetComponent<Blance>())
+            if (auto* part = target.GetComponent<BodyPart>())
                 if (CharacterController* owner = part->player.get()) owner->ICE_Attack();
         if (itemTypeStabbing == StabbingItemType::Yamato) YamatoStep(at);
     });
-    HitTower(target, d, damge);
+    HitTower(target, d, damage);
     if (itemTypeStabbing == StabbingItemType::RedCrow) SpawnEffectRed(Ef_Yamato, at);
 }
 
@@ -55,13 +55,13 @@ void StabbingManager::OnTriggerExit2D(engine::Collider2D&) { number = 0; }
 void StabbingManager::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!HeldWeaponLayer::Holds(gameObject()) || !collision.gameObject) return;
     engine::GameObject& target = *collision.gameObject;
-    const BladeDamage d{damge_Min, damge_Max, force};
-    if (auto* part = target.GetComponent<Blance>()) {
+    const BladeDamage d{damage_Min, damage_Max, force};
+    if (auto* part = target.GetComponent<BodyPart>()) {
         const CharacterController* owner = part->player.get();
         // The enemy of a left weapon is the right side, and the other way round.
-        if (owner && owner->isPlayer_Left != isLeft) StabBodyPart(target, d, damge);
+        if (owner && owner->isPlayer_Left != isLeft) StabBodyPart(target, d, damage);
     }
-    HitTower(target, d, damge);
+    HitTower(target, d, damage);
 }
 
 void StabbingManager::YamatoStep(engine::Vec3 position) {
@@ -86,11 +86,11 @@ void StabbingManager::SpawnEffectRed(const engine::TemplateRef& effect, engine::
     ++number;
 }
 
-void StabbingManager::StabbAudioAtk() {
+void StabbingManager::StabAudioAttack() {
     if (isSound && PlayerData::IsSoundOn() && audio) audio->Play();
 }
 
-void StabbingManager::StabbAudioOff() {
+void StabbingManager::StabAudioOff() {
     isSound = false;
     if (audio) audio->Stop();
 }

@@ -19,9 +19,9 @@ namespace game {
 class StabbingManager : public engine::Component, public IStabbingItem, public ISearchableItem {
 public:
     // Template values.
-    StabbingItemType itemTypeStabbing = StabbingItemType::Point_2;
-    int damge_Min = 0;  // included
-    int damge_Max = 0;  // excluded
+    StabbingItemType itemTypeStabbing = StabbingItemType::Ungripped;
+    int damage_Min = 0;  // included
+    int damage_Max = 0;  // excluded
     int force = 0;      // push handed to a stabbed body part
     bool isPicked = false;
     engine::Ref<engine::AudioSource> audio;
@@ -30,7 +30,7 @@ public:
     int numberEffect = 0;           // place in the Yamato's cycle of nine hits
 
     // Run-time state.
-    int damge = 0;   // the latest draw
+    int damage = 0;   // the latest draw
     bool isSound = true;
     int number = 0;  // RedCrow effects since the last overlap ended
 
@@ -44,9 +44,9 @@ public:
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
     // The holder's swing sound: only while the weapon may sound and the sound setting is on.
-    void StabbAudioAtk();
+    void StabAudioAttack();
     // Silences the weapon for good (its holder's weapon arm broke).
-    void StabbAudioOff();
+    void StabAudioOff();
 
     // ISearchableItem.
     bool IsPicked() const override { return isPicked; }

@@ -15,13 +15,13 @@ namespace game {
 
 RB_COMPONENT(SwordAttack) {
     f.Field("pos", &SwordAttack::pos);
-    f.Field("pos2", &SwordAttack::pos2);
-    f.Field("pos3", &SwordAttack::pos3);
+    f.Field("unusedPoint", &SwordAttack::unusedPoint);
+    f.Field("restPoint", &SwordAttack::restPoint);
     f.Field("speed", &SwordAttack::speed, engine::range::kNonNegative);
-    f.Field("speed2", &SwordAttack::speed2, engine::range::kNonNegative);
+    f.Field("flightSpeed", &SwordAttack::flightSpeed, engine::range::kNonNegative);
     f.Field("isMove", &SwordAttack::isMove);
-    f.Field("isMove2", &SwordAttack::isMove2);
-    f.Field("isMove3", &SwordAttack::isMove3);
+    f.Field("isDashing", &SwordAttack::isDashing);
+    f.Field("isReturning", &SwordAttack::isReturning);
     f.Field("isLeft", &SwordAttack::isLeft);
     f.Field("str", &SwordAttack::str);
     f.Field("isBattle", &SwordAttack::isBattle);
@@ -65,7 +65,7 @@ void SwordAttack::FindEnemyGame() {
         const float d = (aim->position() - here).length();
         if (d < best) {
             best = d;
-            closestStabbIndex = static_cast<int>(k);
+            closestStabIndex = static_cast<int>(k);
         }
     }
     if (best < std::numeric_limits<float>::max()) isMove = true;
@@ -73,8 +73,8 @@ void SwordAttack::FindEnemyGame() {
 }
 
 engine::GameObject* SwordAttack::AimObject() const {
-    if (closestStabbIndex < 0 || closestStabbIndex >= static_cast<int>(enemyList.size())) return nullptr;
-    engine::Transform* aim = SecondChild(enemyList[static_cast<size_t>(closestStabbIndex)].get());
+    if (closestStabIndex < 0 || closestStabIndex >= static_cast<int>(enemyList.size())) return nullptr;
+    engine::Transform* aim = SecondChild(enemyList[static_cast<size_t>(closestStabIndex)].get());
     return aim ? &aim->gameObject() : nullptr;
 }
 
@@ -104,7 +104,7 @@ void SwordAttack::Update() {
         world().Destroy(&gameObject());
         return;
     }
-    engine::GameObject* rest = pos3.get();
+    engine::GameObject* rest = restPoint.get();
     engine::GameObject* windUp = pos.get();
     if (!rest || !windUp) return;
 
@@ -113,7 +113,7 @@ void SwordAttack::Update() {
             enemyList.clear();
             isClear = true;
         }
-        MoveToward(rest->transform().position().xy(), speed2);
+        MoveToward(rest->transform().position().xy(), flightSpeed);
         TurnToward(rest->transform().angle(), kReturnTurnRate);
         return;
     }
@@ -125,41 +125,41 @@ void SwordAttack::Update() {
         const float a = transform().localEulerAngles().z, b = windUp->transform().localEulerAngles().z;
         if (std::fabs(engine::DeltaAngle(a, b)) < kAngleTolerance) {
             isMove = false;
-            isMove2 = true;
+            isDashing = true;
             CancelInvoke();
             enemyList.clear();
             InvokeRepeating([this] { FindEnemy(); }, 0, kFinderPeriod);
             FindEnemyGame();
             if (enemyList.empty()) {
                 // Nobody to dash at: wait at the wind-up point and look again.
-                isMove2 = false;
+                isDashing = false;
                 Battle();
             }
         }
     }
 
-    if (isMove2) {
+    if (isDashing) {
         engine::GameObject* aim = AimObject();
         if (!aim) {
-            isMove = isMove2 = false;
-            isMove3 = true;
+            isMove = isDashing = false;
+            isReturning = true;
         } else {
             const engine::Vec2 at = aim->transform().position().xy();
-            MoveToward(at, speed2);
+            MoveToward(at, flightSpeed);
             if (Near(transform().position().x, at.x)) {
-                isMove = isMove2 = false;
-                isMove3 = true;
+                isMove = isDashing = false;
+                isReturning = true;
             }
         }
     }
 
-    if (isMove3) {
+    if (isReturning) {
         const engine::Vec2 home = rest->transform().position().xy();
-        MoveToward(home, speed2);
+        MoveToward(home, flightSpeed);
         TurnToward(rest->transform().angle(), kReturnTurnRate);
         if (Near(transform().position().x, home.x)) {
             enemyList.clear();
-            isMove3 = false;
+            isReturning = false;
             isMove = true;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The flying sword: a blade that belongs to a fighter and attacks by itself. Once its side's
 // battle has begun and an enemy exists it cycles: wind-up (fly to `pos`, turn to its angle),
-// dash (straight at the nearest enemy's second child), return (fly to `pos3`). While nothing
-// carries the tag `str` it rests at `pos3`. It is removed in the first frame after its owner
+// dash (straight at the nearest enemy's second child), return (fly to `restPoint`). While nothing
+// carries the tag `str` it rests at `restPoint`. It is removed in the first frame after its owner
 // died. The blade's hits belong to a damage component on the same object.
 //
 // Beyond the plain cycle: an aim that has gone (or has no second child) ends the dash and sends
@@ -23,11 +23,11 @@ class SwordAttack : public engine::Component {
 public:
     // Template values.
     engine::Ref<engine::GameObject> pos;   // wind-up point
-    engine::Ref<engine::GameObject> pos2;  // unused second point
-    engine::Ref<engine::GameObject> pos3;  // rest point
+    engine::Ref<engine::GameObject> unusedPoint;  // unused second point
+    engine::Ref<engine::GameObject> restPoint;  // rest point
     float speed = 10;   // wind-up speed, also its turn rate per second
-    float speed2 = 20;  // dash, return and rest speed
-    bool isMove = false, isMove2 = false, isMove3 = false;  // wind-up, dash, return
+    float flightSpeed = 20;  // dash, return and rest speed
+    bool isMove = false, isDashing = false, isReturning = false;  // wind-up, dash, return
     bool isLeft = false;
     std::string str;  // the tag whose presence lets the sword leave its rest
     bool isBattle = false;
@@ -35,7 +35,7 @@ public:
 
     // Run-time state.
     std::vector<engine::Ref<engine::GameObject>> enemyList;
-    int closestStabbIndex = 0;
+    int closestStabIndex = 0;
     engine::Ref<engine::GameObject> Enemy;
     bool isClear = false;
 

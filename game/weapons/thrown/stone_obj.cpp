@@ -16,7 +16,7 @@ RB_COMPONENT(StoneObj) {
     f.Field("damage_Max", &StoneObj::damage_Max, engine::range::kNonNegative);
     f.Field("force", &StoneObj::force, engine::range::kNonNegative);
     f.Field("isLeft", &StoneObj::isLeft);
-    f.Field("isJava", &StoneObj::isJava);
+    f.Field("isJavelin", &StoneObj::isJavelin);
 }
 
 void StoneObj::Awake() {
@@ -30,7 +30,7 @@ void StoneObj::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (auto* part = struck->GetComponent<IBodyPartDamage>()) {
         damage = engine::Rand().Range(damage_Min, damage_Max);
         part->TakeDamage(damage, force);
-        if (isJava) {
+        if (isJavelin) {
             if (rb_) {
                 rb_->SetVelocity({0, 0});
                 rb_->SetBodyType(engine::RigidbodyType2D::Kinematic);

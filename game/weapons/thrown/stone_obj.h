@@ -19,7 +19,7 @@ public:
     int damage_Max = 0;
     int force = 0;
     bool isLeft = false;
-    bool isJava = false;
+    bool isJavelin = false;
 
     void Awake() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;

@@ -32,7 +32,7 @@ protected:
 TEST_F(RagdollTest, StandsWhileTurnedTowardItsTargetsAndFallsLimpWhenThatStops) {
     Frames(3);
     EXPECT_GT(HeadHeight(), 1.9f) << "standing";
-    EXPECT_NEAR(doll.part("Body1")->position().x, 0, 0.3f);
+    EXPECT_NEAR(doll.part("Chest")->position().x, 0, 0.3f);
     for (auto* b : doll.bodies) EXPECT_NEAR(engine::WrapAngle(b->rotation()), 0, 10) << b->name();
 
     doll.SetBalancing(false);
@@ -42,19 +42,19 @@ TEST_F(RagdollTest, StandsWhileTurnedTowardItsTargetsAndFallsLimpWhenThatStops) 
 
 TEST_F(RagdollTest, StandsAgainAfterAKnock) {
     Frames(1);
-    doll.part("Body1")->AddForce({150, 0}, engine::ForceMode2D::Impulse);
+    doll.part("Chest")->AddForce({150, 0}, engine::ForceMode2D::Impulse);
     Frames(3);
     EXPECT_GT(HeadHeight(), 1.9f);
 }
 
 TEST_F(RagdollTest, MirroredItStandsFacingTheOtherWay) {
     Frames(1);
-    float rightHandX = doll.part("LowerHandRight")->position().x - doll.part("Body1")->position().x;
+    float rightHandX = doll.part("LowerHandRight")->position().x - doll.part("Chest")->position().x;
     ASSERT_GT(rightHandX, 0.1f);
     doll.Face(-1);
     Frames(3);
     EXPECT_GT(HeadHeight(), 1.9f);
-    float mirroredX = doll.part("LowerHandRight")->position().x - doll.part("Body1")->position().x;
+    float mirroredX = doll.part("LowerHandRight")->position().x - doll.part("Chest")->position().x;
     EXPECT_NEAR(mirroredX, -rightHandX, 0.1f);
     // A knee bends the foot backward, which now lies toward +x.
     auto* knee = doll.hinges[10];

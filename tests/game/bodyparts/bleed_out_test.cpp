@@ -30,12 +30,12 @@ class BleedOut : public BodyTest, public ::testing::WithParamInterface<BleedCase
 TEST_P(BleedOut, StepsToDeath) {
     const BleedCase& c = GetParam();
     TestFighter f = Build(c.skin, true, c.total / 12);
-    ASSERT_FLOAT_EQ(f.part(BodyPartType::Head).healthyAll, c.total);
+    ASSERT_FLOAT_EQ(f.part(BodyPartType::Head).totalHealth, c.total);
     Frames(1, c.frame);
     const double start = world.clock().time;
-    f.part(BodyPartType::Body1).TakeHeal();
+    f.part(BodyPartType::Chest).TakeHeal();
     EXPECT_TRUE(f.fighter->isHealAll);
-    for (Blance* p : f.parts) EXPECT_TRUE(p->isReduceHeal);
+    for (BodyPart* p : f.parts) EXPECT_TRUE(p->isReduceHeal);
 
     // Step n runs (n - 1) x 0.01 s after the start, at the first frame that reaches that time.
     const double due = start + (c.deathStep - 1) * 0.01;
@@ -43,7 +43,7 @@ TEST_P(BleedOut, StepsToDeath) {
     ASSERT_TRUE(f.fighter->isDie);
     EXPECT_GE(world.clock().time + 1e-6, due);
     EXPECT_LT(world.clock().time, due + c.frame + 1e-6);
-    for (Blance* p : f.parts) EXPECT_LE(p->healthyAll, 0);
+    for (BodyPart* p : f.parts) EXPECT_LE(p->totalHealth, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,10 +73,10 @@ TEST_F(BleedStart, ASkinWithoutDrainKeepsItsHealth) {
         ~Restore() { game::WoundTable::SetCurrent(game::WoundTable::Load(path)); }
     } restore{path};
     TestFighter f = Build(Skin::Bone, true, 3000.0f / 12);
-    f.part(BodyPartType::Body1).TakeHeal();
+    f.part(BodyPartType::Chest).TakeHeal();
     Frames(180, 1.0f / 60);
     EXPECT_FALSE(f.fighter->isDie);
-    EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).healthyAll, 3000);
+    EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).totalHealth, 3000);
     EXPECT_EQ(world.scheduler().RoutineCount(&f.part(BodyPartType::Head)), 0u) << "its routine has ended";
 }
 
@@ -84,19 +84,19 @@ TEST_F(BleedStart, SmallTotalDiesInsideTheStart) {
     TestFighter f = Build(Skin::Android, true, 100.0f / 12);
     f.part(BodyPartType::Head).TakeHeal();
     EXPECT_TRUE(f.fighter->isDie);
-    EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).healthyAll, -50);
+    EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).totalHealth, -50);
 }
 
 TEST_F(BleedStart, StartsOncePerFighter) {
     TestFighter f = Build(Skin::Ragdoll);
     f.part(BodyPartType::Head).TakeHeal();
     f.part(BodyPartType::UpHandLeft).TakeHeal();
-    for (Blance* p : f.parts) EXPECT_EQ(world.scheduler().RoutineCount(p), 1u);
+    for (BodyPart* p : f.parts) EXPECT_EQ(world.scheduler().RoutineCount(p), 1u);
 }
 
 TEST_F(BleedStart, UnguardedStartRunsOneMoreRoutine) {
     TestFighter f = Build(Skin::Ragdoll);
-    Blance& head = f.part(BodyPartType::Head);
+    BodyPart& head = f.part(BodyPartType::Head);
     head.Heal_All();
     head.Heal_All();
     EXPECT_EQ(world.scheduler().RoutineCount(&head), 2u);
@@ -105,8 +105,8 @@ TEST_F(BleedStart, UnguardedStartRunsOneMoreRoutine) {
 
 TEST_F(BleedStart, NothingToDrainEndsWithoutDeath) {
     TestFighter f = Build(Skin::Ragdoll);
-    Blance& head = f.part(BodyPartType::Head);
-    head.healthyAll = 0;
+    BodyPart& head = f.part(BodyPartType::Head);
+    head.totalHealth = 0;
     head.Heal_All();
     Frames(10);
     EXPECT_FALSE(f.fighter->isDie);
@@ -115,17 +115,17 @@ TEST_F(BleedStart, NothingToDrainEndsWithoutDeath) {
 
 TEST_F(BleedStart, ArmourHardensPartsButDoesNotLengthenTheBleeding) {
     TestFighter f = Build(Skin::Ragdoll, true, 100);
-    f.part(BodyPartType::Body2).TakeDamage_Armor(100);
+    f.part(BodyPartType::Belly).TakeDamage_Armor(100);
     f.part(BodyPartType::Head).TakeDamage_Shield(50);
-    for (Blance* p : f.parts) {
-        EXPECT_FLOAT_EQ(p->healthy, 250);
-        EXPECT_FLOAT_EQ(p->healthyAll, 1200);
+    for (BodyPart* p : f.parts) {
+        EXPECT_FLOAT_EQ(p->health, 250);
+        EXPECT_FLOAT_EQ(p->totalHealth, 1200);
     }
 }
 
 TEST_F(BleedStart, SwitchedOffLimbDoesNotBleed) {
     TestFighter f = Build(Skin::Ragdoll);
-    Blance& arm = f.part(BodyPartType::LowerHandRight);
+    BodyPart& arm = f.part(BodyPartType::LowerHandRight);
     arm.gameObject().SetActive(false);
     f.part(BodyPartType::Head).TakeHeal();
     EXPECT_EQ(world.scheduler().RoutineCount(&arm), 0u);

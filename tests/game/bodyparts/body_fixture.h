@@ -13,14 +13,14 @@
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/bodyparts/pixel_color.h"
 #include "game/bodyparts/wound_kind.h"
 #include "game/fighter/character_controller.h"
 
 namespace bodyparts_test {
 
-using game::Blance;
+using game::BodyPart;
 using game::BodyPartType;
 using game::CharacterController;
 using game::Skin;
@@ -30,9 +30,9 @@ inline const engine::Color kSkinColour = engine::Color::FromBytes(200, 180, 160)
 struct TestFighter {
     engine::GameObject* root = nullptr;
     CharacterController* fighter = nullptr;
-    std::array<Blance*, 12> parts{};
+    std::array<BodyPart*, 12> parts{};
     std::array<game::PixelColor*, 2> legPainters{};  // left, right
-    Blance& part(BodyPartType t) const { return *parts[static_cast<int>(t)]; }
+    BodyPart& part(BodyPartType t) const { return *parts[static_cast<int>(t)]; }
 };
 
 class BodyTest : public ::testing::Test {
@@ -59,7 +59,7 @@ protected:
         f.fighter = f.root->AddComponent<CharacterController>();
         f.fighter->isPlayer_Left = left;
         f.fighter->isAndroid = skin == Skin::Android;
-        f.fighter->isBambo = skin == Skin::Bamboo;
+        f.fighter->isBamboo = skin == Skin::Bamboo;
         f.fighter->isRagdoll = skin == Skin::Ragdoll;
         f.fighter->isBone = skin == Skin::Bone;
 
@@ -91,15 +91,15 @@ protected:
         }
 
         for (int i = 0; i < 12; ++i) {
-            Blance* b = objs[i]->AddComponent<Blance>();
+            BodyPart* b = objs[i]->AddComponent<BodyPart>();
             b->body = static_cast<BodyPartType>(i);
             b->force = 10;
             b->player.reset(f.fighter);
-            b->healthy = partHealth;
-            b->isHead_Android = skin == Skin::Android;
-            b->isHead_BamBo = skin == Skin::Bamboo;
-            b->isHead_Ragdoll = skin == Skin::Ragdoll;
-            b->isHead_Bone = skin == Skin::Bone;
+            b->health = partHealth;
+            b->isAndroidPart = skin == Skin::Android;
+            b->isBambooPart = skin == Skin::Bamboo;
+            b->isRagdollPart = skin == Skin::Ragdoll;
+            b->isBonePart = skin == Skin::Bone;
             b->Effect_Bleed = Effect("TestBleed");
             b->effectRagdoll = Effect("TestHit");
             b->effect_S_L = Effect("TestSplinterS");
@@ -107,16 +107,16 @@ protected:
             Shade(*b);
             f.parts[i] = b;
         }
-        for (Blance* b : f.parts) {
-            for (Blance* p : f.parts) b->blance.emplace_back(p);
-            b->bla_Uphand_L.reset(f.parts[4]);
-            b->bla_Uphand_R.reset(f.parts[5]);
-            b->bla_Lowhand_L.reset(f.parts[6]);
-            b->bla_Lowhand_R.reset(f.parts[7]);
-            b->bla_Upleg_L.reset(f.parts[8]);
-            b->bla_Upleg_R.reset(f.parts[9]);
-            b->bla_Lowleg_L.reset(f.parts[10]);
-            b->bla_Lowleg_R.reset(f.parts[11]);
+        for (BodyPart* b : f.parts) {
+            for (BodyPart* p : f.parts) b->bodyParts.emplace_back(p);
+            b->part_UpHand_L.reset(f.parts[4]);
+            b->part_UpHand_R.reset(f.parts[5]);
+            b->part_LowHand_L.reset(f.parts[6]);
+            b->part_LowHand_R.reset(f.parts[7]);
+            b->part_UpLeg_L.reset(f.parts[8]);
+            b->part_UpLeg_R.reset(f.parts[9]);
+            b->part_LowLeg_L.reset(f.parts[10]);
+            b->part_LowLeg_R.reset(f.parts[11]);
             b->pixel_L.reset(f.legPainters[0]);
             b->pixel_R.reset(f.legPainters[1]);
         }
@@ -126,14 +126,14 @@ protected:
 
     template <class T>
     static void Shade(T& c) {
-        c.red1a = kRed1;
-        c.red2a = kRed2;
-        c.red3a = kRed3;
+        c.bloodDark = kBloodDark;
+        c.bloodMid = kBloodMid;
+        c.bloodLight = kBloodLight;
     }
 
     static void SetPartRef(CharacterController& c, BodyPartType t, engine::Rigidbody2D* rb) {
-        engine::Ref<engine::Rigidbody2D>* refs[12] = {&c.Head,          &c.Body1,          &c.Body2,
-                                                      &c.Body3,         &c.UpHandLeft,     &c.UpHandRight,
+        engine::Ref<engine::Rigidbody2D>* refs[12] = {&c.Head,          &c.Chest,          &c.Belly,
+                                                      &c.Hip,         &c.UpHandLeft,     &c.UpHandRight,
                                                       &c.LowerHandLeft, &c.LowerHandRight, &c.UpLegLeft,
                                                       &c.UpLegRight,    &c.LowerLegLeft,   &c.LowerLegRight};
         refs[static_cast<int>(t)]->reset(rb);
@@ -143,9 +143,9 @@ protected:
         for (int i = 0; i < n; ++i) world.Frame(dt);
     }
 
-    static inline const engine::Color kRed1 = engine::Color::FromBytes(180, 0, 0);
-    static inline const engine::Color kRed2 = engine::Color::FromBytes(120, 0, 0);
-    static inline const engine::Color kRed3 = engine::Color::FromBytes(60, 0, 0);
+    static inline const engine::Color kBloodDark = engine::Color::FromBytes(180, 0, 0);
+    static inline const engine::Color kBloodMid = engine::Color::FromBytes(120, 0, 0);
+    static inline const engine::Color kBloodLight = engine::Color::FromBytes(60, 0, 0);
 
     engine::World world;
     engine::TexturePtr atlas;

@@ -34,12 +34,12 @@ class BreakBody : public BodyTest, public ::testing::WithParamInterface<BreakCas
 TEST_P(BreakBody, LimbGoesLimpFallsAwayAndIsSwitchedOff) {
     const BreakCase& c = GetParam();
     TestFighter f = Build(Skin::Ragdoll);
-    Blance& limb = f.part(c.body);
+    BodyPart& limb = f.part(c.body);
     limb.Break_Body(c.isLeftLimb);
 
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(f.parts[i]->enabled(), !c.limp.count(static_cast<BodyPartType>(i))) << "part " << i;
-    EXPECT_EQ(limb.valueEffect, 2) << "bleeding effect at the break";
+    EXPECT_EQ(limb.smallEffectShown, 2) << "bleeding effect at the break";
     EXPECT_FALSE(limb.GetComponent<engine::HingeJoint2D>()->enabled()) << "the limb leaves its joint";
     EXPECT_EQ(f.fighter->breakHand, c.arm);
     EXPECT_FALSE(f.fighter->isDie);
@@ -54,8 +54,8 @@ TEST_P(BreakBody, WrongSideFlagDoesNothing) {
     const BreakCase& c = GetParam();
     TestFighter f = Build(Skin::Ragdoll);
     f.part(c.body).Break_Body(!c.isLeftLimb);
-    for (Blance* p : f.parts) EXPECT_TRUE(p->enabled());
-    EXPECT_EQ(f.part(c.body).valueEffect, 0);
+    for (BodyPart* p : f.parts) EXPECT_TRUE(p->enabled());
+    EXPECT_EQ(f.part(c.body).smallEffectShown, 0);
     EXPECT_FALSE(f.fighter->breakHand);
 }
 
@@ -65,20 +65,20 @@ class Death : public BodyTest {};
 
 TEST_F(Death, HeadAndTorsoNeverBreak) {
     TestFighter f = Build(Skin::Android);
-    for (T t : {T::Head, T::Body1, T::Body2, T::Body3}) {
+    for (T t : {T::Head, T::Chest, T::Belly, T::Hip}) {
         f.part(t).Break_Body(true);
         f.part(t).Break_Body(false);
     }
-    for (Blance* p : f.parts) EXPECT_TRUE(p->enabled());
+    for (BodyPart* p : f.parts) EXPECT_TRUE(p->enabled());
 }
 
 TEST_F(Death, DeadMakesEveryPartLimpAndRemovesTheFighterFourSecondsLater) {
     TestFighter f = Build(Skin::Ragdoll);
     engine::Ref<engine::GameObject> root(f.root);
-    f.part(T::Body2).Dead();
+    f.part(T::Belly).Dead();
     EXPECT_TRUE(f.fighter->isDie);
-    for (Blance* p : f.parts) EXPECT_FALSE(p->enabled());
-    EXPECT_EQ(f.part(T::Body2).valueEffect, 2);
+    for (BodyPart* p : f.parts) EXPECT_FALSE(p->enabled());
+    EXPECT_EQ(f.part(T::Belly).smallEffectShown, 2);
     f.part(T::Head).Dead();  // later deaths change nothing more
     Frames(235);
     EXPECT_TRUE(root);
@@ -90,17 +90,17 @@ TEST_F(Death, BambooDiesWithoutBleedingEffect) {
     TestFighter f = Build(Skin::Bamboo);
     f.part(T::Head).Dead();
     EXPECT_TRUE(f.fighter->isDie);
-    EXPECT_EQ(f.part(T::Head).valueEffect, 0);
+    EXPECT_EQ(f.part(T::Head).smallEffectShown, 0);
 }
 
 TEST_F(Death, EffectsShowOncePerPartAndSmallAndBigAreSeparate) {
     TestFighter f = Build(Skin::Bamboo);
-    Blance& p = f.part(T::UpLegLeft);
+    BodyPart& p = f.part(T::UpLegLeft);
     size_t before = world.objectCount();
-    p.Spawn_EffectSmall_Bombo(p.effect_S_L, p.transform());
+    p.Spawn_EffectSmall_Bomb(p.effect_S_L, p.transform());
     p.Spawn_Effect(p.Effect_Bleed, p.transform());  // shares the small effect's flag
-    p.Spawn_EffectBig_Bombo(p.effect_S_R, p.transform());
-    p.Spawn_EffectBig_Bombo(p.effect_S_R, p.transform());
+    p.Spawn_EffectBig_Bomb(p.effect_S_R, p.transform());
+    p.Spawn_EffectBig_Bomb(p.effect_S_R, p.transform());
     EXPECT_EQ(world.objectCount(), before + 2);
     Frames(65);  // the short effects are gone after 1 s
     EXPECT_EQ(world.objectCount(), before);
@@ -108,12 +108,12 @@ TEST_F(Death, EffectsShowOncePerPartAndSmallAndBigAreSeparate) {
 
 TEST_F(Death, UnsetEffectTemplatesAreSkipped) {
     TestFighter f = Build(Skin::Ragdoll);
-    Blance& p = f.part(T::Head);
+    BodyPart& p = f.part(T::Head);
     p.Effect_Bleed = {};
     p.effectRagdoll = {};
     game::AudioManager::Instance();  // made on the first hit sound
     size_t before = world.objectCount();
-    p.healthy = 10;
+    p.health = 10;
     p.TakeDamage(5, 0);
     EXPECT_TRUE(f.fighter->isDie);
     EXPECT_EQ(world.objectCount(), before);

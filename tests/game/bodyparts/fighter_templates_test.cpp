@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/bodyparts/pixel_color.h"
 #include "game/bodyparts/wound_table.h"
 #include "game/core/loaded_game_data.h"
@@ -39,17 +39,17 @@ protected:
 TEST_P(FighterTemplates, PartsPaintTheirOwnCopyWhichHoldsEveryWoundRectangle) {
     engine::GameObject& a = world.Instantiate(GetParam(), {0, 0, 0});
     engine::GameObject& b = world.Instantiate(GetParam(), {5, 0, 0});
-    std::vector<game::Blance*> parts = a.GetComponentsInChildren<game::Blance>();
-    std::vector<game::Blance*> others = b.GetComponentsInChildren<game::Blance>();
+    std::vector<game::BodyPart*> parts = a.GetComponentsInChildren<game::BodyPart>();
+    std::vector<game::BodyPart*> others = b.GetComponentsInChildren<game::BodyPart>();
     ASSERT_EQ(parts.size(), 12u);
     ASSERT_EQ(others.size(), 12u);
     for (size_t i = 0; i < parts.size(); ++i) {
-        game::Blance& p = *parts[i];
+        game::BodyPart& p = *parts[i];
         std::optional<game::Skin> skin = p.skin();
         ASSERT_TRUE(skin) << p.name();
-        EXPECT_EQ(p.blance.size(), 12u) << p.name();
+        EXPECT_EQ(p.bodyParts.size(), 12u) << p.name();
         EXPECT_TRUE(p.player) << p.name();
-        EXPECT_GT(p.healthy, 0) << p.name();
+        EXPECT_GT(p.health, 0) << p.name();
         if (*skin == game::Skin::Bone) {
             EXPECT_FALSE(p.texture) << p.name();
             continue;
@@ -71,9 +71,9 @@ TEST_P(FighterTemplates, PartsPaintTheirOwnCopyWhichHoldsEveryWoundRectangle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Equids, FighterTemplates,
-                         ::testing::Values("Ragdoll_Xanh_L", "Ragdoll_Do_R", "Android_Xanh_L", "Android_Do_R",
-                                           "Bambo_Xanh_L", "Bambo_Do_R", "Bone_Xanh_L", "Bone_Do_R"));
+INSTANTIATE_TEST_SUITE_P(ItemTemplates, FighterTemplates,
+                         ::testing::Values("Ragdoll_L", "Ragdoll_R", "Android_L", "Android_R",
+                                           "Bamboo_L", "Bamboo_R", "Bone_L", "Bone_R"));
 
 }  // namespace
 }  // namespace bodyparts_test

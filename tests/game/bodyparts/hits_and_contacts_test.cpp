@@ -35,7 +35,7 @@ TEST_F(Hits, DeepHitKillsThroughTorsoAndBreaksTheLimbItLandsOn) {
         auto type = static_cast<T>(i);
         TestFighter f = Build(Skin::Android, i % 2 == 0, 100);
         f.part(type).TakeDamage(99, 0);
-        bool torso = type <= T::Body3;
+        bool torso = type <= T::Hip;
         EXPECT_EQ(f.fighter->isDie, torso) << "part " << i;
         if (!torso) { EXPECT_FALSE(f.part(type).enabled()) << "part " << i; }
         // An upper limb takes the limb below it along (both arms and legs: two indices on).
@@ -47,12 +47,12 @@ TEST_F(Hits, DeepHitKillsThroughTorsoAndBreaksTheLimbItLandsOn) {
 
 TEST_F(Hits, WithoutASkinNoWoundButStillEffectAndPush) {
     TestFighter f = Build(Skin::Ragdoll);
-    Blance& head = f.part(T::Head);
-    head.isHead_Ragdoll = false;
+    BodyPart& head = f.part(T::Head);
+    head.isRagdollPart = false;
     game::AudioManager::Instance();
     size_t before = world.objectCount();
     head.TakeDamage(500, 0);
-    EXPECT_FLOAT_EQ(head.healthy, 1000);
+    EXPECT_FLOAT_EQ(head.health, 1000);
     EXPECT_EQ(world.objectCount(), before + 1) << "the hit effect";
     head.TakeDamage_Stab(500, 0);
     EXPECT_EQ(world.objectCount(), before + 1) << "a stab shows no hit effect";
@@ -69,7 +69,7 @@ class Push : public BodyTest, public ::testing::WithParamInterface<PushCase> {};
 TEST_P(Push, HeadAndTorsoAreDrivenBackwards) {
     const PushCase& c = GetParam();
     TestFighter f = Build(Skin::Ragdoll, c.left);
-    Blance& p = f.part(c.part);
+    BodyPart& p = f.part(c.part);
     if (auto* hinge = p.GetComponent<engine::HingeJoint2D>()) hinge->SetEnabled(false);
     Frames(1, 0.02f);
     p.TakeDamage_Stab(0, 500);
@@ -80,8 +80,8 @@ TEST_P(Push, HeadAndTorsoAreDrivenBackwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, Push,
-                         ::testing::Values(PushCase{T::Head, true, -1}, PushCase{T::Body2, true, -1},
-                                           PushCase{T::Body3, false, +1}, PushCase{T::UpHandLeft, true, 0},
+                         ::testing::Values(PushCase{T::Head, true, -1}, PushCase{T::Belly, true, -1},
+                                           PushCase{T::Hip, false, +1}, PushCase{T::UpHandLeft, true, 0},
                                            PushCase{T::LowerLegRight, false, 0}));
 
 // --- contacts ---
@@ -107,28 +107,28 @@ protected:
         o.transform().SetPosition(engine::Vec2{50, 50});
         return o;
     }
-    static void Touch(Blance& part, engine::GameObject& o) {
+    static void Touch(BodyPart& part, engine::GameObject& o) {
         engine::Collision2D c;
         c.collider = o.GetComponent<engine::Collider2D>();
         c.otherCollider = part.GetComponent<engine::Collider2D>();
         c.gameObject = &o;
         part.OnCollisionEnter2D(c);
     }
-    static void Enter(Blance& part, engine::GameObject& o) { part.OnTriggerEnter2D(*o.GetComponent<engine::Collider2D>()); }
+    static void Enter(BodyPart& part, engine::GameObject& o) { part.OnTriggerEnter2D(*o.GetComponent<engine::Collider2D>()); }
 };
 
 TEST_F(Contacts, BlowsOfTheOtherSideHurtOnlyTheBareHanded) {
     TestFighter f = Build(Skin::Ragdoll, true);
-    Blance& body = f.part(T::Body2);
+    BodyPart& body = f.part(T::Belly);
     Touch(body, Thing("BlowL"));
-    EXPECT_FLOAT_EQ(body.healthy, 970);
+    EXPECT_FLOAT_EQ(body.health, 970);
     Touch(body, Thing("KickL"));
-    EXPECT_FLOAT_EQ(body.healthy, 920);
+    EXPECT_FLOAT_EQ(body.health, 920);
     Touch(body, Thing("BlowR"));  // a blow meant for the other side
-    EXPECT_FLOAT_EQ(body.healthy, 920);
+    EXPECT_FLOAT_EQ(body.health, 920);
     f.fighter->isWeapon = true;
     Touch(body, Thing("BlowL"));
-    EXPECT_FLOAT_EQ(body.healthy, 920);
+    EXPECT_FLOAT_EQ(body.health, 920);
 }
 
 TEST_F(Contacts, TouchDamageHitsOnlyTheOtherSidesMachinesPetsAndTowers) {
@@ -162,8 +162,8 @@ TEST_F(Contacts, CorpsesTakeAndDealNoTouchDamage) {
     engine::GameObject& enemy = Thing("BlowR");
     auto* machine = enemy.AddComponent<Receiver>();
     machine->left = true;
-    Touch(f.part(T::Body1), enemy);
-    EXPECT_FLOAT_EQ(f.part(T::Body1).healthy, 1000);
+    Touch(f.part(T::Chest), enemy);
+    EXPECT_FLOAT_EQ(f.part(T::Chest).health, 1000);
     EXPECT_EQ(machine->taken, 0);
 }
 

@@ -69,7 +69,7 @@ TEST_F(TurnBodies, UprightKeeperWithoutBodyTurnsNothing) {
 
 TEST_F(TurnBodies, PartTurnsTowardTargetUntilDisabled) {
     TestFighter f = Build(Skin::Ragdoll);
-    Blance& arm = f.part(BodyPartType::UpHandLeft);
+    BodyPart& arm = f.part(BodyPartType::UpHandLeft);
     arm.targetRotation = 60;
     Frames(120);
     EXPECT_NEAR(arm.rb->rotation(), 60, 2);

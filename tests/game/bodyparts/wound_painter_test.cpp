@@ -35,7 +35,7 @@ TEST_F(WoundPainter, CopiesAreIndependentOfEachOtherAndOfTheSource) {
     EXPECT_NE(a.canvas(), atlas.get());
 
     a.LowLeg_Ragdoll(true);
-    a.Body2_Dead();
+    a.Belly_Holes();
     EXPECT_GT(Changed(*a.canvas(), *atlas), 0);
     EXPECT_EQ(Changed(*b.canvas(), *atlas), 0) << "the other fighter's copy is untouched";
     for (const Rgba8& p : atlas->pixels()) ASSERT_EQ(p, skin) << "the source is untouched";
@@ -51,20 +51,20 @@ TEST_F(WoundPainter, CopiesAreIndependentOfEachOtherAndOfTheSource) {
 TEST_F(WoundPainter, BodyPartCopiesAreIndependentToo) {
     TestFighter one = Build(Skin::Ragdoll);
     TestFighter two = Build(Skin::Ragdoll, false);
-    one.part(BodyPartType::Head).healthy = 200;
+    one.part(BodyPartType::Head).health = 200;
     one.part(BodyPartType::Head).Head_Ragdoll(0);
     EXPECT_GT(Changed(*one.part(BodyPartType::Head).texture, *atlas), 0);
     EXPECT_EQ(Changed(*two.part(BodyPartType::Head).texture, *atlas), 0);
-    EXPECT_EQ(Changed(*one.part(BodyPartType::Body1).texture, *atlas), 0) << "each part has its own copy";
+    EXPECT_EQ(Changed(*one.part(BodyPartType::Chest).texture, *atlas), 0) << "each part has its own copy";
     EXPECT_FALSE(Build(Skin::Bone).part(BodyPartType::Head).texture) << "a skeleton makes no copy";
 }
 
-TEST_F(WoundPainter, HoledBandsClearTheirEdgeColumnsOnEveryCall) {
+TEST_F(WoundPainter, HoleBandsClearTheirEdgeColumnsOnEveryCall) {
     struct Band {
         void (game::PixelColor::*paint)(bool);
         int x0, x1, rows;
     };
-    for (Band b : {Band{&game::PixelColor::LowLeg_Ragdoll, 31, 40, 6}, Band{&game::PixelColor::Leg_Bambo, 48, 60, 4},
+    for (Band b : {Band{&game::PixelColor::LowLeg_Ragdoll, 31, 40, 6}, Band{&game::PixelColor::Leg_Bamboo, 48, 60, 4},
                    Band{&game::PixelColor::Leg_Android, 35, 49, 4}}) {
         game::PixelColor& p = Painter(atlas);
         for (int call = 0; call < 3; ++call) {
@@ -74,7 +74,7 @@ TEST_F(WoundPainter, HoledBandsClearTheirEdgeColumnsOnEveryCall) {
                 EXPECT_EQ(p.canvas()->GetPixel32(b.x1, y).a, 0);
             }
         }
-        EXPECT_EQ(p.canvas()->GetPixel32(b.x0 - 1, 0), skin) << "nothing left of a holed band";
+        EXPECT_EQ(p.canvas()->GetPixel32(b.x0 - 1, 0), skin) << "nothing left of a hole band";
     }
 }
 
@@ -99,12 +99,12 @@ TEST_F(WoundPainter, TorsoPatternsWriteTheirFixedPixels) {
         int written;
         int x0, x1, y0, y1;
     };
-    for (Pattern t : {Pattern{&game::PixelColor::Body1_Dead, 99, 4, 12, 28, 39},
-                      Pattern{&game::PixelColor::Body2_Dead, 100, 4, 12, 15, 26},
-                      Pattern{&game::PixelColor::Body3_Dead, 100, 4, 12, 2, 13},
-                      Pattern{&game::PixelColor::Body1_Dead1, 67, 6, 12, 28, 39},
-                      Pattern{&game::PixelColor::Body2_Dead1, 68, 6, 12, 15, 26},
-                      Pattern{&game::PixelColor::Body3_Dead1, 68, 6, 12, 2, 13}}) {
+    for (Pattern t : {Pattern{&game::PixelColor::Chest_Holes, 99, 4, 12, 28, 39},
+                      Pattern{&game::PixelColor::Belly_Holes, 100, 4, 12, 15, 26},
+                      Pattern{&game::PixelColor::Hip_Holes, 100, 4, 12, 2, 13},
+                      Pattern{&game::PixelColor::Chest_Wound, 67, 6, 12, 28, 39},
+                      Pattern{&game::PixelColor::Belly_Wound, 68, 6, 12, 15, 26},
+                      Pattern{&game::PixelColor::Hip_Wound, 68, 6, 12, 2, 13}}) {
         // A source of a colour no pattern uses, so every written pixel shows.
         auto source = std::make_shared<engine::Texture>(64, 64, engine::Color::FromBytes(1, 2, 3));
         game::PixelColor& p = Painter(source);
@@ -126,8 +126,8 @@ TEST_F(WoundPainter, PaintingPastTheEdgesStaysInsideTheTexture) {
     auto tiny = std::make_shared<engine::Texture>(8, 4, kSkinColour);
     game::PixelColor& p = Painter(tiny);
     p.Leg_Android(true);
-    p.Leg_Bambo(false);
-    p.Body1_Dead();
+    p.Leg_Bamboo(false);
+    p.Chest_Holes();
     EXPECT_EQ(p.canvas()->width(), 8);
     EXPECT_EQ(p.canvas()->pixels().size(), 32u);
     EXPECT_NE(p.canvas()->GetPixel32(7, 3), Rgba8::From(kSkinColour)) << "clamped onto the top-right pixel";
@@ -138,7 +138,7 @@ TEST_F(WoundPainter, WithoutASpriteThereIsNothingToPaint) {
     auto* p = o.AddComponent<game::PixelColor>();
     EXPECT_EQ(p->canvas(), nullptr);
     p->LowLeg_Ragdoll(true);
-    p->Body3_Dead1();
+    p->Hip_Wound();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace bodyparts_test {
 namespace {
 
 using game::WoundPart;
-using Routine = std::function<void(Blance&, int)>;
+using Routine = std::function<void(BodyPart&, int)>;
 
 constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 
@@ -26,43 +26,43 @@ struct WoundCase {
     float upper, lower;
 };
 
-template <void (Blance::*R)(int)>
+template <void (BodyPart::*R)(int)>
 Routine Whole() {
-    return [](Blance& b, int d) { (b.*R)(d); };
+    return [](BodyPart& b, int d) { (b.*R)(d); };
 }
-template <void (Blance::*R)(int, bool)>
+template <void (BodyPart::*R)(int, bool)>
 Routine Left() {
-    return [](Blance& b, int d) { (b.*R)(d, true); };
+    return [](BodyPart& b, int d) { (b.*R)(d, true); };
 }
 
-#define WHOLE(name, part, skin, up, low) WoundCase{#name, Whole<&Blance::name>(), WoundPart::part, Skin::skin, up, low}
-#define LIMB(name, part, skin, up, low) WoundCase{#name, Left<&Blance::name>(), WoundPart::part, Skin::skin, up, low}
+#define WHOLE(name, part, skin, up, low) WoundCase{#name, Whole<&BodyPart::name>(), WoundPart::part, Skin::skin, up, low}
+#define LIMB(name, part, skin, up, low) WoundCase{#name, Left<&BodyPart::name>(), WoundPart::part, Skin::skin, up, low}
 
 const WoundCase kCases[] = {
-    WHOLE(Head_Anroid, Head, Android, 650, 325),     WHOLE(Head_BamBo, Head, Bamboo, 390, 195),
+    WHOLE(Head_Android, Head, Android, 650, 325),     WHOLE(Head_Bamboo, Head, Bamboo, 390, 195),
     WHOLE(Head_Ragdoll, Head, Ragdoll, 260, 130),    WHOLE(Head_Bone, Head, Bone, kNone, 130),
-    WHOLE(Body1_Anroid, Body1, Android, 2600, 1300), WHOLE(Body1_Bambo, Body1, Bamboo, 1235, 618),
-    WHOLE(Body1_Ragdoll, Body1, Ragdoll, 988, 494),  WHOLE(Body1_Bone, Body1, Bone, kNone, 394),
-    WHOLE(Body2_Anroid, Body2, Android, 3250, 1625), WHOLE(Body2_Bambo, Body2, Bamboo, 1482, 741),
-    WHOLE(Body2_Ragdoll, Body2, Ragdoll, 1235, 618), WHOLE(Body2_Bone, Body2, Bone, kNone, 518),
-    WHOLE(Body3_Anroid, Body3, Android, 2275, 1138), WHOLE(Body3_Bambo, Body3, Bamboo, 988, 494),
-    WHOLE(Body3_Ragdoll, Body3, Ragdoll, 865, 433),  WHOLE(Body3_Bone, Body3, Bone, kNone, 333),
-    LIMB(UpHand_Android, UpHand, Android, 813, 407), LIMB(UpHand_Bambo, UpHand, Bamboo, 309, 155),
+    WHOLE(Chest_Android, Chest, Android, 2600, 1300), WHOLE(Chest_Bamboo, Chest, Bamboo, 1235, 618),
+    WHOLE(Chest_Ragdoll, Chest, Ragdoll, 988, 494),  WHOLE(Chest_Bone, Chest, Bone, kNone, 394),
+    WHOLE(Belly_Android, Belly, Android, 3250, 1625), WHOLE(Belly_Bamboo, Belly, Bamboo, 1482, 741),
+    WHOLE(Belly_Ragdoll, Belly, Ragdoll, 1235, 618), WHOLE(Belly_Bone, Belly, Bone, kNone, 518),
+    WHOLE(Hip_Android, Hip, Android, 2275, 1138), WHOLE(Hip_Bamboo, Hip, Bamboo, 988, 494),
+    WHOLE(Hip_Ragdoll, Hip, Ragdoll, 865, 433),  WHOLE(Hip_Bone, Hip, Bone, kNone, 333),
+    LIMB(UpHand_Android, UpHand, Android, 813, 407), LIMB(UpHand_Bamboo, UpHand, Bamboo, 309, 155),
     LIMB(UpHand_Ragdoll, UpHand, Ragdoll, 309, 155), LIMB(UpHand_Bone, UpHand, Bone, kNone, 155),
-    LIMB(LowHand_Androi, LowHand, Android, 650, 325), LIMB(LowHand_Bambo, LowHand, Bamboo, 247, 124),
+    LIMB(LowHand_Android, LowHand, Android, 650, 325), LIMB(LowHand_Bamboo, LowHand, Bamboo, 247, 124),
     LIMB(LowerHand_Ragdoll, LowHand, Ragdoll, 247, 124), LIMB(LowerHand_Bone, LowHand, Bone, kNone, 124),
-    LIMB(UpLeg_Android, UpLeg, Android, 1300, 650),  LIMB(UpLeg_Bambo, UpLeg, Bamboo, 618, 309),
+    LIMB(UpLeg_Android, UpLeg, Android, 1300, 650),  LIMB(UpLeg_Bamboo, UpLeg, Bamboo, 618, 309),
     LIMB(UpLeg_Ragdoll, UpLeg, Ragdoll, 371, 186),   LIMB(UpLeg_Bone, UpLeg, Bone, kNone, 186),
-    LIMB(LowLeg_Android, LowLeg, Android, 975, 488), LIMB(LowLeg_Bambo, LowLeg, Bamboo, 556, 278),
+    LIMB(LowLeg_Android, LowLeg, Android, 975, 488), LIMB(LowLeg_Bamboo, LowLeg, Bamboo, 556, 278),
     LIMB(LowLeg_Ragdoll, LowLeg, Ragdoll, 185, 93),  LIMB(LowLeg_Bone, LowLeg, Bone, kNone, 93),
 };
 
 BodyPartType PartFor(WoundPart p) {
     switch (p) {
         case WoundPart::Head: return BodyPartType::Head;
-        case WoundPart::Body1: return BodyPartType::Body1;
-        case WoundPart::Body2: return BodyPartType::Body2;
-        case WoundPart::Body3: return BodyPartType::Body3;
+        case WoundPart::Chest: return BodyPartType::Chest;
+        case WoundPart::Belly: return BodyPartType::Belly;
+        case WoundPart::Hip: return BodyPartType::Hip;
         case WoundPart::UpHand: return BodyPartType::UpHandLeft;
         case WoundPart::LowHand: return BodyPartType::LowerHandLeft;
         case WoundPart::UpLeg: return BodyPartType::UpLegLeft;
@@ -88,14 +88,14 @@ protected:
     }
     // Brings the part's health to `h` with one hit of 100.
     void HitTo(float h) {
-        part->healthy = h + 100;
+        part->health = h + 100;
         GetParam().call(*part, 100);
     }
     bool torso() const { return !game::IsLimb(GetParam().part); }
     const game::WoundRule& rule() const { return game::WoundTable::Current().rule(GetParam().skin, GetParam().part); }
 
     TestFighter f;
-    Blance* part = nullptr;
+    BodyPart* part = nullptr;
 };
 
 TEST_P(WoundRoutine, ThresholdsComeFromTheTable) {
@@ -111,22 +111,22 @@ TEST_P(WoundRoutine, AboveTheUpperThresholdNothingHappens) {
     EXPECT_FALSE(f.fighter->isHealAll);
     EXPECT_FALSE(f.fighter->isDie);
     EXPECT_TRUE(part->enabled());
-    EXPECT_EQ(part->value2, 0);
+    EXPECT_EQ(part->bigSplinterShown, 0);
     // Only the skeleton shows its short effect on every hit.
-    EXPECT_EQ(part->valueEffect, c.skin == Skin::Bone ? 2 : 0);
+    EXPECT_EQ(part->smallEffectShown, c.skin == Skin::Bone ? 2 : 0);
 }
 
 TEST_P(WoundRoutine, WoundBandAtTheUpperThreshold) {
     const WoundCase& c = GetParam();
     if (std::isnan(c.upper)) GTEST_SKIP() << "the skeleton has no wound band";
     HitTo(c.upper);
-    EXPECT_FLOAT_EQ(part->healthy, c.upper);
+    EXPECT_FLOAT_EQ(part->health, c.upper);
     EXPECT_FALSE(f.fighter->isDie);
     EXPECT_TRUE(part->enabled()) << "a wound breaks nothing";
     // Head and torso wounds start the bleeding out; limb wounds do not.
     EXPECT_EQ(f.fighter->isHealAll, torso());
     // Ragdolls bleed where they are hit; bamboo splinters (small for a left fighter).
-    EXPECT_EQ(part->valueEffect, c.skin == Skin::Android ? 0 : 2);
+    EXPECT_EQ(part->smallEffectShown, c.skin == Skin::Android ? 0 : 2);
     ASSERT_TRUE(part->texture);
     EXPECT_GT(CountPixels(*part->texture, *rule().wound, IsBlood), 0);
     EXPECT_EQ(CountPixels(*part->texture, *rule().wound, IsClear), 0) << "a wound has no holes";
@@ -140,7 +140,7 @@ TEST_P(WoundRoutine, HoleBandAtTheLowerThreshold) {
     HitTo(c.lower);
     if (torso()) {
         EXPECT_TRUE(f.fighter->isDie);
-        for (Blance* p : f.parts) EXPECT_FALSE(p->enabled()) << "every part goes limp";
+        for (BodyPart* p : f.parts) EXPECT_FALSE(p->enabled()) << "every part goes limp";
     } else {
         EXPECT_FALSE(f.fighter->isDie);
         EXPECT_FALSE(part->enabled()) << "the limb breaks";
@@ -153,7 +153,7 @@ TEST_P(WoundRoutine, HoleBandAtTheLowerThreshold) {
     ASSERT_TRUE(part->texture);
     if (c.skin == Skin::Bamboo) {
         const game::PixelBox& h = *rule().hole;
-        EXPECT_EQ(CountPixels(*part->texture, h, [](engine::Rgba8 p) { return p == engine::Rgba8::From(kRed3); }),
+        EXPECT_EQ(CountPixels(*part->texture, h, [](engine::Rgba8 p) { return p == engine::Rgba8::From(kBloodLight); }),
                   (h.x1 - h.x0 + 1) * (h.y1 - h.y0 + 1));
     } else {
         for (int x : rule().clearColumns)
@@ -165,9 +165,9 @@ TEST_P(WoundRoutine, HoleBandAtTheLowerThreshold) {
         const game::LegBandBoxes& band = game::WoundTable::Current().legBand(
             c.skin == Skin::Ragdoll ? game::LegBand::Ragdoll : c.skin == Skin::Bamboo ? game::LegBand::Bamboo
                                                                                       : game::LegBand::Android);
-        EXPECT_EQ(CountPixels(*f.legPainters[0]->canvas(), {band.holed.x0, band.holed.x0, band.holed.y0, band.holed.y1},
+        EXPECT_EQ(CountPixels(*f.legPainters[0]->canvas(), {band.holes.x0, band.holes.x0, band.holes.y0, band.holes.y1},
                               IsClear),
-                  band.holed.y1 - band.holed.y0 + 1)
+                  band.holes.y1 - band.holes.y0 + 1)
             << "the left leg's painter shows the broken band";
         EXPECT_EQ(CountPixels(*f.legPainters[1]->canvas(), {0, 63, 0, 63}, IsClear), 0) << "the right leg is untouched";
     }
@@ -181,49 +181,49 @@ class WoundCases : public BodyTest {};
 
 TEST_F(WoundCases, OneHitFromAboveStraightIntoTheHoleBandPaintsNoWoundAndStartsNoBleeding) {
     TestFighter f = Build(Skin::Android);
-    Blance& head = f.part(BodyPartType::Head);
-    head.healthy = 700;
-    head.Head_Anroid(400);
-    EXPECT_FLOAT_EQ(head.healthy, 300);
+    BodyPart& head = f.part(BodyPartType::Head);
+    head.health = 700;
+    head.Head_Android(400);
+    EXPECT_FLOAT_EQ(head.health, 300);
     EXPECT_TRUE(f.fighter->isDie);
     EXPECT_FALSE(f.fighter->isHealAll);
 }
 
 TEST_F(WoundCases, BambooDentShowsOnEveryHeadHitEvenWithoutDamage) {
     TestFighter f = Build(Skin::Bamboo);
-    Blance& head = f.part(BodyPartType::Head);
-    head.healthy = 5000;
-    head.Head_BamBo(0);
-    EXPECT_FLOAT_EQ(head.healthy, 5000);
-    EXPECT_EQ(head.texture->GetPixel32(26, 30), engine::Rgba8::From(kRed3));
-    EXPECT_EQ(head.texture->GetPixel32(29, 36), engine::Rgba8::From(kRed3));
+    BodyPart& head = f.part(BodyPartType::Head);
+    head.health = 5000;
+    head.Head_Bamboo(0);
+    EXPECT_FLOAT_EQ(head.health, 5000);
+    EXPECT_EQ(head.texture->GetPixel32(26, 30), engine::Rgba8::From(kBloodLight));
+    EXPECT_EQ(head.texture->GetPixel32(29, 36), engine::Rgba8::From(kBloodLight));
     EXPECT_EQ(head.texture->GetPixel32(30, 36), engine::Rgba8::From(kSkinColour));
 }
 
 TEST_F(WoundCases, BambooLowerTorsoAt494DiesAndAt495Wounds) {
     TestFighter a = Build(Skin::Bamboo);
-    a.part(BodyPartType::Body3).healthy = 494;
-    a.part(BodyPartType::Body3).Body3_Bambo(0);
+    a.part(BodyPartType::Hip).health = 494;
+    a.part(BodyPartType::Hip).Hip_Bamboo(0);
     EXPECT_TRUE(a.fighter->isDie);
 
     TestFighter b = Build(Skin::Bamboo, false);
-    b.part(BodyPartType::Body3).healthy = 495;
-    b.part(BodyPartType::Body3).Body3_Bambo(0);
+    b.part(BodyPartType::Hip).health = 495;
+    b.part(BodyPartType::Hip).Hip_Bamboo(0);
     EXPECT_FALSE(b.fighter->isDie);
     EXPECT_TRUE(b.fighter->isHealAll);
-    EXPECT_EQ(b.part(BodyPartType::Body3).value2, 2) << "a right bamboo fighter shows the big splinters";
-    EXPECT_EQ(b.part(BodyPartType::Body3).valueEffect, 0);
+    EXPECT_EQ(b.part(BodyPartType::Hip).bigSplinterShown, 2) << "a right bamboo fighter shows the big splinters";
+    EXPECT_EQ(b.part(BodyPartType::Hip).smallEffectShown, 0);
 }
 
 TEST_F(WoundCases, NegativeDamageHeals) {
     TestFighter f = Build(Skin::Ragdoll);
     f.part(BodyPartType::Head).Head_Ragdoll(-50);
-    EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).healthy, 1050);
+    EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).health, 1050);
 }
 
 TEST_F(WoundCases, LowerLegHitsPaintTheirOwnSidesPainter) {
     TestFighter f = Build(Skin::Ragdoll);
-    f.part(BodyPartType::LowerLegRight).healthy = 150;
+    f.part(BodyPartType::LowerLegRight).health = 150;
     f.part(BodyPartType::LowerLegRight).LowLeg_Ragdoll(0, false);
     EXPECT_EQ(CountPixels(*f.legPainters[0]->canvas(), {0, 63, 0, 63}, IsBlood), 0);
     EXPECT_GT(CountPixels(*f.legPainters[1]->canvas(), {33, 40, 0, 5}, IsBlood), 0);

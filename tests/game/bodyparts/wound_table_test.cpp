@@ -27,11 +27,11 @@ struct BadTable {
 TEST(WoundTableFile, NamesFileAndFieldOfEachFault) {
     const BadTable cases[] = {
         {"skins.android.Head.lower", [](nlohmann::json& j) { j["skins"]["android"]["Head"].erase("lower"); }},
-        {"skins.ragdoll.Body2.upper", [](nlohmann::json& j) { j["skins"]["ragdoll"]["Body2"]["upper"] = 10; }},
+        {"skins.ragdoll.Belly.upper", [](nlohmann::json& j) { j["skins"]["ragdoll"]["Belly"]["upper"] = 10; }},
         {"skins.bamboo.LowLeg.hole.x", [](nlohmann::json& j) { j["skins"]["bamboo"]["LowLeg"]["hole"]["x"] = {9, 3}; }},
         {"skins.bone", [](nlohmann::json& j) { j["skins"].erase("bone"); }},
-        {"legBands.Leg_Bambo.holed", [](nlohmann::json& j) { j["legBands"]["Leg_Bambo"].erase("holed"); }},
-        {"torsoPatterns.Body3_Dead1.rows[2]", [](nlohmann::json& j) { j["torsoPatterns"]["Body3_Dead1"]["rows"][2] = "12x"; }},
+        {"legBands.Leg_Bamboo.holes", [](nlohmann::json& j) { j["legBands"]["Leg_Bamboo"].erase("holes"); }},
+        {"torsoPatterns.Hip_Wound.rows[2]", [](nlohmann::json& j) { j["torsoPatterns"]["Hip_Wound"]["rows"][2] = "12x"; }},
         {"bleedDrain.bone", [](nlohmann::json& j) { j["bleedDrain"].erase("bone"); }},
         {"bleedDrain.android", [](nlohmann::json& j) { j["bleedDrain"]["android"] = -150; }},
         {"bleedDrain.ragdoll", [](nlohmann::json& j) { j["bleedDrain"]["ragdoll"] = "fast"; }},

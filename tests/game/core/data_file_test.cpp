@@ -36,7 +36,7 @@ std::string DataDir() {
 
 void LoadEndless(const std::string& dir) {
     const game::DataTables& tables = testing_support::LoadedGameData().tables;
-    game::LoadEndlessData(dir + "/modes/endless", &tables.dataEquids.data, &tables.items);
+    game::LoadEndlessData(dir + "/modes/endless", &tables.dataItemTemplates.data, &tables.items);
 }
 
 // A value of lists inside lists, `depth` deep.
@@ -130,8 +130,8 @@ TEST(DataFiles, ABadValueStopsTheLoadNamingFileFieldAndRange) {
         {"modes/endless/settings.json", "/tiers/1/spawns/0/weapon", "Shotgun_R",
          "tiers[1].spawns[0]: \"Shotgun_R\" is a red-side template; reinforcements are blue's"},
         {"modes/endless/shop.json", "/rows/11/noCharactor", "after", "rows[11]: unknown key \"noCharactor\""},
-        {"modes/endless/shop.json", "/rows/11/template", "woon_R",
-         "rows[11].template: \"woon_R\" is a red-side template; the shop sells to blue"},
+        {"modes/endless/shop.json", "/rows/11/template", "woodenClub_R",
+         "rows[11].template: \"woodenClub_R\" is a red-side template; the shop sells to blue"},
         {"modes/endless/waves.json", "/waves/0/units", json::array(), "waves[0].units: a line-up needs at least one unit"},
         {"modes/endless/waves.json", "/waves/3/unit", json::array(), "waves[3]: unknown key \"unit\""},
     };

@@ -23,7 +23,7 @@ TEST_F(BoardTest, TheWinnerCheckByModeAndCounts) {
         const char* mode;
         int left, right;
         bool killLeft;  // which side loses its units
-        bool green, red, hand;
+        bool leftWins, rightWins, hand;
     } cases[] = {
         {"free", 3, 1, false, true, false, true},
         {"campaign", 3, 1, false, true, false, false},
@@ -42,8 +42,8 @@ TEST_F(BoardTest, TheWinnerCheckByModeAndCounts) {
         gm->Btn_Battle();
         for (auto* u : c.killLeft ? left : right) engine::Destroy(u);
         world().Frame(0.02f);
-        EXPECT_EQ(Shown(board->panelGreenWin), c.green);
-        EXPECT_EQ(Shown(board->panelRedWin), c.red);
+        EXPECT_EQ(Shown(board->panelLeftWins), c.leftWins);
+        EXPECT_EQ(Shown(board->panelRightWins), c.rightWins);
         EXPECT_EQ(Shown(board->hand), c.hand);
         EXPECT_EQ(GetText(board->txtNumberObj_Left.get()), c.killLeft ? "0" : std::to_string(c.left));
     }
@@ -51,22 +51,22 @@ TEST_F(BoardTest, TheWinnerCheckByModeAndCounts) {
 
 TEST_F(BoardTest, TwoLastUnitsLostInOneFrameAreADrawWithNoPanel) {
     // Either removal order: the check waits for both.
-    for (bool blueFirst : {true, false}) {
-        SCOPED_TRACE(blueFirst ? "blue removed first" : "red removed first");
+    for (bool leftFirst : {true, false}) {
+        SCOPED_TRACE(leftFirst ? "blue removed first" : "red removed first");
         NewWorld();
         SetUp();
         OpenMatch("free");
-        auto& blue = AddUnit(true);
-        auto& red = AddUnit(false);
+        auto& leftUnit = AddUnit(true);
+        auto& rightUnit = AddUnit(false);
         gm->Btn_Battle();
         Frames(50);
-        engine::Destroy(blueFirst ? &blue : &red);
-        engine::Destroy(blueFirst ? &red : &blue);
+        engine::Destroy(leftFirst ? &leftUnit : &rightUnit);
+        engine::Destroy(leftFirst ? &rightUnit : &leftUnit);
         world().Frame(0.02f);
         EXPECT_EQ(board->value_Left, 0);
         EXPECT_EQ(board->value_Right, 0);
-        EXPECT_FALSE(Shown(board->panelGreenWin));
-        EXPECT_FALSE(Shown(board->panelRedWin));
+        EXPECT_FALSE(Shown(board->panelLeftWins));
+        EXPECT_FALSE(Shown(board->panelRightWins));
         EXPECT_TRUE(Shown(board->hand));
         game::MatchResult r = game::ReadMatchResult(board, world().clock().time + 5);
         EXPECT_EQ(r.winner, game::MatchWinner::Draw);
@@ -79,18 +79,18 @@ TEST_F(BoardTest, TheResultRecordsTheWinnerAndItsTimeOnce) {
     OpenMatch("free");
     EXPECT_EQ(game::FormatMatchResult(game::ReadMatchResult(board, world().clock().time)),
               "winner=none match_seconds=0.00 left=0 right=0 battle=never");
-    auto& blue = AddUnit(true);
+    auto& leftUnit = AddUnit(true);
     AddUnit(true);
-    auto& red = AddUnit(false);
+    auto& rightUnit = AddUnit(false);
     gm->Btn_Battle();
     Frames(100);
     EXPECT_EQ(game::FormatMatchResult(game::ReadMatchResult(board, world().clock().time)),
               "winner=none match_seconds=2.00 left=2 right=1") << "no result yet: the seconds run on";
-    engine::Destroy(&red);
+    engine::Destroy(&rightUnit);
     world().Frame(0.02f);
-    ASSERT_TRUE(Shown(board->panelGreenWin));
+    ASSERT_TRUE(Shown(board->panelLeftWins));
     Frames(150);
-    engine::Destroy(&blue);  // a winner bleeding out after the result
+    engine::Destroy(&leftUnit);  // a winner bleeding out after the result
     world().Frame(0.02f);
     EXPECT_EQ(game::FormatMatchResult(game::ReadMatchResult(board, world().clock().time)),
               "winner=left match_seconds=2.02 left=2 right=0") << "the counts of the moment of the result";
@@ -101,27 +101,27 @@ TEST_F(BoardTest, TheResultRecordsTheWinnerAndItsTimeOnce) {
 TEST_F(BoardTest, AResultStaysTheOnlyOneForTheBattle) {
     OpenMatch("free");
     AddUnit(true);
-    auto& red = AddUnit(false);
+    auto& rightUnit = AddUnit(false);
     gm->Btn_Battle();
-    engine::Destroy(&red);
+    engine::Destroy(&rightUnit);
     world().Frame(0.02f);
-    ASSERT_TRUE(Shown(board->panelGreenWin));
+    ASSERT_TRUE(Shown(board->panelLeftWins));
     // A unit placed after the result, then both sides emptied: no second panel.
     AddUnit(false);
     board->RemoveObject_Left();
     world().Frame(0.02f);
-    EXPECT_FALSE(Shown(board->panelRedWin));
+    EXPECT_FALSE(Shown(board->panelRightWins));
 }
 
 TEST_F(BoardTest, LossesOutsideABattleOnlyCount) {
     OpenMatch("free");
-    auto& blue = AddUnit(true);
+    auto& leftUnit = AddUnit(true);
     AddUnit(false);
-    engine::Destroy(&blue);
+    engine::Destroy(&leftUnit);
     world().Frame(0.02f);
     EXPECT_EQ(board->value_Left, 0);
     EXPECT_FALSE(Shown(board->hand));
-    EXPECT_FALSE(Shown(board->panelRedWin));
+    EXPECT_FALSE(Shown(board->panelRightWins));
 }
 
 TEST_F(BoardTest, ObjectsAreListedButNotCounted) {
@@ -136,30 +136,30 @@ TEST_F(BoardTest, ObjectsAreListedButNotCounted) {
 
 TEST_F(BoardTest, OnlyWhatWasCountedComesOffAndNoCountFallsBelowZero) {
     OpenMatch("free");
-    auto& blue = AddUnit(true);
-    auto& red = AddUnit(false);
+    auto& leftUnit = AddUnit(true);
+    auto& rightUnit = AddUnit(false);
     auto& mount = world().CreateObject("mount bought onto a fighter");
     gm->Btn_Battle();
     board->minus_Left(&mount, 1);
     board->minus_Left(nullptr, 1);
-    board->minus_Left(&red, 1);  // counted, but on the other side
+    board->minus_Left(&rightUnit, 1);  // counted, but on the other side
     world().Frame(0.02f);
     EXPECT_EQ(board->value_Left, 1);
     EXPECT_EQ(board->value_Right, 1);
     EXPECT_EQ(GetText(board->txtNumberObj_Left.get()), "1");
-    EXPECT_FALSE(Shown(board->panelRedWin)) << "an uncounted removal decides nothing";
-    board->minus_Left(&blue, 1);
-    board->minus_Left(&blue, 1);  // a second report of the same unit
+    EXPECT_FALSE(Shown(board->panelRightWins)) << "an uncounted removal decides nothing";
+    board->minus_Left(&leftUnit, 1);
+    board->minus_Left(&leftUnit, 1);  // a second report of the same unit
     world().Frame(0.02f);
     EXPECT_EQ(board->value_Left, 0);
-    EXPECT_TRUE(Shown(board->panelRedWin));
+    EXPECT_TRUE(Shown(board->panelRightWins));
     // A unit placed afterwards is counted from 0, not from below it.
     AddUnit(true);
     EXPECT_EQ(board->value_Left, 1);
     EXPECT_EQ(GetText(board->txtNumberObj_Left.get()), "1");
     // A unit counted twice comes off twice, never more.
     auto& twice = AddUnit(false);
-    board->Addpeople_Right(&twice, 1);
+    board->AddUnit_Right(&twice, 1);
     EXPECT_EQ(board->value_Right, 3);
     board->minus_Right(&twice, 5);
     EXPECT_EQ(board->value_Right, 1);

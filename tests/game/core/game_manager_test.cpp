@@ -78,7 +78,7 @@ TEST_F(GameManagerTest, OpeningSelectsTheHumanFighterOnlyInFinishedFreePlay) {
         PlayerData::SetTutorialDone(c.tutorialDone);
         events.clear();
         OpenMatch(c.mode);
-        EXPECT_EQ(gm->flag(Item::isRagdoll_Xam), c.selected);
+        EXPECT_EQ(gm->flag(Item::isRagdollFighter), c.selected);
         EXPECT_EQ(gm->listLevelObject.size(), c.selected ? 1u : 0u);
         EXPECT_EQ(events.size(), c.selected ? 1u : 0u);
     }

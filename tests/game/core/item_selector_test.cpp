@@ -142,10 +142,10 @@ TEST_F(ItemSelectorTest, TheLaserVestShowsItsOwnNameAndTheBombsPrice) {
     gm->PressItem("A_BomLaze", &Button());
     ASSERT_EQ(labels->shown.size(), 1u);
     // Named apart from the plain bomb beside it in the drawer.
-    EXPECT_EQ(labels->shown[0].name, text().Text("x_BomLaze"));
-    EXPECT_NE(text().Text("x_BomLaze"), text().Text("x_Bomb"));
+    EXPECT_EQ(labels->shown[0].name, text().Text("x_LaserBombVest"));
+    EXPECT_NE(text().Text("x_LaserBombVest"), text().Text("x_Bomb"));
     EXPECT_EQ(gm->coinCurrent, text().Price("x_Bomb_coin"));
-    EXPECT_TRUE(gm->flag(game::Item::isBomLaze));
+    EXPECT_TRUE(gm->flag(game::Item::isLaserBombVest));
 }
 
 TEST_F(ItemSelectorTest, UnknownHandlersChangeNothing) {

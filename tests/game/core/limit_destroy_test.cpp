@@ -40,7 +40,7 @@ protected:
         root.AddComponent<KillUnit>()->left = true;
         Body("torso", {0, 0}, &root.transform());
         Body("leg", {0.6f, 0}, &root.transform());
-        board->Addpeople_Left(&root, 1);
+        board->AddUnit_Left(&root, 1);
         return root;
     }
 };
@@ -67,7 +67,7 @@ TEST_F(LimitDestroyTest, APartTakesItsWholeUnitAndTheLossCountsOnce) {
     world().Advance(3, 0.02f);
     EXPECT_FALSE(unit);
     EXPECT_EQ(board->value_Left, 0);
-    EXPECT_TRUE(board->panelRedWin->activeSelf()) << "the match ends as after a death";
+    EXPECT_TRUE(board->panelRightWins->activeSelf()) << "the match ends as after a death";
 }
 
 // The maps' zones: a tagged trigger under the field. A real fighter falling in goes whole in the
@@ -77,8 +77,8 @@ TEST_F(LimitDestroyTest, ARealFighterFallingInGoesWholeAndCountsOnce) {
     GameObject& zone = Zone(true);
     zone.SetTag("KillZone");
     AddUnit(false);
-    GameObject& fighter = world().Instantiate("Ragdoll_Xanh_L", engine::Vec3{0, 2, 0});
-    board->Addpeople_Left(&fighter, 1);
+    GameObject& fighter = world().Instantiate("Ragdoll_L", engine::Vec3{0, 2, 0});
+    board->AddUnit_Left(&fighter, 1);
     engine::Ref<GameObject> root(&fighter);
     engine::Ref<GameObject> head(fighter.transform().Find("Head") ? &fighter.transform().Find("Head")->gameObject() : nullptr);
     ASSERT_TRUE(head);
@@ -94,7 +94,7 @@ TEST_F(LimitDestroyTest, ARealFighterFallingInGoesWholeAndCountsOnce) {
     EXPECT_EQ(board->numCharacter, 0);
     world().Advance(1, 0.02f);
     EXPECT_EQ(board->value_Left, 0) << "one loss, however many parts entered";
-    EXPECT_TRUE(board->panelRedWin->activeSelf());
+    EXPECT_TRUE(board->panelRightWins->activeSelf());
 }
 
 TEST_F(LimitDestroyTest, ATriggerTakesTheEnteringColliderNotItsBody) {

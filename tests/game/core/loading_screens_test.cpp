@@ -10,7 +10,7 @@
 namespace {
 
 using game::LoadingHome;
-using game::LoadingMana;
+using game::LoadingMatch;
 
 class LoadingTest : public testing_support::GameStateTest {
 protected:
@@ -42,7 +42,7 @@ TEST_F(LoadingTest, TheLoadComesBetweenHalfAndTwiceTheLoadTime) {
         loads.clear();
         SetUp();
         world().random().Seed(seed);
-        MakeBar<LoadingMana>(3);
+        MakeBar<LoadingMatch>(3);
         double loadedAt = -1;
         for (int frame = 0; frame < 60 * 8 && loadedAt < 0; ++frame) {
             world().Frame(1.0f / 60);
@@ -54,7 +54,7 @@ TEST_F(LoadingTest, TheLoadComesBetweenHalfAndTwiceTheLoadTime) {
 }
 
 TEST_F(LoadingTest, AFullBarRequestsOneLoadOnly) {
-    auto& bar = MakeBar<LoadingMana>(0.1f);
+    auto& bar = MakeBar<LoadingMatch>(0.1f);
     // Kept across loads, the full bar goes on running frame after frame.
     world().DontDestroyOnLoad(bar.gameObject());
     world().DontDestroyOnLoad(bar.imgFill->gameObject());
@@ -63,7 +63,7 @@ TEST_F(LoadingTest, AFullBarRequestsOneLoadOnly) {
 }
 
 TEST_F(LoadingTest, TheModeIsReadWhenTheBarIsFull) {
-    auto& bar = MakeBar<LoadingMana>(0.5f);
+    auto& bar = MakeBar<LoadingMatch>(0.5f);
     world().Frame(0.02f);
     root->isEndless = true;  // chosen after the panel opened
     world().Advance(2);
@@ -81,7 +81,7 @@ TEST_F(LoadingTest, ABarLeftFullByTheDesignerStillFillsFirst) {
 TEST_F(LoadingTest, TheHomeSpinnerTurnsClockwiseWhateverTheBar) {
     auto& bar = MakeBar<LoadingHome>(100);
     auto& spinner = world().CreateObject("spinner");
-    bar.load = &spinner;
+    bar.spinner = &spinner;
     world().Frame(0.02f);
     world().Frame(0.1f);
     world().Frame(0.1f);

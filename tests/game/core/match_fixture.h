@@ -111,7 +111,7 @@ public:
 inline engine::GameObject& MatchTest::AddUnit(bool left) {
     auto& o = world().CreateObject(left ? "blue" : "red");
     o.AddComponent<TestUnit>()->left = left;
-    left ? board->Addpeople_Left(&o, 1) : board->Addpeople_Right(&o, 1);
+    left ? board->AddUnit_Left(&o, 1) : board->AddUnit_Right(&o, 1);
     return o;
 }
 

@@ -22,10 +22,10 @@ protected:
         OpenMatch(mode, [&] {
             board->btnChose = Buttons("tab", 3);
             board->btnItemCharacter = Buttons("fighter", 4);
-            board->btnItemItemStabb = Buttons("melee", 4);
-            board->btnItemItemRanger = Buttons("ranged", 7);
-            board->btnXoaL = &world().CreateObject("clearLeft");
-            board->btnXoaR = &world().CreateObject("clearRight");
+            board->btnItemMelee = Buttons("melee", 4);
+            board->btnItemRanged = Buttons("ranged", 7);
+            board->btnClearL = &world().CreateObject("clearLeft");
+            board->btnClearR = &world().CreateObject("clearRight");
             board->btnReset = &world().CreateObject("reset");
         });
     }
@@ -35,9 +35,9 @@ protected:
         auto add = [&](const engine::Ref<engine::GameObject>& b) {
             if (b && IsInteractable(b.get())) out.push_back(b->name());
         };
-        for (auto* list : {&board->btnChose, &board->btnItemCharacter, &board->btnItemItemStabb, &board->btnItemItemRanger})
+        for (auto* list : {&board->btnChose, &board->btnItemCharacter, &board->btnItemMelee, &board->btnItemRanged})
             for (auto& b : *list) add(b);
-        for (auto* b : {&board->btnBattle, &board->btnXoaL, &board->btnXoaR, &board->btnReset}) add(*b);
+        for (auto* b : {&board->btnBattle, &board->btnClearL, &board->btnClearR, &board->btnReset}) add(*b);
         return out;
     }
     std::string ShownHint() {
@@ -66,10 +66,10 @@ TEST_F(TutorialTest, EachStepOpensExactlyTheNextControl) {
         {[&] { board->Ac_Hint2(); }, "Hint3", {}},  // a second left tap changes nothing
         {[&] { board->Ac_Hint3(); board->spawnRightHint = 1; }, "Hint4a", {"tab1"}},
         {[&] { board->Ac_Hint4a(); }, "Hint4b", {"tab1", "melee2"}},
-        {[&] { gm->PressItem("Stab_Sword", board->btnItemItemStabb[2].get()); }, "Hint4c", {"tab1"}},
+        {[&] { gm->PressItem("Stab_Sword", board->btnItemMelee[2].get()); }, "Hint4c", {"tab1"}},
         {[&] { board->Ac_Hint4c(); }, "Hint5a", {"tab2"}},
         {[&] { board->Ac_Hint5a(); }, "Hint5b", {"ranged5"}},
-        {[&] { gm->PressItem("Rang_Pistol", board->btnItemItemRanger[5].get()); }, "Hint5c", {}},
+        {[&] { gm->PressItem("Rang_Pistol", board->btnItemRanged[5].get()); }, "Hint5c", {}},
         {[&] { board->Ac_Hint5c(); }, "Hint6", {"BattleButton"}},
         {[&] { board->Ac_Hint6(); }, "", {"BattleButton"}},
     };

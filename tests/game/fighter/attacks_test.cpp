@@ -34,7 +34,7 @@ protected:
     static float TotalHealth(const CharacterController& c) {
         float sum = 0;
         for (const auto& p : c.AllParts())
-            if (Blance* b = CharacterController::PartOf(p)) sum += b->healthy;
+            if (BodyPart* b = CharacterController::PartOf(p)) sum += b->health;
         return sum;
     }
     CharacterController* foe = nullptr;
@@ -212,8 +212,8 @@ TEST_F(AttackTest, ARangedItemAimsTheRightArmByKindSideAndEnemyAndStartsItsGun) 
         {"Pistol_L", true, true, false, -90, NAN, NAN},
         {"Pistol_R", false, true, false, -90, NAN, NAN},
         {"Pistol_R", false, false, false, 90, NAN, NAN},
-        {"Java_L", true, false, false, 120, NAN, NAN},
-        {"Java_L", true, true, false, -120, NAN, NAN},
+        {"Javelin_L", true, false, false, 120, NAN, NAN},
+        {"Javelin_L", true, true, false, -120, NAN, NAN},
         {"Bow_L", true, false, false, 90, NAN, NAN},
         {"Bow_L", true, true, false, -90, NAN, NAN},
         {"Bow_L", true, false, true, 60, -10, 30},  // a tower gunner: the tower pose, bow arm at 60
@@ -247,7 +247,7 @@ TEST_F(AttackTest, ARangedItemAimsTheRightArmByKindSideAndEnemyAndStartsItsGun) 
 }
 
 TEST_F(AttackTest, ASecondAfterAThrowTheFighterPunchesAGunnerKeepsItsGun) {
-    for (const char* held : {"Java_L", "Pistol_L"}) {
+    for (const char* held : {"Javelin_L", "Pistol_L"}) {
         SCOPED_TRACE(held);
         NewWorld();
         SetUp();
@@ -262,7 +262,7 @@ TEST_F(AttackTest, ASecondAfterAThrowTheFighterPunchesAGunnerKeepsItsGun) {
         Run(0.9f);
         EXPECT_TRUE(c.isWeapon) << "not yet";
         Run(0.15f);
-        const bool thrown = std::string(held) == "Java_L";
+        const bool thrown = std::string(held) == "Javelin_L";
         EXPECT_EQ(c.isWeapon, !thrown) << "one second after the aim, a thrown item's use is over";
         EXPECT_TRUE(c.ranged) << "the item stays in hand";
         if (!thrown) {

@@ -93,7 +93,7 @@ TEST_F(DeathTest, ACorpseStopsSearchingTurningAndWalking) {
     EXPECT_FALSE(c.isAttack);
     const bool haveR = c.HaveR;
     // An enemy appears behind the corpse: nothing turns it any more.
-    CharacterController& behind = Place(0, false, c.Body1->position().x - 2);
+    CharacterController& behind = Place(0, false, c.Chest->position().x - 2);
     Run(1.5f);
     EXPECT_EQ(c.HaveR, haveR);
     c.ThawAndResume();
@@ -104,17 +104,17 @@ TEST_F(DeathTest, ACorpseStopsSearchingTurningAndWalking) {
 TEST_F(DeathTest, TheTorsoFoldsAndEveryHingeKeepsItsLimits) {
     CharacterController& c = Place(3, true, 0);
     Run(0.5f);
-    for (const auto* seg : {&c.Body1, &c.Body2, &c.Body3}) {
+    for (const auto* seg : {&c.Chest, &c.Belly, &c.Hip}) {
         ASSERT_TRUE((*seg)->GetComponent<engine::FixedJoint2D>()->enabled());
         ASSERT_FALSE((*seg)->GetComponent<engine::HingeJoint2D>()->enabled());
     }
     c.Die();
-    for (const auto* seg : {&c.Body1, &c.Body2, &c.Body3}) {
+    for (const auto* seg : {&c.Chest, &c.Belly, &c.Hip}) {
         EXPECT_FALSE((*seg)->GetComponent<engine::FixedJoint2D>()->enabled());
         EXPECT_TRUE((*seg)->GetComponent<engine::HingeJoint2D>()->enabled());
     }
     for (const auto& p : c.AllParts()) EXPECT_TRUE(p->GetComponent<engine::HingeJoint2D>()->useLimits) << p->name();
-    EXPECT_EQ(c.Body3->bodyType, engine::RigidbodyType2D::Dynamic);
+    EXPECT_EQ(c.Hip->bodyType, engine::RigidbodyType2D::Dynamic);
     const float headBefore = HeadHeight(c);
     for (const auto& p : c.AllParts()) Part(p).SetEnabled(false);  // what the body part's death does
     Run(3);

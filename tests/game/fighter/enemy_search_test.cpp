@@ -29,7 +29,7 @@ protected:
 struct FacingCase {
     const char* name;
     bool searcherLeft;
-    float enemyX;  // relative to the searcher's Body1
+    float enemyX;  // relative to the searcher's Chest
     bool haveL;
 };
 
@@ -38,7 +38,7 @@ class FacingTable : public EnemySearchTest, public ::testing::WithParamInterface
 TEST_P(FacingTable, TurnsTowardTheNearestEnemy) {
     const FacingCase& tc = GetParam();
     CharacterController& c = Searcher(tc.searcherLeft);
-    Marker(!tc.searcherLeft, c.Body1->position().x + tc.enemyX);
+    Marker(!tc.searcherLeft, c.Chest->position().x + tc.enemyX);
     c.FindEnemyStart();
     EXPECT_EQ(c.HaveL, tc.haveL);
     EXPECT_EQ(c.HaveR, !tc.haveL);
@@ -57,21 +57,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, FacingTable,
 
 TEST_F(EnemySearchTest, OnATieTheEnemyListedFirstWins) {
     CharacterController& c = Searcher(true);
-    const float x = c.Body1->position().x;
+    const float x = c.Chest->position().x;
     Marker(false, x - 5);
     Marker(false, x + 5);
     c.FindEnemyStart();
-    EXPECT_EQ(c.closestStabbIndex2, 0);
+    EXPECT_EQ(c.closestIndexR, 0);
     EXPECT_TRUE(c.HaveL);
 }
 
 TEST_F(EnemySearchTest, ATargetWithoutASecondChildIsSkipped) {
     CharacterController& c = Searcher(true);
-    const float x = c.Body1->position().x;
+    const float x = c.Chest->position().x;
     Marker(false, x - 2, 1);  // nearer, but malformed
     Marker(false, x + 9);
     c.FindEnemyStart();
-    EXPECT_EQ(c.closestStabbIndex2, 1);
+    EXPECT_EQ(c.closestIndexR, 1);
     EXPECT_TRUE(c.HaveR);
 }
 
@@ -87,7 +87,7 @@ TEST_F(EnemySearchTest, NoEnemyLeavesFacingAndSidesAlone) {
 TEST_F(EnemySearchTest, AJetpackWearerTurnsOnlyItsJetpack) {
     CharacterController& c = Searcher(true);
     c.isJetPack = true;
-    Marker(false, c.Body1->position().x - 6);
+    Marker(false, c.Chest->position().x - 6);
     c.FindEnemyStart();
     EXPECT_FLOAT_EQ(PartScaleX(c), 10.0f);
     EXPECT_FLOAT_EQ(c.jetPack->transform().localScale().x, -1.0f);
@@ -96,7 +96,7 @@ TEST_F(EnemySearchTest, AJetpackWearerTurnsOnlyItsJetpack) {
 
 TEST_F(EnemySearchTest, OwnTeamIsNeverTheEnemy) {
     CharacterController& c = Searcher(true);
-    Marker(true, c.Body1->position().x - 3);  // a team mate's tag
+    Marker(true, c.Chest->position().x - 3);  // a team mate's tag
     c.FindEnemyStart();
     EXPECT_TRUE(c.playerR.empty());
     EXPECT_FALSE(c.HaveL || c.HaveR);
@@ -116,7 +116,7 @@ class WalkTable : public EnemySearchTest, public ::testing::WithParamInterface<W
 TEST_P(WalkTable, ApproachWalksTowardTheEnemy) {
     const WalkCase& tc = GetParam();
     CharacterController& c = Searcher(tc.left);
-    Marker(!tc.left, c.Body1->position().x + tc.enemyX);
+    Marker(!tc.left, c.Chest->position().x + tc.enemyX);
     c.FindEnemyStart();
     const float x0 = c.transform().position().x;
     c.ApproachEnemy();
@@ -147,8 +147,8 @@ TEST_F(EnemySearchTest, TheForwardSignFollowsTheEnemySide) {
         c.CancelInvoke();
         c.HaveL = r.haveL;
         c.HaveR = r.haveR;
-        if (r.left) c.FindEnemyRayCastXanh();
-        else c.FindEnemyRayCastDo();
+        if (r.left) c.FindEnemyRayCast_L();
+        else c.FindEnemyRayCast_R();
         EXPECT_FLOAT_EQ(c.i, r.i) << r.left << r.haveL;
         world().Destroy(&c.gameObject());
         world().Frame(kFrame);
@@ -158,24 +158,24 @@ TEST_F(EnemySearchTest, TheForwardSignFollowsTheEnemySide) {
 TEST_F(EnemySearchTest, ACheckOfTheOtherSideDoesNothing) {
     CharacterController& c = Searcher(true);
     c.HaveL = true;
-    c.isDected = false;
-    c.FindEnemyRayCastDo();
+    c.isDetected = false;
+    c.FindEnemyRayCast_R();
     EXPECT_FLOAT_EQ(c.i, 1) << "a left fighter with its enemy behind would turn its sign";
-    EXPECT_FALSE(c.isDected) << "no ray was cast";
+    EXPECT_FALSE(c.isDetected) << "no ray was cast";
 }
 
 TEST_F(EnemySearchTest, AFirstCheckThatSeesTheEnemyWalksOnlyWhenTheMissMarkIsSet) {
     for (bool marked : {true, false}) {
         CharacterController& c = Searcher(true);
-        CharacterController& foe = Place(0, false, c.Body1->position().x + 10);
+        CharacterController& foe = Place(0, false, c.Chest->position().x + 10);
         world().Frame(kFrame);
         c.FindEnemyStart();
-        c.isDected = marked;
+        c.isDetected = marked;
         const float x0 = c.transform().position().x;
-        c.FindEnemyRayCastXanh();
+        c.FindEnemyRayCast_L();
         Run(1.1f);
         EXPECT_EQ(c.transform().position().x > x0, marked);
-        EXPECT_FALSE(c.isDected);
+        EXPECT_FALSE(c.isDetected);
         world().Destroy(&c.gameObject());
         world().Destroy(&foe.gameObject());
         world().Frame(kFrame);
@@ -188,7 +188,7 @@ TEST_F(EnemySearchTest, ABodyLowerThanTheHipIsSeenAndApproached) {
     for (bool enemy : {true, false}) {
         SCOPED_TRACE(enemy ? "enemy" : "team mate");
         CharacterController& c = Searcher(false);
-        const engine::Vec2 hip = c.Body3->position();
+        const engine::Vec2 hip = c.Hip->position();
         engine::GameObject& low = world().CreateObject("Low");
         low.SetLayer(world().layers().NameToLayer(enemy ? "PlayerL" : "PlayerR"));
         low.transform().SetPosition(engine::Vec2{hip.x - 12, 1.3f});
@@ -196,10 +196,10 @@ TEST_F(EnemySearchTest, ABodyLowerThanTheHipIsSeenAndApproached) {
         ASSERT_LT(1.3f + 1.2f, hip.y - 1) << "the box's top lies well under the hip line";
         world().Frame(kFrame);
         c.HaveL = true;  // as the search finds a machine to the left
-        c.isDected = true;
+        c.isDetected = true;
         const float x0 = c.transform().position().x;
-        c.FindEnemyRayCastDo();
-        EXPECT_EQ(c.isDected, !enemy);
+        c.FindEnemyRayCast_R();
+        EXPECT_EQ(c.isDetected, !enemy);
         Run(1.1f);
         if (enemy) EXPECT_LT(c.transform().position().x, x0 - 0.01f) << "it walks toward the low body";
         else EXPECT_FLOAT_EQ(c.transform().position().x, x0);
@@ -211,10 +211,10 @@ TEST_F(EnemySearchTest, ABodyLowerThanTheHipIsSeenAndApproached) {
 
 TEST_F(EnemySearchTest, AMissStandsTheFighterAndMarksTheEnemyLost) {
     CharacterController& c = Searcher(true);
-    c.isDected = false;
+    c.isDetected = false;
     c.FaceCharacter(false);  // walking
-    c.FindEnemyRayCastXanh();
-    EXPECT_TRUE(c.isDected);
+    c.FindEnemyRayCast_L();
+    EXPECT_TRUE(c.isDetected);
     EXPECT_TRUE(c.anim->IsPlaying(c.clipStand));
     const float x0 = c.transform().position().x;
     Run(1.1f);

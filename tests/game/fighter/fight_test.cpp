@@ -11,8 +11,8 @@ class FightTest : public FighterTest {};
 
 TEST_F(FightTest, TwoBareHandedFightersFightUntilTheWinnersPanelShows) {
     world().random().Seed(7);
-    engine::Ref<CharacterController> left(&Place("Ragdoll_Xanh_L", -7));
-    engine::Ref<CharacterController> right(&Place("Bambo_Do_R", 7));
+    engine::Ref<CharacterController> left(&Place("Ragdoll_L", -7));
+    engine::Ref<CharacterController> right(&Place("Bamboo_R", 7));
     Run(1);
     gm->Btn_Battle();
 
@@ -20,9 +20,9 @@ TEST_F(FightTest, TwoBareHandedFightersFightUntilTheWinnersPanelShows) {
     double diedAt[2] = {-1, -1}, goneAt[2] = {-1, -1};
     int drops = 0;
     int lastTotal = board->value_Left + board->value_Right;
-    auto green = board->panelGreenWin, red = board->panelRedWin;
+    auto leftWins = board->panelLeftWins, rightWins = board->panelRightWins;
     const double start = world().clock().time;
-    while (world().clock().time - start < 120 && !green->activeSelf() && !red->activeSelf()) {
+    while (world().clock().time - start < 120 && !leftWins->activeSelf() && !rightWins->activeSelf()) {
         world().Frame(kFrame);
         const double now = world().clock().time;
         const engine::Ref<CharacterController>* sides[2] = {&left, &right};
@@ -38,8 +38,8 @@ TEST_F(FightTest, TwoBareHandedFightersFightUntilTheWinnersPanelShows) {
     Run(0.5f);
     drops += lastTotal - (board->value_Left + board->value_Right);
 
-    ASSERT_TRUE(green->activeSelf() != red->activeSelf()) << "one panel, after " << world().clock().time - start;
-    const int loser = green->activeSelf() ? 1 : 0;
+    ASSERT_TRUE(leftWins->activeSelf() != rightWins->activeSelf()) << "one panel, after " << world().clock().time - start;
+    const int loser = leftWins->activeSelf() ? 1 : 0;
     const int winner = 1 - loser;
     EXPECT_EQ(drops, 1) << "exactly one loss reported";
     EXPECT_EQ(loser == 1 ? board->value_Right : board->value_Left, 0);
@@ -50,8 +50,8 @@ TEST_F(FightTest, TwoBareHandedFightersFightUntilTheWinnersPanelShows) {
 }
 
 TEST_F(FightTest, TwoFightersFallingInOneFrameEndTheBattleAsADrawWithNoPanel) {
-    CharacterController& left = Place("Ragdoll_Xanh_L", -7);
-    CharacterController& right = Place("Ragdoll_Do_R", 7);
+    CharacterController& left = Place("Ragdoll_L", -7);
+    CharacterController& right = Place("Ragdoll_R", 7);
     Run(1);
     gm->Btn_Battle();
     Run(0.5f);
@@ -60,8 +60,8 @@ TEST_F(FightTest, TwoFightersFallingInOneFrameEndTheBattleAsADrawWithNoPanel) {
     Run(CharacterController::kRemoveDelay + 0.1f);
     EXPECT_EQ(board->value_Left, 0);
     EXPECT_EQ(board->value_Right, 0);
-    EXPECT_FALSE(board->panelGreenWin->activeSelf());
-    EXPECT_FALSE(board->panelRedWin->activeSelf());
+    EXPECT_FALSE(board->panelLeftWins->activeSelf());
+    EXPECT_FALSE(board->panelRightWins->activeSelf());
     game::MatchResult r = game::ReadMatchResult(board, world().clock().time);
     EXPECT_EQ(r.winner, game::MatchWinner::Draw);
     EXPECT_NEAR(r.matchSeconds, 0.5f + CharacterController::kRemoveDelay, 2 * kFrame);

@@ -11,7 +11,7 @@
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_system.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -23,7 +23,7 @@
 
 namespace fighter_test {
 
-using game::Blance;
+using game::BodyPart;
 using game::CharacterController;
 
 using testing_support::DataDir;
@@ -68,13 +68,13 @@ protected:
         if (tables) game::DataTables::SetCurrent(nullptr);
     }
     std::unique_ptr<game::DataTables> tables;
-    static Blance& Part(const engine::Ref<engine::Rigidbody2D>& rb) { return *CharacterController::PartOf(rb); }
+    static BodyPart& Part(const engine::Ref<engine::Rigidbody2D>& rb) { return *CharacterController::PartOf(rb); }
     static float HeadHeight(const CharacterController& c) { return c.Head->position().y; }
     // What the fighter's parts have left between them: it drops with every wound.
     static float TotalHealth(const CharacterController& c) {
         float sum = 0;
         for (const auto& part : c.AllParts())
-            if (auto* b = CharacterController::PartOf(part)) sum += b->healthy;
+            if (auto* b = CharacterController::PartOf(part)) sum += b->health;
         return sum;
     }
 

@@ -90,11 +90,11 @@ TEST_F(SideChangeTest, ATurnedFighterWearsTheNewSidesColoursLayersAndTags) {
     const engine::Layers& layers = world().layers();
     EXPECT_EQ(c.gameObject().tag(), "FighterR");
     EXPECT_EQ(c.LowerHandLeft->gameObject().tag(), "BlowL");  // its fists now hurt the left side
-    EXPECT_EQ(layers.Name(c.Body2->gameObject().layer()), "PlayerR");
+    EXPECT_EQ(layers.Name(c.Belly->gameObject().layer()), "PlayerR");
     // The shirt shows the red side's colour, through the part's own copy so wounds still paint.
-    const engine::Sprite& shown = *c.Body2->GetComponent<engine::SpriteRenderer>()->currentSprite();
-    const engine::SpritePtr red = game::MagicSprite(world().templates(), "Ragdoll_Do_R/Body2");
-    const engine::SpritePtr blue = game::MagicSprite(world().templates(), "Ragdoll_Xanh_L/Body2");
+    const engine::Sprite& shown = *c.Belly->GetComponent<engine::SpriteRenderer>()->currentSprite();
+    const engine::SpritePtr red = game::MagicSprite(world().templates(), "Ragdoll_R/Belly");
+    const engine::SpritePtr blue = game::MagicSprite(world().templates(), "Ragdoll_L/Belly");
     ASSERT_TRUE(red && blue);
     const int x = shown.rect.x + shown.rect.width / 2, y = shown.rect.y + shown.rect.height / 2;
     EXPECT_EQ(shown.texture->GetPixel32(x, y), red->texture->GetPixel32(x, y));
@@ -130,12 +130,12 @@ TEST_F(SideChangeTest, TheBoardCountsAndListsFollowTheFighterAndItsSideMayLoseOn
     EXPECT_EQ(board->listObject_Right.size(), 2u);
     EXPECT_TRUE(board->listObject_Left.empty());
     Run(0.05f);  // the board decides after the frame's removals
-    EXPECT_TRUE(board->panelRedWin->activeSelf());
+    EXPECT_TRUE(board->panelRightWins->activeSelf());
     // And back: the count returns, the result stays the one already shown.
     only.MagicChange_Right();
     Run(0.05f);
     EXPECT_EQ(board->value_Left, 1);
-    EXPECT_FALSE(board->panelGreenWin->activeSelf());
+    EXPECT_FALSE(board->panelLeftWins->activeSelf());
     // Clearing the left side removes the fighter that now fights for it.
     engine::Ref<engine::GameObject> back(&only.gameObject()), other(&red.gameObject());
     board->RemoveObject_Left();

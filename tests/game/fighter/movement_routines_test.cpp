@@ -131,17 +131,17 @@ TEST_P(AxeGrip, ThePassCounterDecidesWhenTheAxeIsWelded) {
     rig.GripAxe(c.vaTimer);
     double welded = -1, ended = -1;
     for (int f = 0; f < 60 && ended < 0; ++f) {
-        if (welded < 0 && WeldsOf(rig.riu) > 0) welded = now() - start;
+        if (welded < 0 && WeldsOf(rig.axe) > 0) welded = now() - start;
         if (Routines(rig) == 0) ended = now() - start;
         if (ended < 0) world().Frame(kFrame);
     }
     if (c.weldAfter < 0) {
-        EXPECT_EQ(WeldsOf(rig.riu), 0);
+        EXPECT_EQ(WeldsOf(rig.axe), 0);
     } else {
         EXPECT_NEAR(welded, c.weldAfter, 1.5 * kFrame);
-        EXPECT_EQ(WeldsOf(rig.riu), 1);
-        EXPECT_EQ(rig.joint1.get(), rig.riu->GetComponent<engine::FixedJoint2D>());
-        EXPECT_EQ(rig.joint1->connectedBody.get(), rig.lowerHandR.get()) << "the right hand alone holds it";
+        EXPECT_EQ(WeldsOf(rig.axe), 1);
+        EXPECT_EQ(rig.rightHandWeld.get(), rig.axe->GetComponent<engine::FixedJoint2D>());
+        EXPECT_EQ(rig.rightHandWeld->connectedBody.get(), rig.lowerHandR.get()) << "the right hand alone holds it";
     }
     EXPECT_NEAR(ended, c.endAfter + kFrame, 1.5 * kFrame);
 }

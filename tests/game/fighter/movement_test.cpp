@@ -62,11 +62,11 @@ TEST_F(RigTest, MirrorKeysSetTheScaleOfEveryListedObjectOutright) {
 TEST_F(RigTest, MirroringTheSceneFlipsTheDummyAndItsPropsInPlace) {
     Movement& rig = OpenScene();
     ASSERT_EQ(rig.body.size(), 14u);
-    const engine::Vec3 rifleAt = rig.ak_47->transform().position();
+    const engine::Vec3 rifleAt = rig.rifle->transform().position();
     Press(KeyCode::K);
     Run(0.1f);
     for (const auto& o : rig.body) EXPECT_LT(o->transform().localScale().x, 0) << o->name();
-    EXPECT_NEAR(rig.ak_47->transform().position().x, rifleAt.x, 0.5f) << "turned about its own grip";
+    EXPECT_NEAR(rig.rifle->transform().position().x, rifleAt.x, 0.5f) << "turned about its own grip";
     Press(KeyCode::L);
     Run(0.1f);
     for (const auto& o : rig.body) EXPECT_EQ(o->transform().localScale(), (engine::Vec3{1, 1, 1})) << o->name();
@@ -91,40 +91,40 @@ TEST_F(RigTest, AttackHoldsTheWindUpThenSwings) {
 TEST_F(RigTest, RifleGripWeldsBothHandsOnceAndReleaseLetsGoOfAllOfThem) {
     Movement& rig = OpenScene();
     Press(KeyCode::P);
-    ASSERT_TRUE(RunUntil([&] { return WeldsOf(rig.ak_47) > 0; }));
-    EXPECT_FALSE(rig.ak_47->activeSelf()) << "hidden while it is moved into the hands";
-    EXPECT_EQ(rig.ak_47->transform().position().xy(), rig.pointGun->transform().position().xy());
-    EXPECT_EQ(WeldsOf(rig.ak_47), 2);
-    EXPECT_EQ(rig.joint1->connectedBody.get(), rig.lowerHandR.get());
-    EXPECT_EQ(rig.joint2->connectedBody.get(), rig.lowerHandL.get());
+    ASSERT_TRUE(RunUntil([&] { return WeldsOf(rig.rifle) > 0; }));
+    EXPECT_FALSE(rig.rifle->activeSelf()) << "hidden while it is moved into the hands";
+    EXPECT_EQ(rig.rifle->transform().position().xy(), rig.pointRifle->transform().position().xy());
+    EXPECT_EQ(WeldsOf(rig.rifle), 2);
+    EXPECT_EQ(rig.rightHandWeld->connectedBody.get(), rig.lowerHandR.get());
+    EXPECT_EQ(rig.leftHandWeld->connectedBody.get(), rig.lowerHandL.get());
     EXPECT_EQ(Target(rig.UpLegL), 25);
     EXPECT_EQ(Target(rig.UpLegR), -10);
     EXPECT_EQ(Target(rig.lowerLegR), -10);
     Run(0.15f);
-    EXPECT_TRUE(rig.ak_47->activeSelf());
+    EXPECT_TRUE(rig.rifle->activeSelf());
     EXPECT_TRUE(rig.holdsRifle());
 
-    const engine::FixedJoint2D* first = rig.joint1.get();
+    const engine::FixedJoint2D* first = rig.rightHandWeld.get();
     Press(KeyCode::P);
     Run(0.3f);
-    EXPECT_EQ(WeldsOf(rig.ak_47), 2) << "gripping again makes no second pair";
-    EXPECT_EQ(rig.joint1.get(), first);
+    EXPECT_EQ(WeldsOf(rig.rifle), 2) << "gripping again makes no second pair";
+    EXPECT_EQ(rig.rightHandWeld.get(), first);
 
     Press(KeyCode::O);
     Run(0.1f);
-    EXPECT_EQ(WeldsOf(rig.ak_47), 0);
-    EXPECT_FALSE(rig.joint1) << "the references read empty once the joints are gone";
-    EXPECT_FALSE(rig.joint2);
-    EXPECT_TRUE(rig.ak_47->activeSelf());
+    EXPECT_EQ(WeldsOf(rig.rifle), 0);
+    EXPECT_FALSE(rig.rightHandWeld) << "the references read empty once the joints are gone";
+    EXPECT_FALSE(rig.leftHandWeld);
+    EXPECT_TRUE(rig.rifle->activeSelf());
     EXPECT_EQ(Target(rig.UpLegL), 25) << "the stance stays";
-    const float heldAt = rig.ak_47->transform().position().y;
+    const float heldAt = rig.rifle->transform().position().y;
     Run(1);
-    EXPECT_LT(rig.ak_47->transform().position().y, heldAt - 1) << "the rifle drops free";
+    EXPECT_LT(rig.rifle->transform().position().y, heldAt - 1) << "the rifle drops free";
 
     Press(KeyCode::O);
     Run(0.1f);
-    EXPECT_EQ(WeldsOf(rig.ak_47), 0) << "a release with nothing held changes nothing";
-    EXPECT_TRUE(rig.ak_47->activeSelf());
+    EXPECT_EQ(WeldsOf(rig.rifle), 0) << "a release with nothing held changes nothing";
+    EXPECT_TRUE(rig.rifle->activeSelf());
 }
 
 // --- the axe (its keys are the scene's own shortcuts) ---
@@ -133,24 +133,24 @@ TEST_F(RigTest, AxeGripPlacesTheAxeThenWeldsItToTheRightHandOnce) {
     Movement& rig = OpenScene();
     Press(KeyCode::I);
     ASSERT_TRUE(RunUntil([&] { return Routines(rig) > 0; }));
-    const engine::Transform& point = rig.pointRiu->transform();
-    EXPECT_EQ(rig.riu->transform().position().xy(), point.position().xy());
-    EXPECT_NEAR(engine::WrapAngle(rig.riu->transform().angle() - point.angle()), 0, 1e-3f);
-    EXPECT_EQ(WeldsOf(rig.riu), 0) << "the weld comes a moment later";
+    const engine::Transform& point = rig.pointAxe->transform();
+    EXPECT_EQ(rig.axe->transform().position().xy(), point.position().xy());
+    EXPECT_NEAR(engine::WrapAngle(rig.axe->transform().angle() - point.angle()), 0, 1e-3f);
+    EXPECT_EQ(WeldsOf(rig.axe), 0) << "the weld comes a moment later";
     Run(0.15f);
-    EXPECT_EQ(WeldsOf(rig.riu), 1);
-    EXPECT_EQ(rig.joint1->connectedBody.get(), rig.lowerHandR.get());
+    EXPECT_EQ(WeldsOf(rig.axe), 1);
+    EXPECT_EQ(rig.rightHandWeld->connectedBody.get(), rig.lowerHandR.get());
 
     Press(KeyCode::I);
     Run(0.4f);
-    EXPECT_EQ(WeldsOf(rig.riu), 1) << "a held axe is not gripped again";
+    EXPECT_EQ(WeldsOf(rig.axe), 1) << "a held axe is not gripped again";
     Press(KeyCode::U);
     Run(0.1f);
-    EXPECT_EQ(WeldsOf(rig.riu), 0);
+    EXPECT_EQ(WeldsOf(rig.axe), 0);
     EXPECT_FALSE(rig.holdsAxe());
     Press(KeyCode::U);
     Run(0.1f);
-    EXPECT_EQ(WeldsOf(rig.riu), 0);
+    EXPECT_EQ(WeldsOf(rig.axe), 0);
 }
 
 // Grips and releases close together: each step is a call, then the time run after it.
@@ -166,10 +166,10 @@ TEST_F(RigTest, AxeCallsCloseTogetherLeaveAsManyWeldsAsTheyShould) {
         int welds;
     };
     const Case cases[] = {
-        {"two grips before the weld make one", {{&Movement::Riu, 0.05f}, {&Movement::Riu, 0.5f}}, 1},
+        {"two grips before the weld make one", {{&Movement::HoldAxe, 0.05f}, {&Movement::HoldAxe, 0.5f}}, 1},
         {"a release before the weld finds nothing; the weld comes after",
-         {{&Movement::Riu, 0.05f}, {&Movement::Riu2, 0.3f}}, 1},
-        {"the next release lets go", {{&Movement::Riu, 0.05f}, {&Movement::Riu2, 0.3f}, {&Movement::Riu2, 0.05f}}, 0},
+         {{&Movement::HoldAxe, 0.05f}, {&Movement::DropAxe, 0.3f}}, 1},
+        {"the next release lets go", {{&Movement::HoldAxe, 0.05f}, {&Movement::DropAxe, 0.3f}, {&Movement::DropAxe, 0.05f}}, 0},
     };
     for (const Case& c : cases) {
         Movement& rig = OpenScene();
@@ -177,7 +177,7 @@ TEST_F(RigTest, AxeCallsCloseTogetherLeaveAsManyWeldsAsTheyShould) {
             (rig.*s.call)();
             Run(s.then);
         }
-        EXPECT_EQ(WeldsOf(rig.riu), c.welds) << c.what;
+        EXPECT_EQ(WeldsOf(rig.axe), c.welds) << c.what;
         world().Destroy(&rig.transform().root()->gameObject());
         world().Frame(kFrame);
     }
@@ -185,16 +185,16 @@ TEST_F(RigTest, AxeCallsCloseTogetherLeaveAsManyWeldsAsTheyShould) {
 
 TEST_F(RigTest, TheRifleReleaseLooksAtTheRifleNotAtTheNewestJoint) {
     Movement& rig = OpenScene();
-    rig.Gun();
+    rig.HoldRifle();
     Run(0.2f);
-    rig.Riu();
+    rig.HoldAxe();
     Run(0.2f);
-    ASSERT_EQ(WeldsOf(rig.riu), 1);
-    EXPECT_EQ(rig.joint1.get(), rig.riu->GetComponent<engine::FixedJoint2D>()) << "joint1 now holds the axe's weld";
-    rig.Gun2();
+    ASSERT_EQ(WeldsOf(rig.axe), 1);
+    EXPECT_EQ(rig.rightHandWeld.get(), rig.axe->GetComponent<engine::FixedJoint2D>()) << "rightHandWeld now holds the axe's weld";
+    rig.DropRifle();
     Run(0.05f);
-    EXPECT_EQ(WeldsOf(rig.ak_47), 0);
-    EXPECT_EQ(WeldsOf(rig.riu), 1);
+    EXPECT_EQ(WeldsOf(rig.rifle), 0);
+    EXPECT_EQ(WeldsOf(rig.axe), 1);
     EXPECT_TRUE(rig.holdsAxe());
 }
 
@@ -203,8 +203,8 @@ TEST_F(RigTest, ARigWithNothingFilledInTakesEveryKeyAndCall) {
     world().Frame(kFrame);
     for (KeyCode k : {KeyCode::RightArrow, KeyCode::G, KeyCode::K, KeyCode::L, KeyCode::P, KeyCode::O, KeyCode::LeftArrow})
         keys.Key(now(), k, 0.6);
-    rig.Riu();
-    rig.Riu2();
+    rig.HoldAxe();
+    rig.DropAxe();
     rig.Attack();
     rig.GripAxe(0);
     Run(1.5f);

@@ -20,8 +20,8 @@ protected:
         seat.onRelease = [this] { ++releases; };
         return seat;
     }
-    const RiderSeat::Pose pose{RiderSeat::Carry::Parts, {&C::UpLegLeft, &C::UpLegRight}, {&C::Body2}, {}};
-    static engine::Vec2 At(const CharacterController& c) { return c.Body2->transform().position().xy(); }
+    const RiderSeat::Pose pose{RiderSeat::Carry::Parts, {&C::UpLegLeft, &C::UpLegRight}, {&C::Belly}, {}};
+    static engine::Vec2 At(const CharacterController& c) { return c.Belly->transform().position().xy(); }
     int releases = 0;
 };
 
@@ -29,12 +29,12 @@ TEST_F(RiderSeatTest, SeatingCarriesThePartsAndReleaseGivesBackWhatItChanged) {
     CharacterController& c = Place(0, true, -10);
     Run(0.2f);
     RiderSeat& seat = Mount();
-    c.Body2->GetComponent<engine::HingeJoint2D>()->SetUseLimits(false);
+    c.Belly->GetComponent<engine::HingeJoint2D>()->SetUseLimits(false);
     seat.Seat(c, pose, At(c));
     EXPECT_EQ(seat.transform().position().xy(), At(c));
     for (const auto& part : c.body) EXPECT_EQ(part->transform().parent(), &seat.transform());
     EXPECT_EQ(c.UpLegLeft->bodyType, engine::RigidbodyType2D::Kinematic);
-    EXPECT_TRUE(c.Body2->GetComponent<engine::HingeJoint2D>()->useLimits);
+    EXPECT_TRUE(c.Belly->GetComponent<engine::HingeJoint2D>()->useLimits);
     seat.SetRiderGravity(0);
     seat.Release();
     for (const auto& part : c.body) {
@@ -43,7 +43,7 @@ TEST_F(RiderSeatTest, SeatingCarriesThePartsAndReleaseGivesBackWhatItChanged) {
     }
     EXPECT_EQ(c.UpLegLeft->bodyType, engine::RigidbodyType2D::Dynamic);
     EXPECT_EQ(c.UpLegLeft->constraints, engine::RigidbodyConstraints2D::None);
-    EXPECT_FALSE(c.Body2->GetComponent<engine::HingeJoint2D>()->useLimits);
+    EXPECT_FALSE(c.Belly->GetComponent<engine::HingeJoint2D>()->useLimits);
     EXPECT_EQ(releases, 1);
     seat.Release();
     EXPECT_EQ(releases, 1);

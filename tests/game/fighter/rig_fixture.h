@@ -13,7 +13,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/physics/fixed_joint.h"
 #include "engine/physics/rigidbody.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/core/game_fixture.h"
 #include "game/core/layer_setup.h"
 #include "game/fighter/fighter_fixture.h"

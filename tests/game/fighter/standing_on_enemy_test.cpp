@@ -50,7 +50,7 @@ struct StackCase {
     int upperSkin;
 };
 void PrintTo(const StackCase& c, std::ostream* os) {
-    *os << (c.lowerLeft ? "blue " : "red ") << c.lowerSkin << " under " << c.upperSkin;
+    *os << (c.lowerLeft ? "left " : "right ") << c.lowerSkin << " under " << c.upperSkin;
 }
 
 class StackTable : public StandingOnEnemyTest, public testing::WithParamInterface<StackCase> {};
@@ -67,13 +67,13 @@ TEST_P(StackTable, TheTwoComeDownToOneLevelAndSeeEachOther) {
     bool seenLower = false, seenUpper = false;
     EXPECT_TRUE(RunUntil(
         [&] {
-            seenLower |= !lower.isDected;
-            seenUpper |= !upper->isDected;
-            return FeetHeight(*upper) < lower.Body3->position().y && seenLower && seenUpper;
+            seenLower |= !lower.isDetected;
+            seenUpper |= !upper->isDetected;
+            return FeetHeight(*upper) < lower.Hip->position().y && seenLower && seenUpper;
         },
         5))
         << "the upper one's feet at " << FeetHeight(*upper) << ", the lower one's hip at "
-        << lower.Body3->position().y << "; seen " << seenLower << seenUpper;
+        << lower.Hip->position().y << "; seen " << seenLower << seenUpper;
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, StackTable,
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Skins, StackTable,
                                          StackCase{3, false, 2}),
                          [](const auto& info) {
                              const StackCase& c = info.param;
-                             return std::string(c.lowerLeft ? "blue" : "red") + std::to_string(c.lowerSkin) +
+                             return std::string(c.lowerLeft ? "left" : "right") + std::to_string(c.lowerSkin) +
                                     "_under_" + std::to_string(c.upperSkin);
                          });
 
@@ -108,8 +108,8 @@ TEST_F(StandingOnEnemyTest, AFighterOnALowEnemyBodyIsPushedOffItAndSeesIt) {
         ASSERT_GT(FeetHeight(c), 3.0f) << "it stands on the body";
         gm->isBattle = true;
         c.Battle_R();
-        EXPECT_TRUE(RunUntil([&] { return FeetHeight(c) < 3 && !c.isDected; }, 5))
-            << "feet at " << FeetHeight(c) << ", x " << c.Body3->position().x;
+        EXPECT_TRUE(RunUntil([&] { return FeetHeight(c) < 3 && !c.isDetected; }, 5))
+            << "feet at " << FeetHeight(c) << ", x " << c.Hip->position().x;
         world().Destroy(&c.gameObject());
         world().Destroy(&low);
         Run(0.1f);

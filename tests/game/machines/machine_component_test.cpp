@@ -31,7 +31,7 @@ TEST(MachineKinds, RoutineTimersAndDrives) {
         {MachineItemType::Dragon, false, 0, 0, MachineDrive::None},
         {MachineItemType::Terminator, true, own, 0.1f, MachineDrive::AllWheels},
         {MachineItemType::Drone, true, 1, own, MachineDrive::None},
-        {MachineItemType::RobotBom, true, 1, own, MachineDrive::None},
+        {MachineItemType::RobotBomb, true, 1, own, MachineDrive::None},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.kind));
@@ -62,10 +62,10 @@ TEST_F(MachineComponent, ZeroHitPointsSurviveBelowZeroDiesAndTheDeadIgnoreHits) 
     };
     for (const Row& r : rows) {
         MachineManager& m = Machine("canon_L", 0, false);
-        m.Healthy = 100;
+        m.health = 100;
         for (int h : r.hits) m.TakeDamage(h);
         EXPECT_EQ(m.isDie, r.dead);
-        EXPECT_FLOAT_EQ(m.Healthy, r.left);
+        EXPECT_FLOAT_EQ(m.health, r.left);
         world().Destroy(&m.gameObject());
         Run(kFrame);
     }
@@ -77,7 +77,7 @@ TEST_F(MachineComponent, DestructionReleasesTheKindsWheelsAndRemovesTheMachineLa
         int released;  // of the machine's wheel joints, in order
         int total;
     };
-    const Row rows[] = {{"mcBallisa_L", 2, 2}, {"canon_R", 1, 1}, {"panzer_L", 4, 4}, {"terminator_R", 2, 2},
+    const Row rows[] = {{"mcBallista_L", 2, 2}, {"canon_R", 1, 1}, {"panzer_L", 4, 4}, {"terminator_R", 2, 2},
                         {"drone_L", 0, 0}, {"robot_R", 0, 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -85,7 +85,7 @@ TEST_F(MachineComponent, DestructionReleasesTheKindsWheelsAndRemovesTheMachineLa
         Run(0.2f);
         const auto joints = m.gameObject().GetComponents<engine::WheelJoint2D>();
         ASSERT_EQ(static_cast<int>(joints.size()), r.total);
-        m.TakeDamage(static_cast<int>(m.Healthy) + 1);
+        m.TakeDamage(static_cast<int>(m.health) + 1);
         ASSERT_TRUE(m.isDie);
         int off = 0;
         for (auto* j : joints) off += j->enabled() ? 0 : 1;
@@ -100,10 +100,10 @@ TEST_F(MachineComponent, DestructionReleasesTheKindsWheelsAndRemovesTheMachineLa
 }
 
 TEST_F(MachineComponent, ADestroyedBallistaHidesItsLoadedBolt) {
-    MachineManager& m = Machine("mcBallisa_R", 0);
-    ASSERT_TRUE(m.arow && m.arow->activeSelf());
+    MachineManager& m = Machine("mcBallista_R", 0);
+    ASSERT_TRUE(m.arrow && m.arrow->activeSelf());
     m.TakeDamage(100000);
-    EXPECT_FALSE(m.arow->activeSelf());
+    EXPECT_FALSE(m.arrow->activeSelf());
 }
 
 TEST_F(MachineComponent, RemovalReportsReachTheBoardOnce) {

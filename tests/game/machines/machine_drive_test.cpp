@@ -25,8 +25,8 @@ TEST_F(MachineDrive, WheelsDrivenTowardTheEnemyAndBrakedWithinRange) {
         bool keepsRollingWhenTheEnemyGoes;
     };
     const Row rows[] = {
-        {"mcBallisa_L", {100, 100}, true},
-        {"mcBallisa_R", {-100, -100}, true},
+        {"mcBallista_L", {100, 100}, true},
+        {"mcBallista_R", {-100, -100}, true},
         {"trebuchet_R", {-100, -100}, true},
         {"canon_L", {100}, true},
         {"hwacha_R", {-100}, true},

@@ -42,7 +42,7 @@ TEST_F(MachineFire, ShotsOverTimeWithTheEnemyInRange) {
     // With time = 1: ballista, cannon and panzer fire at 1, 2, 3 s; the trebuchet (time 1.2, so a
     // reload never cuts the next throw) throws at 0.5, 1.7, 2.9 s and releases a little later; the hwacha's volleys of four leave at 1, 2, 3 s,
     // 0.2 s apart; the terminator's burst of nine starts at 1 s, 0.1 s apart, then it pauses.
-    const Row rows[] = {{"mcBallisa_L", 3.3f, 3}, {"canon_L", 3.3f, 3},  {"panzer_L", 3.3f, 3},
+    const Row rows[] = {{"mcBallista_L", 3.3f, 3}, {"canon_L", 3.3f, 3},  {"panzer_L", 3.3f, 3},
                         {"trebuchet_L", 3.3f, 3, 1.2f}, {"hwacha_L", 3.3f, 10}, {"terminator_L", 2.5f, 9}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -73,8 +73,8 @@ TEST_F(MachineFire, AnEnemyAtFarValueIsOutOfRangeAndTheMachineDrives) {
         bool drivesAtEdge;
     };
     const Row rows[] = {
-        {"mcBallisa_L", &MachineManager::FireBallista, false, 1, true},
-        {"mcBallisa_L", &MachineManager::FireBallista, true, 1, false},  // a tower ballista stays put
+        {"mcBallista_L", &MachineManager::FireBallista, false, 1, true},
+        {"mcBallista_L", &MachineManager::FireBallista, true, 1, false},  // a tower ballista stays put
         {"trebuchet_L", &MachineManager::FireTrebuchet, true, 0, true},  // the throw releases later; the tower flag is not its
         {"canon_L", &MachineManager::FireCanon, false, 1, true},
         {"hwacha_L", &MachineManager::FireHwacha, false, 1, true},
@@ -113,35 +113,35 @@ TEST_F(MachineFire, TheHwachaPausesAfterSixVolleysAndLeavingTheRangeRestartsTheC
     MachineManager& m = Ready("hwacha_L", 10, &e);
     const engine::Vec3 p = at;
     for (int k = 1; k <= 3; ++k) m.FireHwacha();
-    EXPECT_EQ(m.numberHawcha, 3);
+    EXPECT_EQ(m.numberHwacha, 3);
     e->transform().SetPosition(engine::Vec3{p.x + m.farValue + 5, p.y, 0});
     m.FireHwacha();
-    EXPECT_EQ(m.numberHawcha, 0);
+    EXPECT_EQ(m.numberHwacha, 0);
     m.StopAllCoroutines();
     e->transform().SetPosition(engine::Vec3{p.x + 10, p.y, 0});
     for (int k = 1; k <= 6; ++k) m.FireHwacha();
-    EXPECT_EQ(m.numberHawcha, 6);
+    EXPECT_EQ(m.numberHwacha, 6);
     const int before = TestShot::made;
     m.FireHwacha();  // the seventh call is the pause: no volley
-    EXPECT_EQ(m.numberHawcha, 0);
+    EXPECT_EQ(m.numberHwacha, 0);
     EXPECT_EQ(TestShot::made, before);
 }
 
 TEST_F(MachineFire, ABallistaWithNoEnemyPartNearKeepsItsBoltLoaded) {
     engine::GameObject* e = nullptr;
-    MachineManager& m = Ready("mcBallisa_L", 10, &e);
-    m.fieldoImpact = 5;  // the enemy's body lies beyond the circle
+    MachineManager& m = Ready("mcBallista_L", 10, &e);
+    m.blastRadius = 5;  // the enemy's body lies beyond the circle
     const int before = TestShot::made;
     m.FireBallista();
     EXPECT_EQ(TestShot::made, before);
-    EXPECT_TRUE(m.arow->activeSelf());
-    m.fieldoImpact = 40;
+    EXPECT_TRUE(m.arrow->activeSelf());
+    m.blastRadius = 40;
     m.FireBallista();
     EXPECT_EQ(TestShot::made, before + 1);
-    EXPECT_FALSE(m.arow->activeSelf());
+    EXPECT_FALSE(m.arrow->activeSelf());
     EXPECT_EQ(m.target.get(), e);
     Run(1.1f);
-    EXPECT_TRUE(m.arow->activeSelf());  // reloaded
+    EXPECT_TRUE(m.arrow->activeSelf());  // reloaded
 }
 
 TEST_F(MachineFire, AStaleEnemyListIsSearchedAgainEveryCall) {

@@ -24,8 +24,8 @@ protected:
         engine::GameObject& o = world().Instantiate(templateName, engine::Vec3{x, 3, 0});
         auto* m = o.GetComponent<MachineManager>();
         if (registered) {
-            if (m->isLeft) board->Addpeople_Left(&o, 1);
-            else board->Addpeople_Right(&o, 1);
+            if (m->isLeft) board->AddUnit_Left(&o, 1);
+            else board->AddUnit_Right(&o, 1);
         }
         return *m;
     }

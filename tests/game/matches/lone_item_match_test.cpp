@@ -89,13 +89,13 @@ protected:
     // The least distance between the blue item's aim point and a living red fighter's.
     float Gap() {
         float best = std::numeric_limits<float>::max();
-        for (engine::GameObject* blue : world().FindGameObjectsWithTag(game::CharacterController::FighterTag(true))) {
-            const engine::Transform* b = game::AimPointOf(blue);
+        for (engine::GameObject* leftFighter : world().FindGameObjectsWithTag(game::CharacterController::FighterTag(true))) {
+            const engine::Transform* b = game::AimPointOf(leftFighter);
             if (!b) continue;
-            for (engine::GameObject* red : world().FindGameObjectsWithTag(game::CharacterController::FighterTag(false))) {
-                const auto* fighter = red->GetComponent<game::CharacterController>();
+            for (engine::GameObject* rightFighter : world().FindGameObjectsWithTag(game::CharacterController::FighterTag(false))) {
+                const auto* fighter = rightFighter->GetComponent<game::CharacterController>();
                 if (fighter && fighter->isDie) continue;
-                if (const engine::Transform* r = game::AimPointOf(red))
+                if (const engine::Transform* r = game::AimPointOf(rightFighter))
                     best = std::min(best, (b->position().xy() - r->position().xy()).length());
             }
         }

@@ -57,7 +57,7 @@ TEST_F(CampaignLevelsTest, EveryLevelHasItsPointsUnitsAndEquipment) {
         const int map = i < 3 ? 1 : i < 6 ? 2 : i < 10 ? 3 : i < 15 ? 4 : i < 20 ? 5 : i < 25 ? 6 : 7;
         EXPECT_EQ(l.builder, "Map" + std::to_string(map) + "_Level_" + std::to_string(i + 1));
         EXPECT_EQ(l.map, "map" + std::to_string(map));
-        EXPECT_EQ(tables_->dataLevel.entitys[static_cast<size_t>(i)].name, l.builder);
+        EXPECT_EQ(tables_->dataLevel.entities[static_cast<size_t>(i)].name, l.builder);
     }
     EXPECT_EQ(equipment, 633u);
     EXPECT_EQ(units, 365u);
@@ -69,26 +69,26 @@ TEST_F(CampaignLevelsTest, LevelsOneTwoFourteenAndThirtyEntryByEntry) {
         const char* equipment;
         const char* units;
     } cases[] = {
-        {1, "woon_R@0 knife_R@1 sword_R@2", "Ragdoll_Do_R@0 Ragdoll_Do_R@1 Ragdoll_Do_R@2"},
+        {1, "woodenClub_R@0 knife_R@1 sword_R@2", "Ragdoll_R@0 Ragdoll_R@1 Ragdoll_R@2"},
         {2,
          "knife_R@0 armor_Leather_R@0 knife_R@1 armor_Leather_R@1 sword_R@2 armor_Leather_R@2 dual_sword_R@3 axe_R@4",
-         "Ragdoll_Do_R@0 Ragdoll_Do_R@1 Bambo_Do_R@2 Bambo_Do_R@3 Android_Do_R@4"},
+         "Ragdoll_R@0 Ragdoll_R@1 Bamboo_R@2 Bamboo_R@3 Android_R@4"},
         {14,
-         "lightBlue_R@0 armor_Roman_R@0 lightBlue_R@1 armor_Roman_R@1 stormbreake_R@2 armor_China_R@2 "
-         "stormbreake_R@3 armor_China_R@3 pollase_R@4 armor_China_R@4 arbiter_R@5 armor_China_R@5 hammer_R@6 "
-         "armor_Miliki_R@6 shield_Police_R@6 Flame_R@7 armor_Miliki_R@7 ShotgunAuto_R@8 armor_Miliki_R@8 "
+         "lightBlue_R@0 armor_Roman_R@0 lightBlue_R@1 armor_Roman_R@1 stormbreaker_R@2 armor_China_R@2 "
+         "stormbreaker_R@3 armor_China_R@3 pollaxe_R@4 armor_China_R@4 arbiter_R@5 armor_China_R@5 hammer_R@6 "
+         "armor_Military_R@6 shield_Police_R@6 Flame_R@7 armor_Military_R@7 ShotgunAuto_R@8 armor_Military_R@8 "
          "Machine_R@9 armor_Star_R@9",
-         "Android_Do_R@0 Android_Do_R@1 Android_Do_R@2 Android_Do_R@3 Ragdoll_Do_R@4 Android_Do_R@5 Android_Do_R@6 "
-         "Android_Do_R@7 Android_Do_R@8 Android_Do_R@9 trebuchet_R@10"},
+         "Android_R@0 Android_R@1 Android_R@2 Android_R@3 Ragdoll_R@4 Android_R@5 Android_R@6 "
+         "Android_R@7 Android_R@8 Android_R@9 trebuchet_R@10"},
         {30,
-         "lightBlue_R@0 armor_Miliki_R@0 shield_Police_R@0 lightBlue_R@1 armor_Miliki_R@1 shield_Police_R@1 "
-         "lightBlue_R@2 armor_Miliki_R@2 shield_Police_R@2 arbiter_R@3 armor_Star_R@3 arbiter_R@4 armor_Star_R@4 "
-         "arbiter_R@5 armor_Star_R@5 ruyi_R@6 armor_China_R@6 shield_Magic_R@6 ruyi_R@7 armor_China_R@7 "
-         "shield_Magic_R@7 ruyi_R@8 armor_China_R@8 shield_Magic_R@8 Magic_R@13 armor_Star_R@13 Magic_R@14 "
+         "lightBlue_R@0 armor_Military_R@0 shield_Police_R@0 lightBlue_R@1 armor_Military_R@1 shield_Police_R@1 "
+         "lightBlue_R@2 armor_Military_R@2 shield_Police_R@2 arbiter_R@3 armor_Star_R@3 arbiter_R@4 armor_Star_R@4 "
+         "arbiter_R@5 armor_Star_R@5 staff_R@6 armor_China_R@6 shield_Magic_R@6 staff_R@7 armor_China_R@7 "
+         "shield_Magic_R@7 staff_R@8 armor_China_R@8 shield_Magic_R@8 Magic_R@13 armor_Star_R@13 Magic_R@14 "
          "armor_Star_R@14",
-         "Android_Do_R@0 Android_Do_R@1 Android_Do_R@2 Android_Do_R@3 Android_Do_R@4 Android_Do_R@5 Android_Do_R@6 "
-         "Android_Do_R@7 Android_Do_R@8 trebuchet_R@9 trebuchet_R@10 trebuchet_R@11 dragon_R@9 dragon_R@10 "
-         "kingkong_R@12 kingkong_R@13 saber_R@11 saber_R@12 hwacha_R@10 hwacha_R@12 Android_Do_R@13 Android_Do_R@14"},
+         "Android_R@0 Android_R@1 Android_R@2 Android_R@3 Android_R@4 Android_R@5 Android_R@6 "
+         "Android_R@7 Android_R@8 trebuchet_R@9 trebuchet_R@10 trebuchet_R@11 dragon_R@9 dragon_R@10 "
+         "kingkong_R@12 kingkong_R@13 saber_R@11 saber_R@12 hwacha_R@10 hwacha_R@12 Android_R@13 Android_R@14"},
     };
     for (const auto& c : cases) {
         const game::CampaignLevel* l = table().At(c.level - 1);
@@ -106,7 +106,7 @@ TEST_F(CampaignLevelsTest, EveryLevelTemplateCarriesItsIndexABudgetAndEnoughPoin
         const json* node = world().templates().Expanded(l.builder);
         ASSERT_NE(node, nullptr) << l.builder;
         const json& comp = (*node)["components"][0];
-        EXPECT_EQ(comp["type"], "CampainManager");
+        EXPECT_EQ(comp["type"], "CampaignManager");
         EXPECT_EQ(comp["level"], i);
         EXPECT_GT(comp["coin"].get<int>(), 0) << l.builder;
         EXPECT_GE(static_cast<int>(comp["pointSpawn"].size()), l.points) << l.builder;
@@ -121,8 +121,8 @@ TEST_F(CampaignLevelsTest, ABadLevelStopsTheLoadNamingTheLevelAndTheEntry) {
     } cases[] = {
         {"unknown template", [](json& d) { d["levels"][1]["equipment"][0] = "knive_R at 0"; },
          "campaign_levels.json: levels[1].equipment[0] \"knive_R at 0\": no template named \"knive_R\""},
-        {"point past the level's points", [](json& d) { d["levels"][0]["units"][0] = "Ragdoll_Do_R at 0, 1, 3"; },
-         "levels[0].units[0] \"Ragdoll_Do_R at 0, 1, 3\": spawn point 3 is past the 3 points"},
+        {"point past the level's points", [](json& d) { d["levels"][0]["units"][0] = "Ragdoll_R at 0, 1, 3"; },
+         "levels[0].units[0] \"Ragdoll_R at 0, 1, 3\": spawn point 3 is past the 3 points"},
         {"more points than the template has", [](json& d) { d["levels"][0]["points"] = 4; },
          "levels[0].points: 4 spawn points, but the template \"Map1_Level_1\" has 3"},
         {"the wrong map", [](json& d) { d["levels"][3]["map"] = "map1"; },
@@ -132,7 +132,7 @@ TEST_F(CampaignLevelsTest, ABadLevelStopsTheLoadNamingTheLevelAndTheEntry) {
          "levels[0].builder: \"Map1_Level_2\" but levels.json plays \"Map1_Level_1\" here"},
         {"a level missing", [](json& d) { d["levels"].erase(d["levels"].end() - 1); },
          "levels: 29 levels, but levels.json lists 30"},
-        {"a unit among the equipment", [](json& d) { d["levels"][0]["equipment"][0] = "Ragdoll_Do_R at 0"; },
+        {"a unit among the equipment", [](json& d) { d["levels"][0]["equipment"][0] = "Ragdoll_R at 0"; },
          "is a unit, which belongs in the \"units\" list"},
         // BATTLE would then do nothing, and the level could never be won.
         {"no units", [](json& d) { d["levels"][2]["units"] = json::array(); },
@@ -150,7 +150,7 @@ TEST_F(CampaignLevelsTest, StandInTemplatesInTheLevelsAreReportedByLevel) {
     for (const std::string& w : tables_->warnings)
         if (w.find("campaign_levels.json") != std::string::npos) {
             EXPECT_NE(w.find("levels place stand-in templates"), std::string::npos) << w;
-            EXPECT_EQ(w.find("Ragdoll_Do_R"), std::string::npos) << w;
+            EXPECT_EQ(w.find("Ragdoll_R"), std::string::npos) << w;
         }
     for (const std::string& w : tables_->warnings) EXPECT_EQ(w.find("/levels.json:"), std::string::npos) << w;
 }

@@ -81,8 +81,8 @@ TEST(EndlessWaves, BadFilesNameFileWaveAndGroup) {
         const char* text;
         const char* says;
     } cases[] = {
-        {R"({"waves": [{"equipment": [], "units": ["Ragdoll_Do_R at 16"]}]})", "waves[0].units[0]"},
-        {R"({"waves": [{"equipment": ["Ragdoll_Do_R at 0"], "units": ["Ragdoll_Do_R at 1"]}]})", "waves[0].equipment[0]"},
+        {R"({"waves": [{"equipment": [], "units": ["Ragdoll_R at 16"]}]})", "waves[0].units[0]"},
+        {R"({"waves": [{"equipment": ["Ragdoll_R at 0"], "units": ["Ragdoll_R at 1"]}]})", "waves[0].equipment[0]"},
         {R"({"waves": [{"equipment": ["knife_R at 0"], "units": []}]})", "waves[0].units"},
         {R"({"waves": []})", "waves"},
     };

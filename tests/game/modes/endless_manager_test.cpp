@@ -44,16 +44,16 @@ protected:
             m->hand.reset(&Hidden("Hand"));
             m->notCharacter.reset(&Hidden("NoCharacter"));
             m->notEquipment.reset(&Hidden("NoEquipment"));
-            green = &Hidden("PanelEndGreen");
-            red = &Hidden("PanelEndRed");
-            for (TowerManager* t : {m->T1.get(), m->T2.get()}) {
-                t->panelEndGreen.reset(green);
-                t->panelEndRed.reset(red);
-                t->txtGreen.reset(&Label("Green"));
-                t->txtRed.reset(&Label("Red"));
+            leftWins = &Hidden("PanelEndLeftWins");
+            rightWins = &Hidden("PanelEndRightWins");
+            for (TowerManager* t : {m->leftTower.get(), m->rightTower.get()}) {
+                t->panelEndLeftWins.reset(leftWins);
+                t->panelEndRightWins.reset(rightWins);
+                t->txtLeftTower.reset(&Label("LeftTower"));
+                t->txtRightTower.reset(&Label("RightTower"));
             }
-            left = m->T1.get();
-            right = m->T2.get();
+            left = m->leftTower.get();
+            right = m->rightTower.get();
         });
     }
     void TearDown() override {
@@ -89,14 +89,14 @@ protected:
     game::EndlessWaves waves_;
     EndlessManager* m = nullptr;
     TowerManager *left = nullptr, *right = nullptr;
-    engine::GameObject *green = nullptr, *red = nullptr;
+    engine::GameObject *leftWins = nullptr, *rightWins = nullptr;
 };
 
 TEST_F(EndlessTest, SetUpHealsTowersAndFillsTheWallet) {
     EXPECT_TRUE(gm->isBattle);
     EXPECT_EQ(PlayerData::EndlessCoins(), 500);
-    EXPECT_EQ(left->healthy, settings_.towerHealth);
-    EXPECT_EQ(Text(left->txtGreen), std::to_string(settings_.towerHealth));
+    EXPECT_EQ(left->health, settings_.towerHealth);
+    EXPECT_EQ(Text(left->txtLeftTower), std::to_string(settings_.towerHealth));
     EXPECT_EQ(m->numberReward(), 1);
     EXPECT_TRUE(m->hand->activeSelf());  // the first endless match on this device
     EXPECT_EQ(PlayerData::EndlessHandShown(), 1);
@@ -136,9 +136,9 @@ TEST_F(EndlessTest, WalletTickBySliderPosition) {
         float v;
         int coins;
     } cases[] = {{0, 70}, {0.25f, 65}, {0.5f, 60}, {0.75f, 55}, {1, 50}, {0.97f, 50}};
-    for (const Case& c : cases) EXPECT_EQ(game::PanelProgessEndless::TickCoins(c.v, 50, 20), c.coins) << c.v;
-    EXPECT_FLOAT_EQ(game::PanelProgessEndless::SliderValue(58.5f, 117), 0.5f);
-    EXPECT_FLOAT_EQ(game::PanelProgessEndless::SliderValue(0, 117), 1);
+    for (const Case& c : cases) EXPECT_EQ(game::PanelProgressEndless::TickCoins(c.v, 50, 20), c.coins) << c.v;
+    EXPECT_FLOAT_EQ(game::PanelProgressEndless::SliderValue(58.5f, 117), 0.5f);
+    EXPECT_FLOAT_EQ(game::PanelProgressEndless::SliderValue(0, 117), 1);
     // The wallet saturates rather than wrap round.
     EXPECT_EQ(PlayerData::SaturatingAdd(INT_MAX - 10, 70), INT_MAX);
 }
@@ -148,13 +148,13 @@ TEST_F(EndlessTest, UnitPurchaseExactBalanceAndOneShort) {
     ASSERT_TRUE(m->Shop("D_Machine_Balisa"));
     EXPECT_EQ(PlayerData::EndlessCoins(), 0);
     EXPECT_EQ(Text(m->txtCoin), "0");
-    EXPECT_EQ(m->listPeopel.size(), 1u);
+    EXPECT_EQ(m->listPeople.size(), 1u);
     EXPECT_EQ(board->value_Left, 1);
     EXPECT_FALSE(board->panelLimitCoin->activeSelf());
     PlayerData::SetEndlessCoins(499);
     m->Shop("D_Machine_Balisa");
     EXPECT_EQ(PlayerData::EndlessCoins(), 499);
-    EXPECT_EQ(m->listPeopel.size(), 1u);
+    EXPECT_EQ(m->listPeople.size(), 1u);
     EXPECT_TRUE(board->panelLimitCoin->activeSelf());
 }
 
@@ -241,7 +241,7 @@ TEST_F(EndlessTest, ReinforcementTiers) {
         EXPECT_EQ(board->value_Left, units + (c.bought ? 1 : 0)) << c.balance;
         EXPECT_EQ(Text(m->txtCoinArmor), c.label) << c.balance;
     }
-    EXPECT_TRUE(m->listPeopel.empty());  // reinforcements never join the shop's roster
+    EXPECT_TRUE(m->listPeople.empty());  // reinforcements never join the shop's roster
     PlayerData::SetEndlessCoins(14000 + 20000 + 10000 + 7000 + 3500);
     for (int i = 0; i < 5; ++i) m->Reward1();
     EXPECT_EQ(PlayerData::EndlessCoins(), 0);
@@ -253,15 +253,15 @@ TEST_F(EndlessTest, ReinforcementTiers) {
 }
 
 TEST_F(EndlessTest, TowerFallsBelowZeroOnceWithTheWinnersPanel) {
-    const int hp = left->healthy;
+    const int hp = left->health;
     left->TakeDamage(hp);
-    EXPECT_EQ(Text(left->txtGreen), "0");
+    EXPECT_EQ(Text(left->txtLeftTower), "0");
     EXPECT_TRUE(left->gameObject().activeSelf());
-    EXPECT_FALSE(red->activeSelf());
+    EXPECT_FALSE(rightWins->activeSelf());
     const int coins = PlayerData::EndlessCoins();
     left->TakeDamage(5);
-    EXPECT_TRUE(red->activeSelf());
-    EXPECT_FALSE(green->activeSelf());
+    EXPECT_TRUE(rightWins->activeSelf());
+    EXPECT_FALSE(leftWins->activeSelf());
     EXPECT_FALSE(left->gameObject().activeSelf());
     EXPECT_FALSE(gm->isBattle);
     EXPECT_EQ(m->fallen, EndlessManager::Fallen::Left);
@@ -271,21 +271,21 @@ TEST_F(EndlessTest, TowerFallsBelowZeroOnceWithTheWinnersPanel) {
     EXPECT_EQ(effects, 1);
     left->TakeDamage(5);  // a fallen tower is past hurting: no second fall
     EXPECT_EQ(Count("TowerFall"), effects);
-    EXPECT_EQ(right->healthy, hp);  // the other tower is untouched
+    EXPECT_EQ(right->health, hp);  // the other tower is untouched
     // Both towers down in one step: the first fall's panel is the only one.
     right->TakeDamage(hp + 1);
-    EXPECT_FALSE(green->activeSelf());
+    EXPECT_FALSE(leftWins->activeSelf());
     EXPECT_EQ(m->fallen, EndlessManager::Fallen::Left);
 }
 
 TEST_F(EndlessTest, ResetStartsTheWholeMatchAgain) {
-    left->TakeDamage(left->healthy + 1);
+    left->TakeDamage(left->health + 1);
     PlayerData::SetEndlessCoins(20000);
     m->Reward1();
     game::ResetEndlessMatch();
     EXPECT_TRUE(left->gameObject().activeSelf());
-    EXPECT_FALSE(red->activeSelf());
-    EXPECT_EQ(left->healthy, settings_.towerHealth);
+    EXPECT_FALSE(rightWins->activeSelf());
+    EXPECT_EQ(left->health, settings_.towerHealth);
     EXPECT_EQ(m->numberReward(), 1);
     EXPECT_EQ(Text(m->txtCoinArmor), "1500");
     EXPECT_EQ(m->wave, 0);

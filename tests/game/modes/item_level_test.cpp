@@ -29,7 +29,7 @@ protected:
             home = screen->GetComponentInChildren<game::PanelHome>(true);
             world().Frame(1.0f / 60);
         }
-        home->BtnCampains();
+        home->BtnCampaigns();
         world().Frame(1.0f / 60);
     }
     engine::GameObject* Level(int number) {

@@ -25,11 +25,11 @@ TEST(SpawnEntriesTest, AGroupGivesEveryTemplateAtEachPointInTurn) {
         const char* text;
         const char* expanded;
     } cases[] = {
-        {"woon_R at 0", "woon_R@0"},
-        {"Ragdoll_Do_R at 0, 1, 2", "Ragdoll_Do_R@0 Ragdoll_Do_R@1 Ragdoll_Do_R@2"},
+        {"woodenClub_R at 0", "woodenClub_R@0"},
+        {"Ragdoll_R at 0, 1, 2", "Ragdoll_R@0 Ragdoll_R@1 Ragdoll_R@2"},
         {"knife_R + armor_Leather_R at 0, 1", "knife_R@0 armor_Leather_R@0 knife_R@1 armor_Leather_R@1"},
         // a point may repeat (two of the same at one point)
-        {"Android_Do_R at 11, 11", "Android_Do_R@11 Android_Do_R@11"},
+        {"Android_R at 11, 11", "Android_R@11 Android_R@11"},
         {"  Shotgun_R+armor_Roman_R   at 8  ", "Shotgun_R@8 armor_Roman_R@8"},
     };
     for (const auto& c : cases) EXPECT_EQ(Describe(game::ParseSpawnGroup(c.text)), c.expanded) << c.text;
@@ -61,10 +61,10 @@ TEST(SpawnEntriesTest, AMalformedGroupSaysWhatIsWrong) {
 
 TEST(SpawnEntriesTest, AListKeepsItsGroupsInOrderAndRemembersWhereEachEntryCameFrom) {
     const json j = json::parse(R"({"equipment": ["knife_R + armor_Leather_R at 0, 1", "sword_R at 2"],
-                                  "units": ["Ragdoll_Do_R at 0, 1", "Bambo_Do_R at 2"]})");
+                                  "units": ["Ragdoll_R at 0, 1", "Bamboo_R at 2"]})");
     const game::SpawnList list = game::ReadSpawnList(j, "levels.json", "levels[1]");
     EXPECT_EQ(Describe(list.equipment), "knife_R@0 armor_Leather_R@0 knife_R@1 armor_Leather_R@1 sword_R@2");
-    EXPECT_EQ(Describe(list.units), "Ragdoll_Do_R@0 Ragdoll_Do_R@1 Bambo_Do_R@2");
+    EXPECT_EQ(Describe(list.units), "Ragdoll_R@0 Ragdoll_R@1 Bamboo_R@2");
     EXPECT_EQ(list.equipment.back().group, 1);
     EXPECT_EQ(list.units.back().group, 1);
     EXPECT_EQ(list.PointsUsed(), 3);
@@ -104,17 +104,17 @@ std::string CheckError(const char* text, int points, const std::set<std::string>
 }
 
 TEST(SpawnEntriesTest, TheCheckFindsUnknownTemplatesWrongListsAndPointsPastTheEnd) {
-    const char* good = R"({"equipment": ["knife_R + armor_Leather_R at 0, 1"], "units": ["Ragdoll_Do_R at 0, 1"]})";
+    const char* good = R"({"equipment": ["knife_R + armor_Leather_R at 0, 1"], "units": ["Ragdoll_R at 0, 1"]})";
     EXPECT_EQ(CheckError(good, 2), "");
     EXPECT_EQ(CheckError(good, 1),
               "waves.json: waves[2].equipment[0] \"knife_R + armor_Leather_R at 0, 1\": spawn point 1 is past the 1 "
               "points there are");
-    EXPECT_NE(CheckError(good, 2, {"knife_R", "Ragdoll_Do_R"})
+    EXPECT_NE(CheckError(good, 2, {"knife_R", "Ragdoll_R"})
                   .find("equipment[0] \"knife_R + armor_Leather_R at 0, 1\": no template named \"armor_Leather_R\""),
               std::string::npos);
     EXPECT_NE(CheckError(R"({"equipment": ["knife_L at 0"], "units": []})", 2).find("not a right-side template"),
               std::string::npos);
-    EXPECT_NE(CheckError(R"({"equipment": ["Ragdoll_Do_R at 0"], "units": []})", 2)
+    EXPECT_NE(CheckError(R"({"equipment": ["Ragdoll_R at 0"], "units": []})", 2)
                   .find("is a unit, which belongs in the \"units\" list"),
               std::string::npos);
     EXPECT_NE(CheckError(R"({"equipment": [], "units": ["sword_R at 0"]})", 2)
@@ -123,11 +123,11 @@ TEST(SpawnEntriesTest, TheCheckFindsUnknownTemplatesWrongListsAndPointsPastTheEn
 }
 
 TEST(SpawnEntriesTest, TheRightSideKindsSplitUnitsFromEquipment) {
-    EXPECT_EQ(game::RightSideKind("Android_Do_R"), SpawnKind::Fighter);
+    EXPECT_EQ(game::RightSideKind("Android_R"), SpawnKind::Fighter);
     EXPECT_EQ(game::RightSideKind("hwacha_R"), SpawnKind::WarMachine);
     EXPECT_EQ(game::RightSideKind("kingkong_R"), SpawnKind::Pet);
-    EXPECT_EQ(game::RightSideKind("xmenBlast_R"), SpawnKind::HeadBlast);
-    EXPECT_EQ(game::RightSideKind("Android_Xanh_L"), std::nullopt);
+    EXPECT_EQ(game::RightSideKind("laserVisor_R"), SpawnKind::HeadBlast);
+    EXPECT_EQ(game::RightSideKind("Android_L"), std::nullopt);
     int units = 0;
     for (const auto& [name, kind] : game::RightSideKinds()) units += game::IsUnitKind(kind);
     EXPECT_EQ(units, 12);  // 4 fighters, 5 war machines, 3 pets

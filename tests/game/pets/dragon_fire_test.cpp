@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/bodyparts/touch_damage.h"
-#include "game/pets/dragon_dame.h"
+#include "game/pets/pet_attack_damage.h"
 #include "game/pets/pet_fixture.h"
 
 namespace pet_test {
@@ -28,7 +28,7 @@ class DragonFireTest : public PetTest, public testing::WithParamInterface<Receiv
 TEST_P(DragonFireTest, EachReceiverOfTheTouchedObjectTakesTheBurnByItsRule) {
     const Receivers& r = GetParam();
     engine::GameObject& fire = world().CreateObject("fire");
-    auto& burn = *fire.AddComponent<game::DragonDame>();
+    auto& burn = *fire.AddComponent<game::PetAttackDamage>();
     burn.damage = 25;
     burn.force = 700;
     burn.isLeft = true;
@@ -39,7 +39,7 @@ TEST_P(DragonFireTest, EachReceiverOfTheTouchedObjectTakesTheBurnByItsRule) {
     PetZoneTarget* zone = r.zone ? o.AddComponent<PetZoneTarget>() : nullptr;
     PetTarget* pet = r.pet ? o.AddComponent<PetTarget>() : nullptr;
     MachineTarget* machine = r.machine ? o.AddComponent<MachineTarget>() : nullptr;
-    burn.Burn(o);
+    burn.Hit(o);
     const int got[5] = {part ? static_cast<int>(part->plain.size()) : 0, tower ? static_cast<int>(tower->hits.size()) : 0,
                         zone ? static_cast<int>(zone->hits.size()) : 0, pet ? static_cast<int>(pet->hits.size()) : 0,
                         machine ? static_cast<int>(machine->hits.size()) : 0};

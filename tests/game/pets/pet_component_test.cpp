@@ -19,19 +19,19 @@ TEST_P(PetHitPointsTest, ExactlyZeroSurvivesAndOneMoreKills) {
     PetManager& pet = Pet(GetParam().kind, true, 0);
     engine::Ref<engine::GameObject> root(pet.parent.get());
     gm->isBattle = true;
-    pet.TakeDamage(pet.Healthy);
+    pet.TakeDamage(pet.health);
     EXPECT_FALSE(pet.isDie);
-    EXPECT_EQ(pet.Healthy, 0);
+    EXPECT_EQ(pet.health, 0);
     pet.TakeDamage(1);
     EXPECT_TRUE(pet.isDie);
     pet.TakeDamage(5);  // the dead take nothing more
-    EXPECT_EQ(pet.Healthy, -1);
+    EXPECT_EQ(pet.health, -1);
     Run(1.2f);
     EXPECT_FALSE(root) << "removed within a second and a bit of its death";
 
     PetManager& other = Pet(GetParam().kind, true, 0);
-    if (DamePet* box = Box(other)) {
-        box->TakeDamage(box->Healthy);
+    if (PetHitBox* box = Box(other)) {
+        box->TakeDamage(box->health);
         EXPECT_FALSE(other.isDie);
         box->TakeDamage(1);
         EXPECT_TRUE(other.isDie);
@@ -40,27 +40,27 @@ TEST_P(PetHitPointsTest, ExactlyZeroSurvivesAndOneMoreKills) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PetHitPointsTest,
                          testing::Values(HitPoints{"wolf"}, HitPoints{"tiger"}, HitPoints{"saber"}, HitPoints{"dragon"},
-                                         HitPoints{"kingkong"}, HitPoints{"horse"}, HitPoints{"camel"}, HitPoints{"ele"},
+                                         HitPoints{"kingkong"}, HitPoints{"horse"}, HitPoints{"camel"}, HitPoints{"elephant"},
                                          HitPoints{"ducati"}, HitPoints{"car"}, HitPoints{"toiletRagdoll"},
-                                         HitPoints{"toilet_3Ragdoll"}, HitPoints{"thungracAndroid"}),
+                                         HitPoints{"toilet_3Ragdoll"}, HitPoints{"binAndroid"}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 TEST_F(PetTest, AHitBoxIgnoresDamageOutsideTheBattle) {
     PetManager& pet = Pet("horse", true, 0);
-    DamePet& box = *Box(pet);
-    const int before = box.Healthy;
+    PetHitBox& box = *Box(pet);
+    const int before = box.health;
     box.TakeDamage(before + 10);
-    EXPECT_EQ(box.Healthy, before);
+    EXPECT_EQ(box.health, before);
     EXPECT_FALSE(pet.isDie);
 }
 
 TEST_F(PetTest, TheEagleFallsWhenItsHitBoxRunsOut) {
     PetManager& eagle = Pet("eagle", true, 0, 10);
     Run(0.2f);
-    auto* box = eagle.parent->GetComponent<game::DameEagle>();
+    auto* box = eagle.parent->GetComponent<game::EagleHitBox>();
     ASSERT_TRUE(box);
     const float y = eagle.parent->transform().position().y;
-    box->TakeDamage(box->Healthy);  // exactly 0: still flying
+    box->TakeDamage(box->health);  // exactly 0: still flying
     Run(0.3f);
     EXPECT_FALSE(eagle.isDie);
     EXPECT_FLOAT_EQ(eagle.parent->transform().position().y, y);
@@ -76,7 +76,7 @@ TEST_F(PetTest, AnEagleKilledThroughItsComponentStaysInTheAir) {
     PetManager& eagle = Pet("eagle", true, 0, 10);
     Run(0.2f);
     const float y = eagle.parent->transform().position().y;
-    eagle.TakeDamage(eagle.Healthy + 1);
+    eagle.TakeDamage(eagle.health + 1);
     Run(0.5f);
     EXPECT_FLOAT_EQ(eagle.parent->transform().position().y, y);
 }
@@ -166,8 +166,8 @@ namespace pet_test {
 namespace {
 TEST_F(PetTest, ArrowsThatStickIntoAPetRideOnItsBone) {
     PetManager& wolf = Pet("wolf", true, 0);
-    EXPECT_EQ(wolf.ArrowAnchor(), wolf.bone2.get());
-    EXPECT_EQ(wolf.bone2->name(), "Body");
+    EXPECT_EQ(wolf.ArrowAnchor(), wolf.arrowAnchor.get());
+    EXPECT_EQ(wolf.arrowAnchor->name(), "Body");
 }
 }  // namespace
 }  // namespace pet_test
@@ -180,17 +180,17 @@ class BeastReactionTest : public PetTest, public testing::WithParamInterface<Hit
 // The beasts flinch on the component's own hits: one reaction for two quick hits, both cost.
 TEST_P(BeastReactionTest, TwoQuickHitsMakeOneReaction) {
     PetManager& beast = Pet(GetParam().kind, true, 0);
-    const int hp = beast.Healthy;
+    const int hp = beast.health;
     beast.TakeDamage(5);
-    EXPECT_EQ(beast.numAtk, 1);
+    EXPECT_EQ(beast.numAttack, 1);
     EXPECT_EQ(beast.anim->GetCurrent(1)->animation, beast.clipHit);
     Run(0.5f);
     beast.TakeDamage(5);
     Run(0.45f);
-    EXPECT_EQ(beast.numAtk, 1);
+    EXPECT_EQ(beast.numAttack, 1);
     Run(0.1f);
-    EXPECT_EQ(beast.numAtk, 0);
-    EXPECT_EQ(beast.Healthy, hp - 10);
+    EXPECT_EQ(beast.numAttack, 0);
+    EXPECT_EQ(beast.health, hp - 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Beasts, BeastReactionTest,

@@ -8,16 +8,16 @@ namespace {
 class PetFightTest : public PetTest {};
 
 TEST_F(PetFightTest, TwoWolvesWalkAtEachOtherAndOneKillsTheOther) {
-    PetManager& blue = Pet("wolf", true, -14);
-    PetManager& red = Pet("wolf", false, 14);
-    engine::Ref<PetManager> b(&blue), r(&red);
-    red.Healthy = 50;  // so that the fight has a winner
+    PetManager& leftPet = Pet("wolf", true, -14);
+    PetManager& rightPet = Pet("wolf", false, 14);
+    engine::Ref<PetManager> b(&leftPet), r(&rightPet);
+    rightPet.health = 50;  // so that the fight has a winner
     Run(0.3f);
-    const float startBlue = X(blue);
+    const float leftStart = X(leftPet);
     Battle();
     Run(3);
     ASSERT_TRUE(b && r);
-    EXPECT_GT(X(blue), startBlue + 3);
+    EXPECT_GT(X(leftPet), leftStart + 3);
     ASSERT_TRUE(RunUntil([&] { return !b || !r; }, 40));
     // The dead one is taken off its side once; the winner still stands.
     EXPECT_TRUE(b);

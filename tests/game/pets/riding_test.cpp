@@ -20,7 +20,7 @@ class RidingTest : public PetTest {
 protected:
     CharacterController& Rider(PetManager& mount, bool left = true) {
         CharacterController& c = Fighter(left, 0, X(mount) + (left ? -6.0f : 6.0f));
-        EXPECT_TRUE(c.Pick_PetMounst(&mount.gameObject()));
+        EXPECT_TRUE(c.Pick_Mount(&mount.gameObject()));
         return c;
     }
     static float Target(const engine::Ref<engine::Rigidbody2D>& part) { return CharacterController::Target(part); }
@@ -30,7 +30,7 @@ protected:
 struct Pose {
     const char* kind;
     bool left;
-    float upLeg, lowLeg, arms, body3;  // NaN: not set by the pose
+    float upLeg, lowLeg, arms, hip;  // NaN: not set by the pose
 };
 
 class RidingPoseTest : public RidingTest, public testing::WithParamInterface<Pose> {};
@@ -46,12 +46,12 @@ TEST_P(RidingPoseTest, TheRiderTakesItsMountsPoseForItsSide) {
     EXPECT_FLOAT_EQ(Target(c.UpLegRight), p.upLeg);
     if (!std::isnan(p.lowLeg)) { EXPECT_FLOAT_EQ(Target(c.LowerLegLeft), p.lowLeg); }
     if (!std::isnan(p.arms)) { EXPECT_FLOAT_EQ(Target(c.UpHandLeft), p.arms); }
-    if (!std::isnan(p.body3)) { EXPECT_FLOAT_EQ(Target(c.Body3), p.body3); }
+    if (!std::isnan(p.hip)) { EXPECT_FLOAT_EQ(Target(c.Hip), p.hip); }
     const float side = p.left ? 1.0f : -1.0f;
-    EXPECT_FLOAT_EQ(c.Body1->transform().localScale().x, 10 * side);
+    EXPECT_FLOAT_EQ(c.Chest->transform().localScale().x, 10 * side);
     // The rider hangs from the seat and its hips sit on it.
-    EXPECT_EQ(c.transform().parent(), &mount.parent2->transform());
-    EXPECT_LT((c.Body3->transform().position().xy() - mount.parent2->transform().position().xy()).length(), 0.5f);
+    EXPECT_EQ(c.transform().parent(), &mount.frontSeat->transform());
+    EXPECT_LT((c.Hip->transform().position().xy() - mount.frontSeat->transform().position().xy()).length(), 0.5f);
 }
 
 constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Mounts, RidingPoseTest,
                          testing::Values(Pose{"horse", true, 40, kNone, kNone, kNone},
                                          Pose{"horse", false, -40, kNone, kNone, kNone},
                                          Pose{"camel", true, 40, kNone, kNone, kNone},
-                                         Pose{"ele", false, -40, kNone, kNone, kNone},
+                                         Pose{"elephant", false, -40, kNone, kNone, kNone},
                                          Pose{"ducati", true, 40, kNone, 60, -20},
                                          Pose{"ducati", false, -40, kNone, -60, 20},
                                          Pose{"car", true, 130, 40, 60, kNone},
@@ -77,7 +77,7 @@ TEST_F(RidingTest, TheCarSeatsTwoRidersInOrderAndTheFirstLeavesTheSecondSeatFree
     Run(0.2f);
     EXPECT_EQ(car.gameObject().tag(), game::PartTags::For(true).pet);
     EXPECT_EQ(car.gameObject().layer(), mountLayer) << "still open to a second rider";
-    EXPECT_EQ(first.transform().parent(), &car.parent2->transform());
+    EXPECT_EQ(first.transform().parent(), &car.frontSeat->transform());
 
     CharacterController& second = Rider(car);
     EXPECT_EQ(car.index, 2);
@@ -85,13 +85,13 @@ TEST_F(RidingTest, TheCarSeatsTwoRidersInOrderAndTheFirstLeavesTheSecondSeatFree
     EXPECT_EQ(car.gameObject().layer(), RidingLayer(true));
     EXPECT_EQ(second.LayerIgnoreRaycast, RidingLayer(true));
     Run(0.2f);
-    EXPECT_EQ(second.transform().parent(), &car.parent3->transform());
-    EXPECT_EQ(car.parent3->tag(), game::PartTags::For(true).petTaken);
+    EXPECT_EQ(second.transform().parent(), &car.backSeat->transform());
+    EXPECT_EQ(car.backSeat->tag(), game::PartTags::For(true).petTaken);
     EXPECT_TRUE(first.isCar);
     EXPECT_TRUE(second.isCar);
     // A third finds no seat.
     CharacterController& third = Fighter(true, 0, -12);
-    EXPECT_FALSE(third.Pick_PetMounst(&car.gameObject()));
+    EXPECT_FALSE(third.Pick_Mount(&car.gameObject()));
 }
 
 struct Freeze {
@@ -131,11 +131,11 @@ TEST_F(RidingTest, RunningStiffensTheRiderAndStoppingFreesItsArmsAndLegs) {
     PetManager& horse = Pet("horse", true, 0);
     CharacterController& c = Rider(horse);
     Run(1.5f);
-    c.CharacterCuoiThu();
+    c.RiderCharge();
     EXPECT_EQ(c.Head->constraints, RigidbodyConstraints2D::FreezeAll);
     EXPECT_EQ(c.UpLegLeft->constraints, RigidbodyConstraints2D::FreezePosition);
     EXPECT_EQ(c.UpHandLeft->constraints, RigidbodyConstraints2D::FreezeRotation);
-    c.CharacterEndCuoiThu();
+    c.RiderChargeEnd();
     EXPECT_EQ(c.UpHandLeft->constraints, RigidbodyConstraints2D::None);
     EXPECT_EQ(c.LowerHandRight->constraints, RigidbodyConstraints2D::None) << "the fists strike again";
     EXPECT_EQ(c.LowerLegRight->constraints, RigidbodyConstraints2D::None);
@@ -169,10 +169,10 @@ TEST_F(RidingTest, AnAnimalIsOnlyClaimedItsOwnerStandsAndIsFreedWhenItDies) {
 TEST_F(RidingTest, TheMountsDeathThrowsTheRiderOffAndItFightsOnWithItsOwnWalkAndReach) {
     PetManager& horse = Pet("horse", true, 0);
     CharacterController& c = Fighter(true, 0, -6);
-    const float speed = c.speed, reach1 = c.limitX1, reach2 = c.limitX2;
-    ASSERT_TRUE(c.Pick_PetMounst(&horse.gameObject()));
-    EXPECT_FLOAT_EQ(c.limitX1, reach1 + 3);
-    EXPECT_FLOAT_EQ(c.limitX2, reach2 + 4);
+    const float speed = c.speed, reach1 = c.meleeReach, reach2 = c.weaponReach;
+    ASSERT_TRUE(c.Pick_Mount(&horse.gameObject()));
+    EXPECT_FLOAT_EQ(c.meleeReach, reach1 + 3);
+    EXPECT_FLOAT_EQ(c.weaponReach, reach2 + 4);
     Fighter(false, 0, 30);
     Run(1.5f);
     Battle();
@@ -180,20 +180,20 @@ TEST_F(RidingTest, TheMountsDeathThrowsTheRiderOffAndItFightsOnWithItsOwnWalkAnd
     horse.DestroyMachine();
     EXPECT_FALSE(c.isPetMounts);
     EXPECT_EQ(c.transform().parent(), nullptr);
-    EXPECT_FALSE(c.Body3->isKinematic());
+    EXPECT_FALSE(c.Hip->isKinematic());
     EXPECT_EQ(c.UpHandLeft->constraints, RigidbodyConstraints2D::None);
     EXPECT_FLOAT_EQ(c.speed, speed);
-    EXPECT_FLOAT_EQ(c.limitX1, reach1);
-    EXPECT_FLOAT_EQ(c.limitX2, reach2);
+    EXPECT_FLOAT_EQ(c.meleeReach, reach1);
+    EXPECT_FLOAT_EQ(c.weaponReach, reach2);
     EXPECT_TRUE(c.IsInvoking()) << "back in its side's battle";
     // It walks to the enemy it saw from the saddle.
-    const float from = c.Body3->position().x;
+    const float from = c.Hip->position().x;
     Run(3);
-    EXPECT_GT(c.Body3->position().x, from + 2);
+    EXPECT_GT(c.Hip->position().x, from + 2);
     // A second mount adds the reach once more, not twice over.
     PetManager& camel = Pet("camel", true, 20);
-    ASSERT_TRUE(c.Pick_PetMounst(&camel.gameObject()));
-    EXPECT_FLOAT_EQ(c.limitX1, reach1 + 3);
+    ASSERT_TRUE(c.Pick_Mount(&camel.gameObject()));
+    EXPECT_FLOAT_EQ(c.meleeReach, reach1 + 3);
 }
 
 TEST_F(RidingTest, ACarThatDiesThrowsOffBothRiders) {
@@ -239,23 +239,23 @@ class HitReactionTest : public RidingTest, public testing::WithParamInterface<Re
 // Two hits half a second apart: one reaction, ended a second after the first hit; both cost.
 TEST_P(HitReactionTest, TwoQuickHitsMakeOneReaction) {
     PetManager& mount = Pet(GetParam().kind, true, 0);
-    DamePet& box = *Box(mount);
-    const int hp = box.Healthy;
+    PetHitBox& box = *Box(mount);
+    const int hp = box.health;
     gm->isBattle = true;
     box.TakeDamage(10);
-    EXPECT_EQ(box.numAtk, 1);
+    EXPECT_EQ(box.numAttack, 1);
     ASSERT_TRUE(mount.anim->GetCurrent(1));
     EXPECT_EQ(mount.anim->GetCurrent(1)->animation, box.clipHit);
     Run(0.5f);
     box.TakeDamage(10);
     Run(0.45f);
-    EXPECT_EQ(box.numAtk, 1);
+    EXPECT_EQ(box.numAttack, 1);
     Run(0.1f);
-    EXPECT_EQ(box.numAtk, 0);
-    EXPECT_EQ(box.Healthy, hp - 20);
+    EXPECT_EQ(box.numAttack, 0);
+    EXPECT_EQ(box.health, hp - 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mounts, HitReactionTest, testing::Values(Reaction{"horse"}, Reaction{"camel"}, Reaction{"ele"}),
+INSTANTIATE_TEST_SUITE_P(Mounts, HitReactionTest, testing::Values(Reaction{"horse"}, Reaction{"camel"}, Reaction{"elephant"}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 TEST_F(RidingTest, ADeadMountsPendingReactionNeitherMovesItNorPosesItsReleasedRider) {
@@ -264,11 +264,11 @@ TEST_F(RidingTest, ADeadMountsPendingReactionNeitherMovesItNorPosesItsReleasedRi
     Fighter(false, 0, 30);
     Run(1.5f);
     gm->isBattle = true;
-    DamePet& box = *Box(horse);
+    PetHitBox& box = *Box(horse);
     box.TakeDamage(1);
-    box.TakeDamage(box.Healthy + 1);
+    box.TakeDamage(box.health + 1);
     ASSERT_TRUE(horse.isDie);
-    c.CharacterEndCuoiThu();
+    c.RiderChargeEnd();
     const float x = X(horse);
     engine::Ref<PetManager> kept(&horse);
     Run(0.9f);
@@ -281,7 +281,7 @@ TEST_F(RidingTest, ADeadMountsPendingReactionNeitherMovesItNorPosesItsReleasedRi
 
 TEST_F(RidingTest, TheMotorbikesLungeBacksOffForASecondThenDrivesOnAtThree) {
     PetManager& bike = Pet("ducati", true, 0);
-    DamePet& box = *Box(bike);
+    PetHitBox& box = *Box(bike);
     box.Attack();
     EXPECT_TRUE(bike.isAttackDucati);
     EXPECT_FLOAT_EQ(bike.speedMove, -2);

@@ -1,7 +1,7 @@
 // App-open adverts on resume.
 #include <gtest/gtest.h>
 
-#include "game/services/ads/max_aoa.h"
+#include "game/services/ads/app_open_ads.h"
 #include "services_fixture.h"
 
 namespace {
@@ -9,9 +9,9 @@ namespace {
 using es::AdFormat;
 
 struct AppOpenFixture : ServicesFixture {
-    game::MaxAOA* aoa = nullptr;
+    game::AppOpenAds* aoa = nullptr;
     void SetUp() override {
-        aoa = world.CreateObject("MaxAOA").AddComponent<game::MaxAOA>();
+        aoa = world.CreateObject("AppOpenAds").AddComponent<game::AppOpenAds>();
         Run(1.0f);
     }
     int Shows() const { return Stats(AdFormat::AppOpen).shows; }
@@ -53,7 +53,7 @@ TEST_F(AppOpenFixture, ResumeRules) {
             Run(1.0f);
         }
         root->isShowAds = c.adsOn;
-        root->isShowAoA = c.allowed;
+        root->isAppOpenAdAllowed = c.allowed;
         const int shows = Shows(), requests = Requests();
         Resume();
         EXPECT_EQ(Shows() - shows, c.shows) << c.name;

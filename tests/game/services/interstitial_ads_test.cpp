@@ -42,32 +42,32 @@ TEST_F(InterstitialFixture, ShownOnlyWithAdvertsOnLoadedAndCapOpen) {
         mediation.Script(AdFormat::Interstitial).fills = c.loaded;
         ads->LoadInter();
         Run(2.0f);
-        ASSERT_EQ(ads->countLoadIntertitical > 0, !c.loaded) << c.name;
-        ads->countLoadIntertitical = 0;
+        ASSERT_EQ(ads->countLoadInterstitial > 0, !c.loaded) << c.name;
+        ads->countLoadInterstitial = 0;
         root->isShowAds = c.adsOn;
         root->isCapInter = c.capOpen;
-        root->isShowAoA = true;
+        root->isAppOpenAdAllowed = true;
         const int shows = Shows(), requests = Requests();
-        ads->showIntertital();
+        ads->showInterstitial();
         EXPECT_EQ(Shows() - shows, c.shows) << c.name;
         EXPECT_EQ(Requests() - requests, c.newRequests) << c.name;
-        EXPECT_EQ(root->isShowAoA, c.shows == 0) << c.name << ": app-open adverts paused while it is up";
+        EXPECT_EQ(root->isAppOpenAdAllowed, c.shows == 0) << c.name << ": app-open adverts paused while it is up";
         root->isShowAds = true;
     }
 }
 
 TEST_F(InterstitialFixture, ClosingClosesTheCapFor88SecondsAllowsAppOpenAndLogsTheEvent) {
     ASSERT_TRUE(root->isCapInter) << "the match board opens the cap when it starts";
-    ads->showIntertital();
-    EXPECT_FALSE(root->isShowAoA);
+    ads->showInterstitial();
+    EXPECT_FALSE(root->isAppOpenAdAllowed);
     mediation.FinishShowing(true);
     Run(0.1f);
     EXPECT_FALSE(root->isCapInter);
-    EXPECT_TRUE(root->isShowAoA);
+    EXPECT_TRUE(root->isAppOpenAdAllowed);
     EXPECT_EQ(EventNames().back(), game::HandleFireBase::INTERSTITIAL_ADS);
 
     const int requests = Requests();
-    ads->showIntertital();
+    ads->showInterstitial();
     EXPECT_EQ(Shows(), 1) << "nothing is shown while the cap is closed";
     Run(86.0f);
     EXPECT_FALSE(root->isCapInter);
@@ -75,7 +75,7 @@ TEST_F(InterstitialFixture, ClosingClosesTheCapFor88SecondsAllowsAppOpenAndLogsT
     EXPECT_TRUE(root->isCapInter);
     EXPECT_EQ(Requests(), requests + 2) << "the cap asked for the next interstitial as it opened";
     Run(1.0f);
-    ads->showIntertital();
+    ads->showInterstitial();
     EXPECT_EQ(Shows(), 2);
 }
 
@@ -83,24 +83,24 @@ TEST_F(InterstitialFixture, ClosingWithoutMatchBoardOrAnalyticsStillAllowsAppOpe
     engine::Destroy(&board->gameObject());
     engine::Destroy(&game::HandleFireBase::Instance->gameObject());
     Run(0.1f);
-    ads->showIntertital();
+    ads->showInterstitial();
     mediation.FinishShowing(true);
     Run(0.1f);
-    EXPECT_TRUE(root->isShowAoA);
+    EXPECT_TRUE(root->isAppOpenAdAllowed);
     for (const std::string& name : EventNames()) EXPECT_NE(name, game::HandleFireBase::INTERSTITIAL_ADS);
 }
 
 TEST_F(InterstitialFixture, DisplayFailureAllowsAppOpenAgain) {
     mediation.Script(AdFormat::Interstitial).displayFails = true;
-    ads->showIntertital();
-    EXPECT_FALSE(root->isShowAoA);
+    ads->showInterstitial();
+    EXPECT_FALSE(root->isAppOpenAdAllowed);
     Run(0.1f);
-    EXPECT_TRUE(root->isShowAoA);
+    EXPECT_TRUE(root->isAppOpenAdAllowed);
 }
 
 TEST_F(InterstitialFixture, OneFailureIsRetriedAtOnceThenRequestsWait) {
     mediation.FinishShowing(true);
-    ads->showIntertital();  // uses up the loaded one
+    ads->showInterstitial();  // uses up the loaded one
     mediation.FinishShowing(true);
     Run(0.2f);
     mediation.Script(AdFormat::Interstitial).fills = false;
@@ -108,15 +108,15 @@ TEST_F(InterstitialFixture, OneFailureIsRetriedAtOnceThenRequestsWait) {
     ads->LoadInter();
     Run(5.0f);
     EXPECT_EQ(Requests() - before, 2) << "the request and exactly one retry";
-    EXPECT_EQ(ads->countLoadIntertitical, 2);
+    EXPECT_EQ(ads->countLoadInterstitial, 2);
     mediation.Script(AdFormat::Interstitial).fills = true;
     ads->LoadInter();
     Run(1.0f);
-    EXPECT_EQ(ads->countLoadIntertitical, 0) << "a success resets the count";
+    EXPECT_EQ(ads->countLoadInterstitial, 0) << "a success resets the count";
 }
 
 TEST_F(InterstitialFixture, ResumeAdvertShowsTheUnitItCheckedAndClearsItsOverlay) {
-    ads->showIntertitialFocus();
+    ads->showInterstitialFocus();
     EXPECT_TRUE(resume->activeSelf());
     Run(0.6f);
     ASSERT_EQ(mediation.ShowingFormat(), AdFormat::Interstitial);
@@ -129,7 +129,7 @@ TEST_F(InterstitialFixture, ResumeAdvertShowsTheUnitItCheckedAndClearsItsOverlay
 
 TEST_F(InterstitialFixture, ResumeAdvertOverlayGoesOnDisplayFailure) {
     mediation.Script(AdFormat::Interstitial).displayFails = true;
-    ads->showIntertitialFocus();
+    ads->showInterstitialFocus();
     ASSERT_TRUE(resume->activeSelf()) << "the overlay covers the screen while the advert is asked for";
     Run(1.0f);
     EXPECT_EQ(Stats(AdFormat::Interstitial).displayFailures, 1) << "the advert was tried and failed";
@@ -140,7 +140,7 @@ TEST_F(InterstitialFixture, ResumeAdvertOfflineOnlyHidesTheOverlay) {
     resume->SetActive(true);
     SetOnline(false);
     const int requests = Requests();
-    ads->showIntertitialFocus();
+    ads->showInterstitialFocus();
     Run(1.0f);
     EXPECT_FALSE(resume->activeSelf());
     EXPECT_EQ(Requests(), requests);
@@ -148,11 +148,11 @@ TEST_F(InterstitialFixture, ResumeAdvertOfflineOnlyHidesTheOverlay) {
 }
 
 TEST_F(InterstitialFixture, ResumeAdvertWithNothingLoadedRequestsOne) {
-    ads->showIntertital();
+    ads->showInterstitial();
     mediation.FinishShowing(true);
     Run(0.1f);
     const int requests = Requests();
-    ads->showIntertitialFocus();
+    ads->showInterstitialFocus();
     EXPECT_FALSE(resume->activeSelf());
     EXPECT_EQ(Requests(), requests + 1);
 }
@@ -182,11 +182,11 @@ TEST_F(AdsFixture, BannerIsCreatedBlackAndHiddenOnlyWhenFocusReturnsOffline) {
 TEST_F(AdsFixture, ASecondManagerRemovesItselfAndTheFirstKeepsItsState) {
     StartAds();
     game::AdsManager* first = ads;
-    first->countLoadIntertitical = 7;
+    first->countLoadInterstitial = 7;
     StartAds(false);
     Run(0.1f);
     EXPECT_EQ(game::AdsManager::Instance.get(), first);
-    EXPECT_EQ(first->countLoadIntertitical, 7);
+    EXPECT_EQ(first->countLoadInterstitial, 7);
     EXPECT_EQ(world.FindObjectsOfType<game::AdsManager>().size(), 1u);
 }
 

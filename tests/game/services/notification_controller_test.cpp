@@ -77,7 +77,7 @@ TEST_F(ControllerFixture, BadTableTouchesNothing) {
     Start(&table);
     const auto before = PendingIds();
     game::NotificationData bad = table;
-    bad.list_NotificationDays[3].list_Times[0].list_StrInfor.clear();
+    bad.list_NotificationDays[3].list_Times[0].list_StrInfo.clear();
     now = {2025, 6, 5, 8, 0, 0};
     Start(&bad);
     EXPECT_EQ(PendingIds(), before);
@@ -87,7 +87,7 @@ TEST_F(ControllerFixture, BadTableTouchesNothing) {
 }
 
 TEST_F(ControllerFixture, TestFlagSendsOneTestNotificationThatSurvivesThePlan) {
-    root->isTestNotifile = true;
+    root->isTestNotification = true;
     Start(&table);
     Run(0.1f);
     auto pending = es::NotificationScheduler(dir.File("notifications.json")).Pending();

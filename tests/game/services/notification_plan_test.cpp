@@ -169,7 +169,7 @@ TEST(NotificationData, FaultsNameTheFieldAtFault) {
         {"list_NotificationDays: needs", [](NotificationData& d) { d.list_NotificationDays.clear(); }},
         {"[1].list_Times: needs", [](NotificationData& d) { d.list_NotificationDays[1].list_Times.clear(); }},
         {"[0].list_Times[1].list_Title", [](NotificationData& d) { d.list_NotificationDays[0].list_Times[1].list_Title.pop_back(); }},
-        {"[2].list_Times[0].list_StrInfor", [](NotificationData& d) { d.list_NotificationDays[2].list_Times[0].list_StrInfor.clear(); }},
+        {"[2].list_Times[0].list_StrInfo", [](NotificationData& d) { d.list_NotificationDays[2].list_Times[0].list_StrInfo.clear(); }},
         {"[3].list_Times[1].timePush", [](NotificationData& d) { d.list_NotificationDays[3].list_Times[1].timePush = 24; }},
         {"[0].list_Times[0].timePush", [](NotificationData& d) { d.list_NotificationDays[0].list_Times[0].timePush = 0; }},
         {"[2].id: overlaps", [](NotificationData& d) { d.list_NotificationDays[2].id = 101; }},

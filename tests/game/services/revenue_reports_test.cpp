@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "ads_fixture.h"
-#include "game/services/ads/max_aoa.h"
+#include "game/services/ads/app_open_ads.h"
 #include "game/services/ads/revenue_reports.h"
 
 namespace {
@@ -16,13 +16,13 @@ struct RevenueFixture : AdsFixture {
         mediation.Script(AdFormat::Interstitial).revenue = 0.5;
         mediation.Script(AdFormat::Rewarded).revenue = 0.25;
         mediation.Script(AdFormat::AppOpen).revenue = 0.0;
-        world.CreateObject("MaxAOA").AddComponent<game::MaxAOA>();
+        world.CreateObject("AppOpenAds").AddComponent<game::AppOpenAds>();
         StartAds();
     }
     void ShowAndClose(AdFormat f) {
-        if (f == AdFormat::AppOpen) game::MaxAOA::Instance->ShowAdIfReady();
+        if (f == AdFormat::AppOpen) game::AppOpenAds::Instance->ShowAdIfReady();
         else if (f == AdFormat::Rewarded) ads->ShowVideoReward([](bool) {});
-        else ads->showIntertital();
+        else ads->showInterstitial();
         Run(0.1f);
         mediation.FinishShowing(true);
         Run(0.1f);
@@ -84,7 +84,7 @@ TEST_F(RevenueFixture, FailingAnalyticsIsDroppedAndTheGameGoesOn) {
     analytics.failNextEvents = 1;
     EXPECT_NO_THROW(ShowAndClose(AdFormat::Interstitial));
     EXPECT_EQ(Reports("ad_revenue").size(), 1u);
-    EXPECT_TRUE(root->isShowAoA);
+    EXPECT_TRUE(root->isAppOpenAdAllowed);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_P(RewardOutcomes, CallbackHearsAtMostOneAnswer) {
     script.watchToEnd = c.watchToEnd;
     script.displayFails = c.displayFails;
     StartAds();
-    ASSERT_EQ(ads->isAvableVideo(), c.adsOn && c.readyAtCall);
+    ASSERT_EQ(ads->isAvailableVideo(), c.adsOn && c.readyAtCall);
     const int requestsBefore = Stats(es::AdFormat::Rewarded).loadRequests;
 
     std::vector<bool> answers;
@@ -44,7 +44,7 @@ TEST_P(RewardOutcomes, CallbackHearsAtMostOneAnswer) {
     Run(10.0f);
     EXPECT_EQ(answers, c.answers);
     EXPECT_FALSE(loading->activeSelf()) << "the waiting overlay never stays up";
-    EXPECT_TRUE(root->isShowAoA) << "app-open adverts are allowed again once the request is over";
+    EXPECT_TRUE(root->isAppOpenAdAllowed) << "app-open adverts are allowed again once the request is over";
     if (!c.adsOn) {
         EXPECT_EQ(Stats(es::AdFormat::Rewarded).loadRequests, 0) << "adverts off: nothing is loaded";
     }
@@ -79,10 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdsFixture, OfflineRequestLeavesAppOpenFlagAlone) {
     StartAds();
-    root->isShowAoA = false;
+    root->isAppOpenAdAllowed = false;
     SetOnline(false);
     ads->ShowVideoReward([](bool) {});
-    EXPECT_FALSE(root->isShowAoA);
+    EXPECT_FALSE(root->isAppOpenAdAllowed);
     EXPECT_FALSE(ads->onComplete);
 }
 

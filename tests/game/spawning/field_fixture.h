@@ -38,9 +38,9 @@ protected:
                                      "field_test.json", world().layers());
         spawnTable_ = std::make_unique<game::SpawnTable>(game::SpawnTable::Load(DataDir() + "/spawning/spawn_table.json"));
         game::SpawnTable::SetCurrent(spawnTable_.get());
-        equids_ = std::make_unique<game::DataEquids>();
-        for (const std::string& f : equids_->data.fields())
-            equids_->data.refs_[f] = engine::TemplateRef{"TestThing", world().templates().Find("TestThing")};
+        itemTemplates_ = std::make_unique<game::DataItemTemplates>();
+        for (const std::string& f : itemTemplates_->data.fields())
+            itemTemplates_->data.refs_[f] = engine::TemplateRef{"TestThing", world().templates().Find("TestThing")};
     }
     void TearDown() override {
         engine::Input::Reset();
@@ -70,7 +70,7 @@ protected:
         box->size = {20, 20};
         auto* area = o.AddComponent<game::TouchLR>();
         area->isLeft = isLeft;
-        area->dataEquids = equids_.get();
+        area->dataItemTemplates = itemTemplates_.get();
         area->effect_Spawn = engine::TemplateRef{"TestEffect", world().templates().Find("TestEffect")};
         return area;
     }
@@ -108,7 +108,7 @@ protected:
     game::TouchLR* left = nullptr;
     game::TouchLR* right = nullptr;
     std::unique_ptr<game::SpawnTable> spawnTable_;
-    std::unique_ptr<game::DataEquids> equids_;
+    std::unique_ptr<game::DataItemTemplates> itemTemplates_;
 };
 
 }  // namespace testing_support

@@ -18,12 +18,12 @@ protected:
     void SetUp() override {
         MatchTest::SetUp();
         world().templates().LoadText(R"({"templates": {
-            "Lvl0": {"name": "Lvl0"}, "Lvl1": {"name": "Lvl1"}, "Lvl2": {"name": "Lvl2"},
+            "Level0": {"name": "Level0"}, "Level1": {"name": "Level1"}, "Level2": {"name": "Level2"},
             "M1": {"name": "M1"}, "M2": {"name": "M2"}, "M3": {"name": "M3"}, "M4": {"name": "M4"},
             "M5": {"name": "M5"}, "M6": {"name": "M6"}, "M7": {"name": "M7"}}})",
                                      "builder_test.json", world().layers());
-        levels_.entitys.clear();
-        for (int i = 0; i < 3; ++i) levels_.entitys.push_back(Ref("Lvl" + std::to_string(i)));
+        levels_.entities.clear();
+        for (int i = 0; i < 3; ++i) levels_.entities.push_back(Ref("Level" + std::to_string(i)));
         for (size_t i = 0; i < maps_.data.fields().size(); ++i)
             maps_.data.refs_[maps_.data.fields()[i]] = Ref("M" + std::to_string(i + 1));
     }
@@ -55,7 +55,7 @@ TEST_F(SpawnManagerTest, TheCampaignBuildsTheStoredLevelUnderTheBuilder) {
     SpawnManager* b = Open("campaign");
     ASSERT_EQ(b->listLevelObjectLevel.size(), 1u);
     engine::GameObject* level = b->listLevelObjectLevel[0].get();
-    EXPECT_EQ(level->name(), "Lvl1");
+    EXPECT_EQ(level->name(), "Level1");
     EXPECT_EQ(level->parent(), &b->gameObject());
     EXPECT_EQ(level->transform().position(), (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(Count("M1"), 0);
@@ -97,7 +97,7 @@ TEST_F(SpawnManagerTest, OtherModesBuildTheSelectedMapUntracked) {
             ASSERT_NE(world().Find(c.map), nullptr);
             EXPECT_EQ(world().Find(c.map)->parent(), nullptr);
         }
-        EXPECT_EQ(Count("Lvl0"), 0);
+        EXPECT_EQ(Count("Level0"), 0);
     }
 }
 
@@ -105,12 +105,12 @@ TEST_F(SpawnManagerTest, ResetBuildsTheLevelAgainHalfASecondLater) {
     SpawnManager* b = Open("campaign");
     b->ResetLevel();
     world().Frame(0.01f);
-    EXPECT_EQ(Count("Lvl0"), 0);
+    EXPECT_EQ(Count("Level0"), 0);
     EXPECT_TRUE(b->listLevelObjectLevel.empty());
     world().Advance(0.47f, 0.01f);
-    EXPECT_EQ(Count("Lvl0"), 0);
+    EXPECT_EQ(Count("Level0"), 0);
     world().Advance(0.03f, 0.01f);
-    EXPECT_EQ(Count("Lvl0"), 1);
+    EXPECT_EQ(Count("Level0"), 1);
     EXPECT_EQ(b->listLevelObjectLevel.size(), 1u);
 }
 
@@ -120,14 +120,14 @@ TEST_F(SpawnManagerTest, ANewRebuildReplacesOneStillPending) {
     world().Advance(0.2f, 0.01f);
     b->ResetLevel();
     world().Advance(1.0f, 0.01f);
-    EXPECT_EQ(Count("Lvl0"), 1) << "two resets in a row bring back one level";
+    EXPECT_EQ(Count("Level0"), 1) << "two resets in a row bring back one level";
 
     b->ResetLevel();
     PlayerData::SetCurrentLevel(2);
     b->NextLevel();
     world().Advance(1.0f, 0.01f);
-    EXPECT_EQ(Count("Lvl0"), 0);
-    EXPECT_EQ(Count("Lvl2"), 1);
+    EXPECT_EQ(Count("Level0"), 0);
+    EXPECT_EQ(Count("Level2"), 1);
     EXPECT_EQ(b->listLevelObjectLevel.size(), 1u);
 }
 
@@ -138,10 +138,10 @@ TEST_F(SpawnManagerTest, NextLevelRestartsTheCoinVideosAndBuildsTheStoredLevel) 
     b->NextLevel();
     EXPECT_EQ(board->numWatched, 0);
     world().Advance(0.18f, 0.01f);
-    EXPECT_EQ(Count("Lvl1"), 0);
+    EXPECT_EQ(Count("Level1"), 0);
     world().Advance(0.03f, 0.01f);
-    EXPECT_EQ(Count("Lvl1"), 1);
-    EXPECT_EQ(Count("Lvl0"), 0);
+    EXPECT_EQ(Count("Level1"), 1);
+    EXPECT_EQ(Count("Level0"), 0);
 }
 
 TEST_F(SpawnManagerTest, ResetMapBuildsTheMapAfresh) {

@@ -1,4 +1,4 @@
-// The spawn table as data: one row per selection flag, every template field of the Equids table
+// The spawn table as data: one row per selection flag, every template field of the ItemTemplates table
 // used once on its own side, the groups' registration and search, and bad files named.
 #include <gtest/gtest.h>
 
@@ -70,23 +70,23 @@ TEST_F(SpawnTableTest, RowsCarryTheirTemplatesSearchAndRule) {
         TutorialRole tutorial;
     };
     const Case cases[] = {
-        {Item::isRagdoll_Xam, "Ragdoll_Xanh_L", "Ragdoll_Do_R", true, ItemSearch::None, SpawnRule::BasicFighter,
+        {Item::isRagdollFighter, "Ragdoll_L", "Ragdoll_R", true, ItemSearch::None, SpawnRule::BasicFighter,
          TutorialRole::Ragdoll},
-        {Item::isBone_Xam, "Bone_Xanh_L", "Bone_Do_R", true, ItemSearch::None, SpawnRule::BasicFighter, TutorialRole::None},
+        {Item::isBoneFighter, "Bone_L", "Bone_R", true, ItemSearch::None, SpawnRule::BasicFighter, TutorialRole::None},
         {Item::isHorse, "horse_L", "horse_R", true, ItemSearch::Pet, SpawnRule::Plain, TutorialRole::None},
         {Item::isJetPack, "armor_JetPack_L", "armor_JetPack_R", false, ItemSearch::Armor, SpawnRule::Plain,
          TutorialRole::None},
         {Item::isSword, "sword_L", "sword_R", false, ItemSearch::Stab, SpawnRule::Plain, TutorialRole::Sword},
         {Item::isPistol, "Pistol_L", "Pistol_R", false, ItemSearch::Gun, SpawnRule::Plain, TutorialRole::Pistol},
-        {Item::isBallista, "mcBallisa_L", "mcBallisa_R", true, ItemSearch::None, SpawnRule::Plain, TutorialRole::None},
-        {Item::isStormbreaker, "stormbreaker_L", "stormbreake_R", false, ItemSearch::Stab, SpawnRule::Plain,
+        {Item::isBallista, "mcBallista_L", "mcBallista_R", true, ItemSearch::None, SpawnRule::Plain, TutorialRole::None},
+        {Item::isStormbreaker, "stormbreaker_L", "stormbreaker_R", false, ItemSearch::Stab, SpawnRule::Plain,
          TutorialRole::None},
-        {Item::isArmor_Dracula, "armor_Dracula_L", "armor_Dracual_R", false, ItemSearch::Armor, SpawnRule::Plain,
+        {Item::isArmor_Dracula, "armor_Dracula_L", "armor_Dracula_R", false, ItemSearch::Armor, SpawnRule::Plain,
          TutorialRole::None},
-        {Item::isPetroGas, "pertro_L", "pertro_R", false, ItemSearch::None, SpawnRule::Plain, TutorialRole::None},
-        {Item::isBlast, "xmenBlast_L", "xmenBlast_R", false, ItemSearch::Xmen, SpawnRule::Plain, TutorialRole::None},
+        {Item::isPetrolGas, "petrol_L", "petrol_R", false, ItemSearch::None, SpawnRule::Plain, TutorialRole::None},
+        {Item::isBlast, "laserVisor_L", "laserVisor_R", false, ItemSearch::HeadItem, SpawnRule::Plain, TutorialRole::None},
         {Item::isBomb, "bomb_L", "bomb_R", false, ItemSearch::Bomb, SpawnRule::Plain, TutorialRole::None},
-        {Item::isShield_Tactical, "shield_Tactical_L", "shield_Tactical_R", false, ItemSearch::Shile,
+        {Item::isShield_Tactical, "shield_Tactical_L", "shield_Tactical_R", false, ItemSearch::Shield,
          SpawnRule::Plain, TutorialRole::None},
     };
     for (const Case& c : cases) {
@@ -108,20 +108,20 @@ TEST_F(SpawnTableTest, ABadTableNamesFileRowAndField) {
         const char* message;
     };
     const Case cases[] = {
-        {"two rows of one flag", [](json& d) { d["rows"][1]["flag"] = "isRagdoll_Xam"; },
-         "rows[1] (isRagdoll_Xam).flag: appears in two rows"},
+        {"two rows of one flag", [](json& d) { d["rows"][1]["flag"] = "isRagdollFighter"; },
+         "rows[1] (isRagdollFighter).flag: appears in two rows"},
         {"a row missing", [](json& d) { d["rows"].erase(d["rows"].size() - 1); }, "rows: no row for isCar"},
-        {"a misspelt field", [](json& d) { d["rows"][3]["left"] = "Bones_Xanh_L"; },
-         "rows[3] (isBone_Xam).left: the Equids table has no field \"Bones_Xanh_L\""},
-        {"a field of the other side", [](json& d) { d["rows"][3]["right"] = "Bone_Xanh_L"; },
-         "rows[3] (isBone_Xam).right: \"Bone_Xanh_L\" is a field of the other side"},
-        {"a field used twice", [](json& d) { d["rows"][2]["left"] = "Bone_Xanh_L"; },
-         "rows[3] (isBone_Xam).left: \"Bone_Xanh_L\" is used by two rows"},
+        {"a misspelt field", [](json& d) { d["rows"][3]["left"] = "Bones_L"; },
+         "rows[3] (isBoneFighter).left: the ItemTemplates table has no field \"Bones_L\""},
+        {"a field of the other side", [](json& d) { d["rows"][3]["right"] = "Bone_L"; },
+         "rows[3] (isBoneFighter).right: \"Bone_L\" is a field of the other side"},
+        {"a field used twice", [](json& d) { d["rows"][2]["left"] = "Bone_L"; },
+         "rows[3] (isBoneFighter).left: \"Bone_L\" is used by two rows"},
         {"an unknown group", [](json& d) { d["rows"][0]["group"] = "Z"; },
-         "rows[0] (isRagdoll_Xam).group: no group \"Z\""},
+         "rows[0] (isRagdollFighter).group: no group \"Z\""},
         {"an unknown search", [](json& d) { d["groups"]["D"]["search"] = "Sword"; }, "groups.D.search: expected none"},
         {"an unknown tutorial item", [](json& d) { d["rows"][0]["tutorial"] = "bow"; },
-         "rows[0] (isRagdoll_Xam).tutorial: expected ragdoll, sword or pistol"},
+         "rows[0] (isRagdollFighter).tutorial: expected ragdoll, sword or pistol"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,14 +135,14 @@ class StandInTest : public testing_support::MatchTest {};
 
 TEST_F(StandInTest, StandInTemplatesAreReportedPerFlagAndSide) {
     const SpawnTable t = SpawnTable::Load(TablePath());
-    game::Equids equids;
+    game::ItemTemplates item_templates;
     const engine::Template* standIn = world().templates().Find("PlaceholderItem");
     ASSERT_NE(standIn, nullptr);
     world().templates().LoadText(R"({"templates": {"RealSword": {"name": "RealSword"}}})", "swords.json",
                                  world().layers());
-    for (const std::string& f : equids.fields()) equids.refs_[f] = engine::TemplateRef{f, standIn};
-    equids.refs_["sword_L"] = engine::TemplateRef{"RealSword", world().templates().Find("RealSword")};
-    const auto notes = t.StandIns(equids);
+    for (const std::string& f : item_templates.fields()) item_templates.refs_[f] = engine::TemplateRef{f, standIn};
+    item_templates.refs_["sword_L"] = engine::TemplateRef{"RealSword", world().templates().Find("RealSword")};
+    const auto notes = t.StandIns(item_templates);
     EXPECT_EQ(notes.size(), 235u);
     EXPECT_NE(std::find(notes.begin(), notes.end(), "isSword spawns the stand-in PlaceholderItem for sword_R"),
               notes.end());

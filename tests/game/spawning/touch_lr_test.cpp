@@ -27,7 +27,7 @@ TEST_F(TouchLRTest, ATapIsAPressOfAtMostItsDuration) {
         NewWorld();
         SetUp();
         OpenField();
-        Select(Item::isRagdoll_Xam);
+        Select(Item::isRagdollFighter);
         Tap(LeftPoint(), c.seconds);
         EXPECT_EQ(Spawned(), c.spawned);
         EXPECT_EQ(board->value_Left, c.spawned);
@@ -69,7 +69,7 @@ TEST_F(TouchLRTest, APressAtANonFinitePointSpawnsNothing) {
         NewWorld();
         SetUp();
         OpenField();
-        Select(Item::isRagdoll_Xam);
+        Select(Item::isRagdollFighter);
         camera->transform().SetPosition(c.camera);
         testing_support::LogCapture log;
         Tap(c.screen);
@@ -89,7 +89,7 @@ TEST_F(TouchLRTest, NothingSelectedSpawnsNothing) {
 
 TEST_F(TouchLRTest, PressesAndReleasesOverTheInterfaceNeverSpawn) {
     OpenField("free", true, /*withStrip=*/true);
-    Select(Item::isRagdoll_Xam);
+    Select(Item::isRagdollFighter);
     // Released over the bar.
     Press(LeftPoint(), StripPoint(), 0.1);
     EXPECT_EQ(Spawned(), 0);
@@ -125,10 +125,10 @@ TEST_F(TouchLRTest, BasicFightersStopAtFifteenPerSide) {
         SetUp();
         OpenField();
         (c.isLeft ? board->value_Left : board->value_Right) = c.before;
-        Select(Item::isBone_Xam);
+        Select(Item::isBoneFighter);
         Tap(c.isLeft ? LeftPoint() : RightPoint());
         EXPECT_EQ(c.isLeft ? board->value_Left : board->value_Right, c.before + (c.spawns ? 1 : 0));
-        engine::GameObject* panel = (c.isLeft ? board->panelLimitHumanGreen : board->panelLimitHumanRed).get();
+        engine::GameObject* panel = (c.isLeft ? board->panelLimitHumanLeft : board->panelLimitHumanRight).get();
         EXPECT_EQ(panel->activeSelf(), !c.spawns);
         EXPECT_EQ(Spawned(), c.spawns ? 1 : 0);
     }
@@ -137,11 +137,11 @@ TEST_F(TouchLRTest, BasicFightersStopAtFifteenPerSide) {
 TEST_F(TouchLRTest, TheLimitHoldsOnlyForBasicFighters) {
     OpenField();
     board->value_Left = 15;
-    Select(Item::isTrebuche);
+    Select(Item::isTrebuchet);
     Tap(LeftPoint());
     Tap(LeftPoint());
     EXPECT_EQ(board->value_Left, 17) << "machines, pets and mounts are counted past the limit";
-    EXPECT_FALSE(board->panelLimitHumanGreen->activeSelf());
+    EXPECT_FALSE(board->panelLimitHumanLeft->activeSelf());
 }
 
 TEST_F(TouchLRTest, CampaignSpawnsCostTheirPrice) {
@@ -186,16 +186,16 @@ TEST_F(TouchLRTest, EachRowRegistersAndAnnouncesItsKind) {
         engine::Event game::GameManager::*search;  // null: nothing fired
     };
     const Case cases[] = {
-        {Item::isBone_Xam, false, true, nullptr},
+        {Item::isBoneFighter, false, true, nullptr},
         {Item::isHorse, true, true, &game::GameManager::m_FindPet_L},
         {Item::isJetPack, false, false, &game::GameManager::m_FindArmor_R},
         {Item::isGrenade, true, false, &game::GameManager::m_FindGun_L},
-        {Item::isMoloto, false, false, &game::GameManager::m_FindGun_R},
+        {Item::isMolotov, false, false, &game::GameManager::m_FindGun_R},
         {Item::isBomb, true, false, &game::GameManager::m_FindBomb_L},
-        {Item::isShield_Roman, true, false, &game::GameManager::m_FindShile_L},
-        {Item::isPumpkin, false, false, &game::GameManager::m_FindXmen_R},
+        {Item::isShield_Roman, true, false, &game::GameManager::m_FindShield_L},
+        {Item::isPumpkin, false, false, &game::GameManager::m_FindHeadItem_R},
         {Item::isAxe, true, false, &game::GameManager::m_FindStab_L},
-        {Item::isBomLaze, true, false, nullptr},
+        {Item::isLaserBombVest, true, false, nullptr},
         {Item::isTrap, false, false, nullptr},
         {Item::isDragon, true, true, nullptr},
         {Item::isCar, false, true, &game::GameManager::m_FindPet_R},
@@ -208,7 +208,7 @@ TEST_F(TouchLRTest, EachRowRegistersAndAnnouncesItsKind) {
         int fired = 0;
         for (engine::Event* e : {&gm->m_FindStab_L, &gm->m_FindStab_R, &gm->m_FindGun_L, &gm->m_FindGun_R,
                                  &gm->m_FindPet_L, &gm->m_FindPet_R, &gm->m_FindArmor_L, &gm->m_FindArmor_R,
-                                 &gm->m_FindShile_L, &gm->m_FindShile_R, &gm->m_FindXmen_L, &gm->m_FindXmen_R,
+                                 &gm->m_FindShield_L, &gm->m_FindShield_R, &gm->m_FindHeadItem_L, &gm->m_FindHeadItem_R,
                                  &gm->m_FindBomb_L, &gm->m_FindBomb_R})
             e->Add([&, e] { fired += (c.search && e == &(gm->*c.search)) ? 1 : 100; });
         Select(c.item);
@@ -221,7 +221,7 @@ TEST_F(TouchLRTest, EachRowRegistersAndAnnouncesItsKind) {
 
 TEST_F(TouchLRTest, TheFreePlayTutorialPlacesOneFighterPerSideLeftFirst) {
     OpenField("free", /*tutorialDone=*/false);
-    Select(Item::isRagdoll_Xam);
+    Select(Item::isRagdollFighter);
     Tap(RightPoint());
     EXPECT_EQ(board->value_Right, 0) << "the right fighter waits for the left one";
     Tap(LeftPoint());
@@ -249,7 +249,7 @@ TEST_F(TouchLRTest, TheTutorialAllowsOneSwordAndOnePistolInAll) {
 TEST_F(TouchLRTest, ARefusedTutorialSpawnLeavesItsGateOpen) {
     OpenField("free", /*tutorialDone=*/false);
     board->value_Left = 15;  // machines already fill the side
-    Select(Item::isRagdoll_Xam);
+    Select(Item::isRagdollFighter);
     Tap(LeftPoint());
     EXPECT_EQ(board->spawnLeftHint, 0);
     board->value_Left = 3;
@@ -265,7 +265,7 @@ TEST_F(TouchLRTest, OutsideFreePlayTheTutorialGatesNothing) {
         SetUp();
         PlayerData::SetCoins(1000);
         OpenField(mode, /*tutorialDone=*/false);
-        Select(Item::isRagdoll_Xam);
+        Select(Item::isRagdollFighter);
         Tap(RightPoint());
         Tap(RightPoint());
         Tap(LeftPoint());
@@ -282,7 +282,7 @@ TEST_F(TouchLRTest, OutsideFreePlayTheTutorialGatesNothing) {
 TEST_F(TouchLRTest, TapsSpawnDuringTheBattle) {
     OpenField();
     gm->isBattle = true;
-    Select(Item::isAndroid_Xam);
+    Select(Item::isAndroidFighter);
     Tap(LeftPoint());
     EXPECT_EQ(board->value_Left, 1);
 }

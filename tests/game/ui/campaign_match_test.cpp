@@ -5,7 +5,7 @@
 
 #include "game/core/player_data.h"
 #include "game/core/ui_bridge.h"
-#include "game/modes/campaign/campain_manager.h"
+#include "game/modes/campaign/campaign_manager.h"
 #include "game/ui/panel_gameplay.h"
 #include "game/ui/panel_win_all.h"
 #include "game/ui/screen_fixture.h"
@@ -58,16 +58,16 @@ TEST_F(CampaignMatchTest, AWinLeadsToTheNextLevelAndUnlocksIt) {
     OpenScene("campaign");
     world().Advance(1.0f, kDt);
     gm->isBattle = true;
-    Screen("GreenWin")->SetActive(true);
+    Screen("LeftWins")->SetActive(true);
     world().Frame(kDt);
-    Screen("GreenWin")->GetComponent<game::PanelWinAll>()->Btn_NextLevel();
+    Screen("LeftWins")->GetComponent<game::PanelWinAll>()->Btn_NextLevel();
     EXPECT_EQ(PlayerData::CurrentLevel(), 1);
     EXPECT_EQ(PlayerData::UnlockedLevel(), 1);
     world().Advance(1.0f, kDt);
     EXPECT_EQ(board->value_Right, 5) << "level 2's red side";
     EXPECT_EQ(PlayerData::Coins(), Budget(1));
-    ASSERT_NE(game::CampainManager::Instance.get(), nullptr);
-    EXPECT_EQ(game::CampainManager::Instance->level, 1);
+    ASSERT_NE(game::CampaignManager::Instance.get(), nullptr);
+    EXPECT_EQ(game::CampaignManager::Instance->level, 1);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct CoinPopupTest : PopupTest {
     game::PanelRewardCoinEndless* MakeEndless() {
         engine::GameObject& o = world.Instantiate("EndlessCoinRewardPopup", engine::Vec3{});
         auto* p = o.GetComponentInChildren<game::PanelRewardCoinEndless>(true);
-        p->txtCoin2.reset(&world.CreateObject("EndlessBalance"));
+        p->txtEndlessCoin.reset(&world.CreateObject("EndlessBalance"));
         return p;
     }
 };
@@ -94,7 +94,7 @@ TEST_F(CoinPopupTest, TheEndlessPopupPaysThreeStepsThenNothing) {
     for (const auto& s : steps) {
         EXPECT_EQ(OpenAndWatch(*endless), s.offer);
         EXPECT_EQ(game::PlayerData::EndlessCoins(), s.balance);
-        EXPECT_EQ(game::GetText(endless->txtCoin2.get()), std::to_string(s.balance));
+        EXPECT_EQ(game::GetText(endless->txtEndlessCoin.get()), std::to_string(s.balance));
         EXPECT_FALSE(endless->gameObject().activeSelf());
     }
     EXPECT_EQ(endless->number, 5);

@@ -57,39 +57,39 @@ TEST_F(EndlessMatchTest, TheDrawerIsTheShop) {
     EXPECT_FALSE(Named("Stab_RedCrown")->activeSelf()) << "the shop does not sell it";
     EXPECT_FALSE(board->btn_Battle->activeSelf()) << "the endless match begins by itself";
     Click("A_Android_Xam");
-    EXPECT_EQ(m->listPeopel.size(), 1u);
+    EXPECT_EQ(m->listPeople.size(), 1u);
     EXPECT_EQ(PlayerData::EndlessCoins(), 500 - gm->coinCurrent);
     EXPECT_GT(gm->coinCurrent, 0);
     EXPECT_FALSE(gm->selected()) << "a shop press selects nothing for the field";
 }
 
 TEST_F(EndlessMatchTest, FallResetAndReplay) {
-    game::TowerManager* left = m->T1.get();
-    engine::GameObject* red = Named("PanelEndRed");
-    left->TakeDamage(left->healthy + 1);
-    EXPECT_TRUE(red->activeSelf());
-    EXPECT_FALSE(Named("PanelEndGreen")->activeSelf());
+    game::TowerManager* left = m->leftTower.get();
+    engine::GameObject* rightWins = Named("PanelEndRightWins");
+    left->TakeDamage(left->health + 1);
+    EXPECT_TRUE(rightWins->activeSelf());
+    EXPECT_FALSE(Named("PanelEndLeftWins")->activeSelf());
     EXPECT_TRUE(board->btn_Battle->activeSelf());
 
     bar->Btn_Reset();
-    EXPECT_FALSE(red->activeSelf());
+    EXPECT_FALSE(rightWins->activeSelf());
     EXPECT_TRUE(left->gameObject().activeSelf());
-    EXPECT_EQ(left->healthy, m->healthy);
+    EXPECT_EQ(left->health, m->health);
     EXPECT_TRUE(gm->isBattle);
     EXPECT_EQ(PlayerData::EndlessCoins(), 500);
 
-    m->T2->TakeDamage(m->healthy + 1);
-    ASSERT_TRUE(Named("PanelEndGreen")->activeSelf());
+    m->rightTower->TakeDamage(m->health + 1);
+    ASSERT_TRUE(Named("PanelEndLeftWins")->activeSelf());
     PlayerData::SetEndlessCoins(1234);
-    Named("PanelEndGreen")->GetComponent<game::PanelEndGreen>()->BntReplay();
+    Named("PanelEndLeftWins")->GetComponent<game::PanelEndLeftWins>()->BtnReplay();
     EXPECT_EQ(PlayerData::EndlessCoins(), 1234) << "the replay itself changes no stored value";
     world().Frame(kDt);
     world().Frame(kDt);
     Find();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(world().sceneName(), game::kEndlessScene);
-    EXPECT_FALSE(Named("PanelEndGreen")->activeSelf());
-    EXPECT_TRUE(m->T2->gameObject().activeSelf());
+    EXPECT_FALSE(Named("PanelEndLeftWins")->activeSelf());
+    EXPECT_TRUE(m->rightTower->gameObject().activeSelf());
     EXPECT_EQ(m->wave, 0);
     EXPECT_EQ(PlayerData::EndlessCoins(), 500);
 }

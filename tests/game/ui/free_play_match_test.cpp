@@ -21,16 +21,16 @@ TEST_F(FreePlayMatchTest, AScriptedMatchRunsFromTheBarToTheResult) {
     script.LoadPlayFile(testing_support::DataDir() + "/spawning/example_match.json");
     world().AddSystem(&script);
     world().Frame(kDt);
-    EXPECT_TRUE(gm->flag(game::Item::isRagdoll_Xam)) << "with the tutorial done the human fighter comes chosen";
+    EXPECT_TRUE(gm->flag(game::Item::isRagdollFighter)) << "with the tutorial done the human fighter comes chosen";
 
     world().Advance(1.4f, kDt);
-    EXPECT_TRUE(gm->flag(game::Item::isAndroid_Xam));
+    EXPECT_TRUE(gm->flag(game::Item::isAndroidFighter));
     EXPECT_EQ(board->value_Left, 3);
-    EXPECT_EQ(game::GetText(Screen("CountBlue/CountLeft")), "3");
+    EXPECT_EQ(game::GetText(Screen("CountBoxLeft/CountLeft")), "3");
     ASSERT_EQ(Count("ItemLabel"), 1) << "the pressed item's name floats over the drawer";
 
     world().Advance(1.2f, kDt);
-    EXPECT_TRUE(gm->flag(game::Item::isBambo_Xam));
+    EXPECT_TRUE(gm->flag(game::Item::isBambooFighter));
     EXPECT_EQ(board->value_Right, 3);
     EXPECT_EQ(board->listObject_Left.size(), 3u);
     EXPECT_EQ(board->listObject_Right.size(), 3u);
@@ -43,9 +43,9 @@ TEST_F(FreePlayMatchTest, AScriptedMatchRunsFromTheBarToTheResult) {
     world().Advance(1.5f, kDt);
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(board->value_Right, 0);
-    EXPECT_TRUE(Screen("GreenWin")->activeSelf()) << "the blue side is left standing";
-    EXPECT_FALSE(Screen("RedWin")->activeSelf());
-    EXPECT_TRUE(Screen("GreenWin/Inner/FreeOnly")->activeSelf());
+    EXPECT_TRUE(Screen("LeftWins")->activeSelf()) << "the blue side is left standing";
+    EXPECT_FALSE(Screen("RightWins")->activeSelf());
+    EXPECT_TRUE(Screen("LeftWins/Inner/FreeOnly")->activeSelf());
     EXPECT_EQ(game::PlayerData::TutorialDone(), 1);
     // The run's report names the result in the battle's words.
     const std::string match = game::Summarize(world()).match;
@@ -61,7 +61,7 @@ TEST_F(FreePlayMatchTest, ResetClearsTheMatchAndRebuildsTheMap) {
     gm->PressItem("Android_Xam", bar->ButtonFor("Android_Xam"));
     for (auto* area : world().FindObjectsOfType<game::TouchLR>()) {
         area->mousePosition = {area->isLeft ? -10.0f : 10.0f, 6, 0};
-        area->ActionEquids();
+        area->ActionItemTemplates();
     }
     gm->Btn_Battle();
     EXPECT_TRUE(gm->isBattle);
@@ -105,16 +105,16 @@ class PlayScriptTest : public testing_support::ScreenTest {};
 
 TEST_F(PlayScriptTest, SelectPressesOnlyWhenTheItemIsNotChosen) {
     OpenScene("free");
-    ASSERT_TRUE(gm->flag(game::Item::isRagdoll_Xam));
+    ASSERT_TRUE(gm->flag(game::Item::isRagdollFighter));
     game::PlayScript script(world());
     script.LoadPlay(nlohmann::json::parse(R"({"events": [
         {"at": 0.1, "select": "Ragdoll_Xam"}, {"at": 0.3, "select": "Sword"}, {"at": 0.5, "select": "Stab_Sword"},
         {"at": 0.7, "press": "Tab1"}, {"at": 0.9, "select": "Stab_Sword"}]})"));
     world().AddSystem(&script);
     world().Advance(0.2f, kDt);
-    EXPECT_TRUE(gm->flag(game::Item::isRagdoll_Xam)) << "already chosen: not pressed, so not deselected";
+    EXPECT_TRUE(gm->flag(game::Item::isRagdollFighter)) << "already chosen: not pressed, so not deselected";
     world().Advance(0.4f, kDt);
-    EXPECT_TRUE(gm->flag(game::Item::isRagdoll_Xam)) << "an unknown control, or one on a closed tab, is not pressed";
+    EXPECT_TRUE(gm->flag(game::Item::isRagdollFighter)) << "an unknown control, or one on a closed tab, is not pressed";
     world().Advance(0.5f, kDt);
     EXPECT_TRUE(gm->flag(game::Item::isSword));
     world().RemoveSystem(&script);

@@ -42,8 +42,8 @@ protected:
         auto on = [](const engine::Ref<engine::ui::Button>& b, const engine::SpriteRef& s) {
             return b->GetComponent<engine::ui::Image>()->sprite.get() == s.get();
         };
-        return {on(home->btnSandBox, home->srSanboxOn), on(home->btnCampaign, home->srCampainOn),
-                on(home->btnEndless, home->srEndLessOn)};
+        return {on(home->btnSandBox, home->sandboxTabOn), on(home->btnCampaign, home->campaignTabOn),
+                on(home->btnEndless, home->endlessTabOn)};
     }
 
     game::RootManager* root = nullptr;
@@ -62,7 +62,7 @@ TEST_F(HomeTest, EveryLoadOpensOnFreePlayWithTheFirstMap) {
     EXPECT_EQ(home->select.size(), 7u);
     EXPECT_EQ(TabLooks(), (std::vector<bool>{true, false, false}));
     EXPECT_TRUE(home->sandbox->activeSelf());
-    EXPECT_FALSE(home->campains->activeSelf());
+    EXPECT_FALSE(home->campaigns->activeSelf());
     EXPECT_FALSE(home->endless->activeSelf());
     EXPECT_EQ(game::PanelHome::Instance.get(), home);
 }
@@ -76,7 +76,7 @@ TEST_F(HomeTest, TabsSetTheModeLookAndPanelAndLeaveTheMap) {
         std::vector<bool> looks;
         bool endlessMark;
     } steps[] = {
-        {"BtnCampains", true, false, {false, true, false}, false},
+        {"BtnCampaigns", true, false, {false, true, false}, false},
         {"BtnSandbox", false, false, {true, false, false}, false},
         {"BtnEndless", false, true, {false, false, true}, true},
         {"BtnEndless", false, true, {false, false, true}, true},
@@ -89,7 +89,7 @@ TEST_F(HomeTest, TabsSetTheModeLookAndPanelAndLeaveTheMap) {
         EXPECT_EQ(root->isEndless, steps[i].endless);
         EXPECT_EQ(TabLooks(), steps[i].looks);
         EXPECT_EQ(home->sandbox->activeSelf(), steps[i].looks[0]);
-        EXPECT_EQ(home->campains->activeSelf(), steps[i].looks[1]);
+        EXPECT_EQ(home->campaigns->activeSelf(), steps[i].looks[1]);
         EXPECT_EQ(home->endless->activeSelf(), steps[i].looks[2]);
         EXPECT_EQ(home->selectEndless->activeSelf(), steps[i].endlessMark) << "the endless mark stays once shown";
         EXPECT_EQ(game::PlayerData::SelectedMap(), 5);
@@ -133,7 +133,7 @@ TEST_F(HomeTest, PlayLoadsTheChosenModeOrSaysItIsNotAvailable) {
 
 TEST_F(HomeTest, AReadyModeShowsNoNotice) {
     OpenHome();
-    home->BtnCampains();
+    home->BtnCampaigns();
     EXPECT_TRUE(Shown("Home/Content/Campaign/Levels"));
     EXPECT_TRUE(game::PanelHome::ModeReady(Mode::Campaign));
     game::PanelHome::endlessReady = true;

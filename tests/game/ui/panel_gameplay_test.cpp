@@ -67,7 +67,7 @@ TEST_F(PanelGameplayTest, FreePlayNeverLocksATab) {
 TEST_F(PanelGameplayTest, TheCampaignShowsPricesAndHidesTheClearRedButton) {
     OpenScene("campaign");
     EXPECT_TRUE(Screen("Coins")->activeSelf());
-    EXPECT_FALSE(Screen("ClearRed")->activeSelf());
+    EXPECT_FALSE(Screen("ClearRight")->activeSelf());
     EXPECT_TRUE(bar->textCoin.front()->activeSelf());
 }
 
@@ -104,7 +104,7 @@ TEST_F(PanelGameplayTest, TheLabelTextRules) {
 TEST_F(PanelGameplayTest, ATabShowsItsListAndItsNameForTwoSeconds) {
     OpenScene("free");
     ASSERT_TRUE(gm->selected().has_value()) << "free play opens with the human fighter chosen";
-    bar->Item_Pet();
+    bar->Item_Pets();
     EXPECT_FALSE(gm->selected().has_value()) << "a tab press deselects";
     for (int i = 0; i < PanelGameplay::kTabCount; ++i) {
         EXPECT_EQ(bar->content[i]->activeSelf(), i == 5) << i;
@@ -116,7 +116,7 @@ TEST_F(PanelGameplayTest, ATabShowsItsListAndItsNameForTwoSeconds) {
     world().Advance(0.2f, kDt);
     EXPECT_EQ(Count("CategoryLabel"), 0);
     // An item press removes a category label at once.
-    bar->Item_Ranger();
+    bar->Item_Ranged();
     gm->PressItem("Rang_Pistol", bar->ButtonFor("Rang_Pistol"));
     world().Frame(kDt);
     EXPECT_EQ(Count("CategoryLabel"), 0);

@@ -38,7 +38,7 @@ TEST(NextLevelProgress, AWinUnlocksAtMostTheLevelAfterItAndNextMovesOnByOne) {
 
 class ResultPanelTest : public testing_support::ScreenTest {
 protected:
-    PanelWinAll* Green() { return Screen("GreenWin")->GetComponent<PanelWinAll>(); }
+    PanelWinAll* LeftWinsPanel() { return Screen("LeftWins")->GetComponent<PanelWinAll>(); }
     // Campaign level `level`, the highest open, ending with `panel` shown.
     void ShowCampaignResult(int level, const char* panel) {
         PlayerData::SetCurrentLevel(level);
@@ -51,72 +51,72 @@ protected:
 
 TEST_F(ResultPanelTest, OutsideTheCampaignTheResultHidesItself) {
     OpenScene("free");
-    engine::GameObject* green = Screen("GreenWin");
-    green->SetActive(true);
+    engine::GameObject* leftWins = Screen("LeftWins");
+    leftWins->SetActive(true);
     world().Frame(kDt);
-    EXPECT_TRUE(Screen("GreenWin/Inner/FreeOnly")->activeSelf());
-    EXPECT_FALSE(Screen("GreenWin/Inner/CampaignOnly")->activeSelf());
-    world().Advance(static_cast<float>(Green()->Time) - 0.1f, kDt);
-    EXPECT_TRUE(green->activeSelf());
+    EXPECT_TRUE(Screen("LeftWins/Inner/FreeOnly")->activeSelf());
+    EXPECT_FALSE(Screen("LeftWins/Inner/CampaignOnly")->activeSelf());
+    world().Advance(static_cast<float>(LeftWinsPanel()->Time) - 0.1f, kDt);
+    EXPECT_TRUE(leftWins->activeSelf());
     world().Advance(0.2f, kDt);
-    EXPECT_FALSE(green->activeSelf());
+    EXPECT_FALSE(leftWins->activeSelf());
 }
 
 TEST_F(ResultPanelTest, AnEarlierShowingNeverHidesALaterOneEarly) {
     OpenScene("free");
-    engine::GameObject* green = Screen("GreenWin");
-    const float time = static_cast<float>(Green()->Time);
-    green->SetActive(true);
+    engine::GameObject* leftWins = Screen("LeftWins");
+    const float time = static_cast<float>(LeftWinsPanel()->Time);
+    leftWins->SetActive(true);
     world().Advance(1.0f, kDt);
-    green->SetActive(false);  // a reset hides it
+    leftWins->SetActive(false);  // a reset hides it
     world().Advance(1.0f, kDt);
-    green->SetActive(true);
+    leftWins->SetActive(true);
     world().Advance(time - 0.2f, kDt);
-    EXPECT_TRUE(green->activeSelf()) << "the first showing's hide was dropped";
+    EXPECT_TRUE(leftWins->activeSelf()) << "the first showing's hide was dropped";
     world().Advance(0.3f, kDt);
-    EXPECT_FALSE(green->activeSelf());
+    EXPECT_FALSE(leftWins->activeSelf());
 }
 
 TEST_F(ResultPanelTest, InTheCampaignTheResultStaysAndLeadsToTheNextLevel) {
     PlayerData::SetCurrentLevel(4);
     PlayerData::SetUnlockedLevel(4);
     OpenScene("campaign");
-    engine::GameObject* green = Screen("GreenWin");
-    green->SetActive(true);
+    engine::GameObject* leftWins = Screen("LeftWins");
+    leftWins->SetActive(true);
     gm->isBattle = true;
     world().Advance(10.0f, kDt);
-    EXPECT_TRUE(green->activeSelf());
-    EXPECT_TRUE(Screen("GreenWin/Inner/CampaignOnly")->activeSelf());
+    EXPECT_TRUE(leftWins->activeSelf());
+    EXPECT_TRUE(Screen("LeftWins/Inner/CampaignOnly")->activeSelf());
     EXPECT_EQ(PlayerData::UnlockedLevel(), 5) << "the win is stored as it shows";
     board->numWatched = 2;
-    Green()->Btn_NextLevel();
+    LeftWinsPanel()->Btn_NextLevel();
     EXPECT_EQ(PlayerData::CurrentLevel(), 5);
     EXPECT_EQ(PlayerData::UnlockedLevel(), 5);
-    EXPECT_FALSE(green->activeSelf());
+    EXPECT_FALSE(leftWins->activeSelf());
     EXPECT_FALSE(gm->isBattle);
     EXPECT_EQ(board->numWatched, 0);
     EXPECT_TRUE(Screen("BattleButton")->activeSelf());
 }
 
 TEST_F(ResultPanelTest, AWonLevelIsOpenAtTheNextStartWithoutTheNextLevelButton) {
-    ShowCampaignResult(0, "GreenWin");
+    ShowCampaignResult(0, "LeftWins");
     Restart();  // the player leaves through the settings; the store is read anew
     EXPECT_EQ(PlayerData::UnlockedLevel(), 1);
     EXPECT_EQ(PlayerData::CurrentLevel(), 0) << "only the next-level button moves the current level";
 }
 
 TEST_F(ResultPanelTest, ALossAndAWinOutsideTheCampaignUnlockNothing) {
-    ShowCampaignResult(2, "RedWin");
+    ShowCampaignResult(2, "RightWins");
     EXPECT_EQ(PlayerData::UnlockedLevel(), 2);
     root->isCampaigns = false;
-    Screen("GreenWin")->SetActive(true);
+    Screen("LeftWins")->SetActive(true);
     world().Frame(kDt);
     EXPECT_EQ(PlayerData::UnlockedLevel(), 2);
 }
 
 TEST_F(ResultPanelTest, TheFirstResultCompletesTheTutorial) {
     OpenScene("free", /*tutorialDone=*/false);
-    Screen("RedWin")->SetActive(true);
+    Screen("RightWins")->SetActive(true);
     world().Frame(kDt);
     EXPECT_EQ(PlayerData::TutorialDone(), 1);
 }

@@ -63,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnlockCase{"one item watched", {"Pet_Dragon", "watch"}, true, true, true, true, {RewardItem::Dragon}, false, false, 1},
         UnlockCase{"two asked for, one video", {"Pet_Dragon", "Stab_Ruyi", "watch"}, true, true, true, true,
-                   {RewardItem::Dragon, RewardItem::Ruyi}, false, false, 1},
-        // Closing drops the mark, so the dragon left behind is not unlocked by the ruyi's video.
+                   {RewardItem::Dragon, RewardItem::Staff}, false, false, 1},
+        // Closing drops the mark, so the dragon left behind is not unlocked by the staff's video.
         UnlockCase{"closed, then another", {"Pet_Dragon", "close", "Stab_Ruyi", "watch"}, true, true, true, true,
-                   {RewardItem::Ruyi}, false, false, 1},
+                   {RewardItem::Staff}, false, false, 1},
         UnlockCase{"closed sabre, then tesla", {"Stab_LightRed", "close", "Rang_Tesla", "watch"}, true, true, true, true,
                    {RewardItem::Tesla}, false, false, 1},
         UnlockCase{"paid, then another", {"Pet_Dragon", "watch", "Armor_Star", "watch"}, true, true, true, true,

@@ -6,7 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
-#include "game/ui/ui_meage.h"
+#include "game/ui/screen_fit.h"
 
 namespace {
 
@@ -22,12 +22,12 @@ TEST(ScreenFitting, AspectClassesInBothOrientations) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
-        EXPECT_EQ(game::UIMeage::AspectClass(c.w, c.h), c.aspectClass);
-        EXPECT_EQ(game::UIMeage::AspectClass(c.h, c.w), c.aspectClass) << "turned";
-        if (c.w >= c.h) { EXPECT_EQ(game::UIMeage::MatchWeight(c.w, c.h), c.wideWeight); }
-        if (c.w >= c.h) { EXPECT_EQ(game::UIMeage::MatchMode(c.w, c.h), engine::ui::ScreenMatchMode::MatchWidthOrHeight); }
+        EXPECT_EQ(game::ScreenFit::AspectClass(c.w, c.h), c.aspectClass);
+        EXPECT_EQ(game::ScreenFit::AspectClass(c.h, c.w), c.aspectClass) << "turned";
+        if (c.w >= c.h) { EXPECT_EQ(game::ScreenFit::MatchWeight(c.w, c.h), c.wideWeight); }
+        if (c.w >= c.h) { EXPECT_EQ(game::ScreenFit::MatchMode(c.w, c.h), engine::ui::ScreenMatchMode::MatchWidthOrHeight); }
         // A window taller than wide is fitted by its shorter side, whatever its class.
-        if (c.w > c.h && c.h > 0) { EXPECT_EQ(game::UIMeage::MatchMode(c.h, c.w), engine::ui::ScreenMatchMode::ShorterSide); }
+        if (c.w > c.h && c.h > 0) { EXPECT_EQ(game::ScreenFit::MatchMode(c.h, c.w), engine::ui::ScreenMatchMode::ShorterSide); }
     }
 }
 
@@ -38,7 +38,7 @@ TEST(ScreenFitting, TheCanvasIsFittedAtStartAndAgainWhenTheWindowChanges) {
     canvas.AddComponent<engine::ui::Canvas>();
     auto* scaler = canvas.AddComponent<engine::ui::CanvasScaler>();
     scaler->matchWidthOrHeight = 0.5f;
-    canvas.AddComponent<game::UIMeage>();
+    canvas.AddComponent<game::ScreenFit>();
     world.Frame(1.0f / 60);
     EXPECT_EQ(scaler->matchWidthOrHeight, 1.0f);
     engine::Screen::SetSize(1024, 768);

@@ -53,10 +53,10 @@ protected:
             "BrawlerR": {"name": "BrawlerR", "components": [{"type": "TestBrawler", "left": false, "life": 1}]}}})",
                                      "brawlers.json", world().layers());
         game::RegisterFreePlayScene(world(), DataDir());
-        equids_ = std::make_unique<game::DataEquids>();
-        for (const std::string& f : equids_->data.fields()) {
+        itemTemplates_ = std::make_unique<game::DataItemTemplates>();
+        for (const std::string& f : itemTemplates_->data.fields()) {
             const char* t = f.back() == 'L' ? "BrawlerL" : "BrawlerR";
-            equids_->data.refs_[f] = engine::TemplateRef{t, world().templates().Find(t)};
+            itemTemplates_->data.refs_[f] = engine::TemplateRef{t, world().templates().Find(t)};
         }
     }
     void TearDown() override {
@@ -76,7 +76,7 @@ protected:
         gm = game::GameManager::Instance.get();
         board = game::GameController::Instance.get();
         bar = world().FindObjectOfType<game::PanelGameplay>();
-        for (auto* area : world().FindObjectsOfType<game::TouchLR>()) area->dataEquids = equids_.get();
+        for (auto* area : world().FindObjectsOfType<game::TouchLR>()) area->dataItemTemplates = itemTemplates_.get();
         if (start) world().Frame(kDt);
     }
     engine::GameObject* Screen(const std::string& path) const {
@@ -91,7 +91,7 @@ protected:
     }
 
     game::PanelGameplay* bar = nullptr;
-    std::unique_ptr<game::DataEquids> equids_;
+    std::unique_ptr<game::DataItemTemplates> itemTemplates_;
 };
 
 }  // namespace testing_support

@@ -236,8 +236,8 @@ TEST_F(ScreenLayout, PopupsPanelsAndWarningsAreLegibleAndApartInEveryWindow) {
         {"settings", {"GameplayScreen/MatchPopups/SettingsPopup"}},
         {"unlock", {"GameplayScreen/MatchPopups/RewardPopup"}},
         {"coins", {"GameplayScreen/MatchPopups/CoinRewardPopup"}},
-        {"blue wins", {"GameplayScreen/GreenWin", "GameplayScreen/Hand", "GameplayScreen/LimitLeft"}},
-        {"red wins", {"GameplayScreen/RedWin", "GameplayScreen/LimitCoin"}},
+        {"blue wins", {"GameplayScreen/LeftWins", "GameplayScreen/Hand", "GameplayScreen/LimitLeft"}},
+        {"red wins", {"GameplayScreen/RightWins", "GameplayScreen/LimitCoin"}},
         {"reset hint", {"GameplayScreen/Hand", "GameplayScreen/LimitRight"}},
     };
     for (const Window& w : kWindows) {
@@ -360,7 +360,7 @@ TEST_F(ScreenLayout, TheUnlockPopupNamesItsItem) {
 
 TEST_F(ScreenLayout, TheResetHintWaitsForTheResultPanelAndThePanelIsDrawn) {
     OpenMatch();
-    engine::GameObject* panel = Obj("GameplayScreen/GreenWin");
+    engine::GameObject* panel = Obj("GameplayScreen/LeftWins");
     engine::GameObject* hand = Obj("GameplayScreen/Hand");
     // The end of a free-play battle: the board shows the result panel and the reset hint at once.
     panel->SetActive(true);
@@ -529,7 +529,7 @@ TEST_F(ScreenLayout, BothEndlessTowersTheirHitPointsAndTheBarsShowInEveryWindow)
         UseWindow(w);
         const engine::Camera& cam = *engine::Camera::main();
         const float drawerTop = RectOf(*Obj("GameplayScreen/Drawer")).hi.y;
-        for (game::TowerManager* tower : {endless->T1.get(), endless->T2.get()}) {
+        for (game::TowerManager* tower : {endless->leftTower.get(), endless->rightTower.get()}) {
             ASSERT_NE(tower, nullptr);
             Vec2 c[4];
             ASSERT_TRUE(tower->GetComponent<engine::SpriteRenderer>()->WorldCorners(c));
@@ -541,7 +541,7 @@ TEST_F(ScreenLayout, BothEndlessTowersTheirHitPointsAndTheBarsShowInEveryWindow)
                 EXPECT_GE(p.y, drawerTop - 1 / cam.unitsPerPixel()) << tower->gameObject().name() << " above the drawer";
                 EXPECT_LE(p.y, float(w.h)) << tower->gameObject().name();
             }
-            EXPECT_EQ(game::GetText(&tower->transform().Find("Health")->gameObject()), std::to_string(tower->healthy))
+            EXPECT_EQ(game::GetText(&tower->transform().Find("Health")->gameObject()), std::to_string(tower->health))
                 << "the hit points on the tower";
         }
         // The battle button comes back when a tower falls: never over the bars.
@@ -561,7 +561,7 @@ TEST_F(ScreenLayout, TheResultPanelsStandClearOfTheFightersInEveryWindow) {
         const engine::Camera& cam = *engine::Camera::main();
         // A fighter is about 10 units tall; one standing on the ground stays below the panel.
         const float heads = cam.WorldToScreenPoint(Vec2{0, 10.5f}).y;
-        for (const char* path : {"GameplayScreen/GreenWin", "GameplayScreen/RedWin"}) {
+        for (const char* path : {"GameplayScreen/LeftWins", "GameplayScreen/RightWins"}) {
             engine::GameObject* panel = Obj(path);
             panel->SetActive(true);
             UseWindow(w);
@@ -572,8 +572,8 @@ TEST_F(ScreenLayout, TheResultPanelsStandClearOfTheFightersInEveryWindow) {
             panel->SetActive(false);
         }
         // The red panel has no empty line between its title and its button.
-        const Box title = RectOf(*Obj("GameplayScreen/RedWin/Inner/Title"));
-        const Box again = RectOf(*Obj("GameplayScreen/RedWin/Inner/Again"));
+        const Box title = RectOf(*Obj("GameplayScreen/RightWins/Inner/Title"));
+        const Box again = RectOf(*Obj("GameplayScreen/RightWins/Inner/Again"));
         EXPECT_LT(title.lo.y - again.hi.y, 12.0f * w.h / 720);
     }
 }

@@ -34,7 +34,7 @@ TEST_F(SettingsTest, TheSoundButtonsShowTheStoredSetting) {
     EXPECT_FALSE(game::PlayerData::SoundOn());
     EXPECT_FALSE(settings->btnSoundOn->activeSelf());
     EXPECT_TRUE(settings->btnSoundOff->activeSelf());
-    settings->Btn_ExitPoup();
+    settings->Btn_ExitPopup();
     Open(settings);
     EXPECT_TRUE(settings->btnSoundOff->activeSelf());
 
@@ -57,7 +57,7 @@ TEST_F(SettingsTest, ClosingLeavesTheBattleAndHomeEndsIt) {
     gm->isBattle = true;
 
     Open(settings);
-    settings->Btn_ExitPoup();
+    settings->Btn_ExitPopup();
     EXPECT_FALSE(settings->gameObject().activeSelf());
     EXPECT_TRUE(gm->isBattle);
     EXPECT_EQ(board->listObject_Left.size(), 1u);

@@ -32,23 +32,23 @@ TEST_F(SpinnerTest, AWheelTurnsFiveHundredDegreesASecondClockwiseAtAnyFrameRate)
 TEST_F(SpinnerTest, SpeedSignAndPausedTime) {
     auto* duc = world.CreateObject("Wheel").AddComponent<game::WheelDucati>();
     auto* win = world.CreateObject("Win").AddComponent<game::RotationWin>();
-    auto* load = world.CreateObject("Load").AddComponent<game::RotationLoad>();
-    win->load.reset(Picture("Shine"));
-    load->load.reset(Picture("A"));
-    load->load2.reset(Picture("B"));
+    auto* spinner = world.CreateObject("Load").AddComponent<game::RotationLoad>();
+    win->spinner.reset(Picture("Shine"));
+    spinner->spinner.reset(Picture("A"));
+    spinner->otherSpinner.reset(Picture("B"));
     world.Frame(1.0f / 60);
     struct Step {
         int speed;
         float ducati, win;  // degrees turned in one second
     } steps[] = {{100, 100, -100}, {-300, -300, 300}, {0, 0, 0}};
     for (const Step& s : steps) {
-        duc->speed = win->speed = load->speed = s.speed;
-        const float d0 = Angle(duc), w0 = Angle(win->load.get()), a0 = Angle(load->load.get());
+        duc->speed = win->speed = spinner->speed = s.speed;
+        const float d0 = Angle(duc), w0 = Angle(win->spinner.get()), a0 = Angle(spinner->spinner.get());
         world.Advance(1.0f);
         EXPECT_NEAR(Angle(duc) - d0, s.ducati, 0.1f) << s.speed;
-        EXPECT_NEAR(Angle(win->load.get()) - w0, s.win, 0.1f) << s.speed;
-        EXPECT_NEAR(Angle(load->load.get()) - a0, s.win, 0.1f) << s.speed;
-        EXPECT_EQ(Angle(load->load.get()), Angle(load->load2.get())) << "both pictures turn alike";
+        EXPECT_NEAR(Angle(win->spinner.get()) - w0, s.win, 0.1f) << s.speed;
+        EXPECT_NEAR(Angle(spinner->spinner.get()) - a0, s.win, 0.1f) << s.speed;
+        EXPECT_EQ(Angle(spinner->spinner.get()), Angle(spinner->otherSpinner.get())) << "both pictures turn alike";
     }
     duc->speed = 100;
     world.clock().timeScale = 0;

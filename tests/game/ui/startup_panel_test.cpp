@@ -5,25 +5,25 @@
 #include "engine/core/template_library.h"
 #include "game/core/match_fixture.h"
 #include "game/core/scene_names.h"
-#include "game/services/ads/max_aoa.h"
+#include "game/services/ads/app_open_ads.h"
 #include "game/services/services_fixture.h"
 #include "game/ui/panel_loading_main.h"
 
 namespace {
 
 struct StartupTest : ServicesFixture {
-    game::MaxAOA* aoa = nullptr;
+    game::AppOpenAds* aoa = nullptr;
     engine::GameObject* listed = nullptr;
     int homeLoads = 0;
 
     void SetUp() override {
         testing_support::UseGameData(world);
         world.RegisterScene(game::kHomeScene, [this](engine::World&) { ++homeLoads; });
-        engine::GameObject& a = world.CreateObject("MaxAOA");
+        engine::GameObject& a = world.CreateObject("AppOpenAds");
         listed = &world.CreateObject("Listed");
         listed->SetActive(false);
         world.DontDestroyOnLoad(*listed);
-        aoa = a.AddComponent<game::MaxAOA>();
+        aoa = a.AddComponent<game::AppOpenAds>();
         aoa->obj.emplace_back(listed);
     }
     int AppOpenShows() const { return Stats(es::AdFormat::AppOpen).shows; }
@@ -43,7 +43,7 @@ TEST_P(StartupCases, ThreeSecondsSwitchOnFiveSecondsGoHome) {
     root->isShowAds = c.adsOn;
     mediation.Script(es::AdFormat::AppOpen).fills = c.ready;
     Run(1.0f);  // the app-open manager is up and has asked for its first advert
-    root->isShowAoA = c.allowed;
+    root->isAppOpenAdAllowed = c.allowed;
     const int shows = AppOpenShows(), requests = AppOpenRequests();
 
     world.Instantiate("StartupScreen", engine::Vec3{});

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/fighter/pickup_tables.h"
 #include "game/weapons/melee/armor_manager.h"
 #include "game/weapons/melee_fixture.h"
@@ -44,11 +44,11 @@ TEST_F(ArmourTest, EverySuitPutsItsPiecesOnThePartsOfTheSameName) {
         int pieces;
     };
     const Case cases[] = {
-        {"armor_Miliki_L", "Military_", 12}, {"armor_Iron_L", "Iron_", 12},   {"armor_Leather_L", "Leather_", 12},
-        {"armor_Samurai_L", "Samurai_", 12}, {"armor_Roman_L", "Roman_", 10}, {"armor_Persion_L", "Persiden_", 12},
+        {"armor_Military_L", "Military_", 12}, {"armor_Iron_L", "Iron_", 12},   {"armor_Leather_L", "Leather_", 12},
+        {"armor_Samurai_L", "Samurai_", 12}, {"armor_Roman_L", "Roman_", 10}, {"armor_Persian_L", "Persian_", 12},
         {"armor_Star_L", "Star_", 12},       {"armor_China_L", "China_", 10}, {"armor_Musk_L", "Mask_", 10},
         {"armor_WW_L", "WW_", 12},           {"armor_Suit_L", "Suit_", 12},   {"armor_Dracula_L", "Dracula_", 12},
-        {"armor_Docter_L", "docter_", 10},   {"armor_Swat_L", "swat_", 12},
+        {"armor_Doctor_L", "Doctor_", 10},   {"armor_Swat_L", "Swat_", 12},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.item);
@@ -62,7 +62,7 @@ TEST_F(ArmourTest, EverySuitPutsItsPiecesOnThePartsOfTheSameName) {
         EXPECT_EQ(PiecesWorn(c, k.prefix), k.pieces);
         // Each piece on the part it is named after.
         EXPECT_EQ(Worn(c.Head, std::string(k.prefix) + "Head").size(), 1u);
-        EXPECT_EQ(Worn(c.Body2, std::string(k.prefix) + "Body2").size(), 1u);
+        EXPECT_EQ(Worn(c.Belly, std::string(k.prefix) + "Belly").size(), 1u);
         // A second suit is refused and stays free.
         engine::GameObject& second = Item("armor_Iron_L");
         EXPECT_FALSE(c.Pick_Armor(&second));
@@ -81,13 +81,13 @@ TEST_F(ArmourTest, OffsetsFollowTheFacingAndTheIronLegsTheSide) {
     const Case cases[] = {
         {false, false, "armor_Roman_R", "Roman_Head", &CharacterController::Head, {0.4f, 0.4f}},
         {false, true, "armor_Roman_R", "Roman_Head", &CharacterController::Head, {-0.4f, 0.4f}},
-        {false, false, "armor_Roman_R", "Roman_Body3", &CharacterController::Body3, {0.4f, 0.1f}},
-        {true, true, "armor_Roman_L", "Roman_Body3", &CharacterController::Body3, {-0.4f, 0.1f}},
-        {true, true, "armor_Iron_L", "Iron_Lowerlegleft", &CharacterController::LowerLegLeft, {0.1f, 0}},
-        {true, false, "armor_Iron_L", "Iron_Lowerlegleft", &CharacterController::LowerLegLeft, {0.1f, 0}},
-        {false, true, "armor_Iron_R", "Iron_LowerlegRight", &CharacterController::LowerLegRight, {-0.05f, 0}},
+        {false, false, "armor_Roman_R", "Roman_Hip", &CharacterController::Hip, {0.4f, 0.1f}},
+        {true, true, "armor_Roman_L", "Roman_Hip", &CharacterController::Hip, {-0.4f, 0.1f}},
+        {true, true, "armor_Iron_L", "Iron_LowerLegLeft", &CharacterController::LowerLegLeft, {0.1f, 0}},
+        {true, false, "armor_Iron_L", "Iron_LowerLegLeft", &CharacterController::LowerLegLeft, {0.1f, 0}},
+        {false, true, "armor_Iron_R", "Iron_LowerLegRight", &CharacterController::LowerLegRight, {-0.05f, 0}},
         {true, true, "armor_Samurai_L", "Samurai_Head", &CharacterController::Head, {0, 1}},
-        {true, false, "armor_Docter_L", "docter_Body1", &CharacterController::Body1, {-0.1f, 0}},
+        {true, false, "armor_Doctor_L", "Doctor_Chest", &CharacterController::Chest, {-0.1f, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.piece << (k.faceRight ? " facing right" : " facing left"));
@@ -210,13 +210,13 @@ TEST_F(ArmourTest, TheBonusGoesToTheFirstOverlappingPartOnceAndToTheTaker) {
     auto* second = b.AddComponent<StabTarget>();
     m.OnTriggerEnter2D(ColliderOf(a));
     m.OnTriggerEnter2D(ColliderOf(b));
-    EXPECT_EQ(first->armour, (std::vector<int>{m.healthy}));
+    EXPECT_EQ(first->armour, (std::vector<int>{m.health}));
     EXPECT_TRUE(second->armour.empty());
 
     CharacterController& c = Fighter();
     const float before = TotalHealth(c);
     engine::GameObject& suit = Item("armor_Star_L");
-    const int bonus = suit.GetComponent<ArmorManager>()->healthy;
+    const int bonus = suit.GetComponent<ArmorManager>()->health;
     ASSERT_TRUE(c.Pick_Armor(&suit));
     suit.GetComponent<ArmorManager>()->OnTriggerEnter2D(*CharacterController::PartOf(c.Head)->GetComponent<engine::Collider2D>());
     EXPECT_FLOAT_EQ(TotalHealth(c), before + 12 * bonus);

@@ -11,12 +11,12 @@
 #include "engine/physics/rigidbody.h"
 #include "game/weapons/firearm_fixture.h"
 #include "game/weapons/firearms/bullet_ak47.h"
-#include "game/weapons/thrown/arrow_ballisa.h"
+#include "game/weapons/thrown/arrow_ballista.h"
 
 namespace weapons_test {
 namespace {
 
-using game::ArrowBallisa;
+using game::ArrowBallista;
 
 TEST(BallistaArc, WorkedNumbers) {
     struct Row {
@@ -30,20 +30,20 @@ TEST(BallistaArc, WorkedNumbers) {
         {{0, 0}, {10, 0}, 0, 24, 0},    {{3, 5}, {3, 9}, 3, 4, 9},      // no horizontal gap: the straight line's end
     };
     for (const Row& r : rows) {
-        const engine::Vec2 p = ArrowBallisa::ArcPoint(r.from, r.to, r.x, r.height);
+        const engine::Vec2 p = ArrowBallista::ArcPoint(r.from, r.to, r.x, r.height);
         EXPECT_FLOAT_EQ(p.x, r.x);
         EXPECT_NEAR(p.y, r.y, 1e-5) << "x " << r.x << " from " << r.from.x << " to " << r.to.x;
     }
-    EXPECT_FLOAT_EQ(ArrowBallisa::LookAtTarget({0, 0}).z, 0);
-    EXPECT_FLOAT_EQ(ArrowBallisa::LookAtTarget({0, 1}).z, 90);
+    EXPECT_FLOAT_EQ(ArrowBallista::LookAtTarget({0, 0}).z, 0);
+    EXPECT_FLOAT_EQ(ArrowBallista::LookAtTarget({0, 1}).z, 90);
 }
 
 class BallistaBolt : public WeaponsTest {
 public:
     // A bolt of the left ballista's template, far above the ground.
-    ArrowBallisa& Bolt(engine::Vec2 at) {
+    ArrowBallista& Bolt(engine::Vec2 at) {
         engine::GameObject& o = world().Instantiate("BallistaBolt_L", engine::Vec3{at, 0});
-        return *o.GetComponent<ArrowBallisa>();
+        return *o.GetComponent<ArrowBallista>();
     }
     engine::GameObject& Point(engine::Vec2 at) {
         engine::GameObject& o = world().CreateObject("point");
@@ -68,7 +68,7 @@ public:
 
 TEST_F(BallistaBolt, LaunchHeightIsAWholeNumberFrom2To24) {
     for (int k = 0; k < 60; ++k) {
-        ArrowBallisa& b = Bolt({0, 80});
+        ArrowBallista& b = Bolt({0, 80});
         EXPECT_GE(b.launchHeight, 2);
         EXPECT_LE(b.launchHeight, 24);
         EXPECT_FLOAT_EQ(b.launchHeight, std::floor(b.launchHeight));
@@ -77,7 +77,7 @@ TEST_F(BallistaBolt, LaunchHeightIsAWholeNumberFrom2To24) {
 }
 
 TEST_F(BallistaBolt, StepsAtItsSpeedAndStopsOnTheTargetsX) {
-    ArrowBallisa& b = Bolt({0, 80});
+    ArrowBallista& b = Bolt({0, 80});
     b.speed = 10;
     b.launchHeight = 4;
     b.player.reset(&Point({0, 80}));
@@ -90,13 +90,13 @@ TEST_F(BallistaBolt, StepsAtItsSpeedAndStopsOnTheTargetsX) {
 }
 
 TEST_F(BallistaBolt, WithoutATargetItGoesAndWithoutALauncherItFliesOnFromWhereItLastStood) {
-    ArrowBallisa& lone = Bolt({0, 80});
+    ArrowBallista& lone = Bolt({0, 80});
     lone.player.reset(&Point({0, 80}));
     engine::Ref<engine::GameObject> l(&lone.gameObject());
     Run(kFrame);
     EXPECT_TRUE(!l || l->destroyMarked());
 
-    ArrowBallisa& b = Bolt({0, 80});
+    ArrowBallista& b = Bolt({0, 80});
     engine::GameObject& launcher = Point({0, 80});
     b.player.reset(&launcher);
     b.target.reset(&Point({20, 80}));
@@ -121,13 +121,13 @@ TEST_F(BallistaBolt, SticksInWhatItStrikesAndRidesWithIt) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         engine::GameObject& struck = r.make(*this, {6, 80});
-        ArrowBallisa& b = Bolt({0, 80});
+        ArrowBallista& b = Bolt({0, 80});
         // The bolt alone: the template's damage carrier has its own rule for pet hit boxes.
-        world().Destroy(b.GetComponent<game::Bullet_Ak47>());
+        world().Destroy(b.GetComponent<game::GunShot>());
         b.launchHeight = 2;
         b.player.reset(&Point({0, 80}));
         b.target.reset(&struck);
-        engine::Ref<ArrowBallisa> alive(&b);
+        engine::Ref<ArrowBallista> alive(&b);
         Run(1.5f);
         ASSERT_TRUE(alive);
         ASSERT_TRUE(b.isRun());
@@ -144,7 +144,7 @@ TEST_F(BallistaBolt, SticksInWhatItStrikesAndRidesWithIt) {
 }
 
 TEST_F(BallistaBolt, TheGroundDoesNotStopIt) {
-    ArrowBallisa& b = Bolt({0, 0.1f});
+    ArrowBallista& b = Bolt({0, 0.1f});
     b.player.reset(&Point({0, 0.1f}));
     b.target.reset(&Point({30, 0.1f}));
     b.launchHeight = 0;

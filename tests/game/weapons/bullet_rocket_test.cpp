@@ -6,14 +6,14 @@
 
 #include "engine/physics/rigidbody.h"
 #include "game/weapons/firearm_fixture.h"
-#include "game/weapons/firearms/arrow_bzk.h"
-#include "game/weapons/firearms/bzk_bullet.h"
-#include "game/weapons/firearms/laze_bullet.h"
+#include "game/weapons/firearms/arrow_bazooka.h"
+#include "game/weapons/firearms/bazooka_bullet.h"
+#include "game/weapons/firearms/laser_bullet.h"
 
 namespace weapons_test {
 namespace {
 
-using game::BzkBullet;
+using game::BazookaBullet;
 
 TEST(RocketWaypoints, FourBandsWithOpenBounds) {
     struct Case {
@@ -27,7 +27,7 @@ TEST(RocketWaypoints, FourBandsWithOpenBounds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clock);
         engine::Vec2 off{-1, -1};
-        EXPECT_EQ(BzkBullet::WaypointOffset(c.clock, off), c.some);
+        EXPECT_EQ(BazookaBullet::WaypointOffset(c.clock, off), c.some);
         if (c.some) {
             EXPECT_FLOAT_EQ(off.x, c.offset.x);
             EXPECT_FLOAT_EQ(off.y, c.offset.y);
@@ -37,13 +37,13 @@ TEST(RocketWaypoints, FourBandsWithOpenBounds) {
 
 class RocketTest : public WeaponsTest {
 protected:
-    BzkBullet& Rocket(engine::Vec2 at, engine::GameObject* target) {
+    BazookaBullet& Rocket(engine::Vec2 at, engine::GameObject* target) {
         engine::GameObject& o = world().CreateObject("rocket");
         o.SetActive(false);
         o.transform().SetPosition(engine::Vec3{at, 0});
         auto* rb = o.AddComponent<engine::Rigidbody2D>();
         rb->gravityScale = 0;
-        auto* b = o.AddComponent<BzkBullet>();
+        auto* b = o.AddComponent<BazookaBullet>();
         b->target = target;
         o.SetActive(true);
         rb->SetVelocity({3, 0});
@@ -55,7 +55,7 @@ protected:
 TEST_F(RocketTest, FliesUnsteeredForATenthThenRunsItsClockThroughTheWaypoints) {
     engine::GameObject& target = world().CreateObject("target");
     target.transform().SetPosition(engine::Vec3{10, 60, 0});
-    BzkBullet& r = Rocket({0, 60}, &target);
+    BazookaBullet& r = Rocket({0, 60}, &target);
     for (int k = 0; k < 5; ++k) Step();
     EXPECT_FALSE(r.Attack);
     EXPECT_FLOAT_EQ(r.time, 0);
@@ -71,7 +71,7 @@ TEST_F(RocketTest, FliesUnsteeredForATenthThenRunsItsClockThroughTheWaypoints) {
     EXPECT_NEAR(r.time, 1.6f, 1e-4);
     EXPECT_NEAR(r.tar.x, 35, 1e-4);
     EXPECT_NEAR(r.tar.y, 63, 1e-4);
-    EXPECT_NEAR(r.rb->velocity().length(), r.speed2, 1e-3);
+    EXPECT_NEAR(r.rb->velocity().length(), r.steerSpeed, 1e-3);
     while (r.time < 16) Step();
     EXPECT_NEAR(r.tar.x, 20, 1e-3);
     EXPECT_NEAR(r.tar.y, 72, 1e-3);
@@ -89,7 +89,7 @@ TEST_F(RocketTest, FliesUnsteeredForATenthThenRunsItsClockThroughTheWaypoints) {
 TEST_F(RocketTest, ALostTargetHoldsTheClockAndARocketWithoutOneFindsTheNearestEnemy) {
     engine::GameObject& target = world().CreateObject("target");
     target.transform().SetPosition(engine::Vec3{10, 60, 0});
-    BzkBullet& r = Rocket({0, 60}, &target);
+    BazookaBullet& r = Rocket({0, 60}, &target);
     for (int k = 0; k < 10; ++k) Step();
     world().Destroy(&target);
     Step();  // the target goes at the end of this frame
@@ -99,11 +99,11 @@ TEST_F(RocketTest, ALostTargetHoldsTheClockAndARocketWithoutOneFindsTheNearestEn
 
     game::CharacterController& near = Place(0, false, 8);
     Place(0, false, 30);
-    BzkBullet& seeker = Rocket({0, 20}, nullptr);
+    BazookaBullet& seeker = Rocket({0, 20}, nullptr);
     seeker.targetTag = "FighterR";
     for (int k = 0; k < 6; ++k) Step();
     ASSERT_TRUE(seeker.target);
-    EXPECT_EQ(seeker.target.get(), &near.Body1->gameObject());
+    EXPECT_EQ(seeker.target.get(), &near.Chest->gameObject());
 }
 
 TEST_F(RocketTest, AttitudeFollowsTheVelocityAndTheLaserSpinsAtItsRate) {
@@ -111,7 +111,7 @@ TEST_F(RocketTest, AttitudeFollowsTheVelocityAndTheLaserSpinsAtItsRate) {
     o.transform().SetPosition(engine::Vec3{0, 70, 0});
     auto* rb = o.AddComponent<engine::Rigidbody2D>();
     rb->gravityScale = 0;
-    o.AddComponent<game::ArrowBzk>();
+    o.AddComponent<game::ArrowBazooka>();
     o.transform().SetRotation(45);
     world().Frame(kFrame);
     EXPECT_NEAR(o.transform().angle(), 0, 1e-3);  // at rest: along +x
@@ -120,11 +120,11 @@ TEST_F(RocketTest, AttitudeFollowsTheVelocityAndTheLaserSpinsAtItsRate) {
     EXPECT_NEAR(o.transform().angle(), -90, 1e-2);
 
     engine::GameObject& l = world().CreateObject("laser");
-    auto* laze = l.AddComponent<game::LazeBullet>();
-    laze->speed = 360;
+    auto* laser = l.AddComponent<game::LaserBullet>();
+    laser->speed = 360;
     Run(0.5f);
     EXPECT_NEAR(std::fabs(engine::WrapAngle(l.transform().localEulerAngles().z)), 180, 4);
-    laze->speed = 0;
+    laser->speed = 0;
     const float z = l.transform().localEulerAngles().z;
     Run(0.5f);
     EXPECT_FLOAT_EQ(l.transform().localEulerAngles().z, z);

@@ -13,18 +13,18 @@
 namespace weapons_test {
 namespace {
 
-using game::Bullet_Ak47;
+using game::GunShot;
 
 class BulletTest : public WeaponsTest {
 protected:
     // A shot made inactive, set up, then switched on, as a template copy would be.
-    Bullet_Ak47& Shot(int lo = 10, int hi = 20, int force = 2000, std::function<void(Bullet_Ak47&)> setup = {}) {
+    GunShot& Shot(int lo = 10, int hi = 20, int force = 2000, std::function<void(GunShot&)> setup = {}) {
         engine::GameObject& o = world().CreateObject("shot");
         o.SetActive(false);
         o.transform().SetPosition(engine::Vec3{static_cast<float>(made_++) * 3, 100, 0});  // away from all
         o.AddComponent<engine::Rigidbody2D>()->gravityScale = 0;
         o.AddComponent<engine::CircleCollider2D>()->radius = 0.1f;
-        auto* b = o.AddComponent<Bullet_Ak47>();
+        auto* b = o.AddComponent<GunShot>();
         b->damage_Min = lo;
         b->damage_Max = hi;
         b->force = force;
@@ -44,7 +44,7 @@ protected:
             if (o->name() == name && !o->destroyMarked()) ++n;
         return n;
     }
-    void Hit(Bullet_Ak47& b, engine::GameObject& target) { b.OnCollisionEnter2D(Touching(target)); }
+    void Hit(GunShot& b, engine::GameObject& target) { b.OnCollisionEnter2D(Touching(target)); }
     int made_ = 0;
 };
 
@@ -74,7 +74,7 @@ TEST_F(BulletTest, EveryReceiverOnTheTouchedObjectTakesItsOwnDamageAndTheShotLea
     for (const ReceiverCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " receivers " << c.tower << c.part
                                         << c.machine << c.pet << c.zone);
-        Bullet_Ak47& b = Shot();
+        GunShot& b = Shot();
         b.isMachine = c.kind == Kind::Machine;
         b.isFlame = c.kind == Kind::Flame;
         b.isMagic = c.kind == Kind::Magic;
@@ -108,7 +108,7 @@ TEST_F(BulletTest, EveryReceiverOnTheTouchedObjectTakesItsOwnDamageAndTheShotLea
 TEST_F(BulletTest, DamageIsDrawnFromTheHalfOpenRangeAndPushesOnAboutHalfTheHits) {
     engine::GameObject& t = Target();
     auto* part = t.AddComponent<PartReceiver>();
-    Bullet_Ak47& b = Shot(5, 10, 2000);
+    GunShot& b = Shot(5, 10, 2000);
     b.isFlame = true;  // lives through its contacts
     for (int k = 0; k < 400; ++k) Hit(b, t);
     int pushes = 0;
@@ -120,7 +120,7 @@ TEST_F(BulletTest, DamageIsDrawnFromTheHalfOpenRangeAndPushesOnAboutHalfTheHits)
     EXPECT_GT(pushes, 140);
     EXPECT_LT(pushes, 260);
 
-    Bullet_Ak47& exact = Shot(25, 25);
+    GunShot& exact = Shot(25, 25);
     exact.isFlame = true;
     Hit(exact, t);
     EXPECT_EQ(part->hits.back().damage, 25);
@@ -130,28 +130,28 @@ TEST_F(BulletTest, ArmourLowersTheShotsPushForGoodWithoutOverflowing) {
     game::CharacterController& c = Place(0, true, 0);
     Run(0.1f);
     c.isArmor = true;
-    engine::GameObject& torso = c.Body1->gameObject();
-    Bullet_Ak47& b = Shot(1, 2, 2000);
+    engine::GameObject& torso = c.Chest->gameObject();
+    GunShot& b = Shot(1, 2, 2000);
     b.isFlame = true;
     Hit(b, torso);
     EXPECT_EQ(b.force, -1000);
     for (int k = 0; k < 4; ++k) Hit(b, torso);
     EXPECT_EQ(b.force, 2000 - 5 * 3000);
 
-    Bullet_Ak47& low = Shot(1, 2, INT_MIN + 1000);
+    GunShot& low = Shot(1, 2, INT_MIN + 1000);
     low.isFlame = true;
     Hit(low, torso);
     EXPECT_EQ(low.force, INT_MIN);
 }
 
 TEST_F(BulletTest, LifetimesByKind) {
-    Bullet_Ak47& plain = Shot();
-    Bullet_Ak47& handgun = Shot(10, 20, 0, [](Bullet_Ak47& b) { b.isSungLuc = true; });
-    Bullet_Ak47& flame = Shot(10, 20, 0, [](Bullet_Ak47& b) {
+    GunShot& plain = Shot();
+    GunShot& handgun = Shot(10, 20, 0, [](GunShot& b) { b.isHandgun = true; });
+    GunShot& flame = Shot(10, 20, 0, [](GunShot& b) {
         b.isFlame = true;
         b.flameLifetime = 1;
     });
-    Bullet_Ak47& machine = Shot(10, 20, 0, [](Bullet_Ak47& b) { b.isMachine = true; });
+    GunShot& machine = Shot(10, 20, 0, [](GunShot& b) { b.isMachine = true; });
     engine::Ref<engine::GameObject> p = &plain.gameObject(), h = &handgun.gameObject(), f = &flame.gameObject(),
                                     m = &machine.gameObject();
     Run(0.7f);
@@ -164,8 +164,8 @@ TEST_F(BulletTest, LifetimesByKind) {
     EXPECT_TRUE(m);  // a machine shot waits for its first contact
 
     engine::GameObject& t = Target();
-    Hit(*m->GetComponent<Bullet_Ak47>(), t);
-    Hit(*m->GetComponent<Bullet_Ak47>(), t);
+    Hit(*m->GetComponent<GunShot>(), t);
+    Hit(*m->GetComponent<GunShot>(), t);
     Run(2.9f);
     EXPECT_TRUE(m);
     Run(0.2f);
@@ -173,7 +173,7 @@ TEST_F(BulletTest, LifetimesByKind) {
 }
 
 TEST_F(BulletTest, TriggerOverlapHurtsOnlyPets) {
-    Bullet_Ak47& b = Shot();
+    GunShot& b = Shot();
     engine::GameObject& other = Target();
     auto* c = other.AddComponent<engine::CircleCollider2D>();
     b.OnTriggerEnter2D(*c);
@@ -187,43 +187,43 @@ TEST_F(BulletTest, TriggerOverlapHurtsOnlyPets) {
 TEST_F(BulletTest, MolotovSetsAFighterAlightOnceAndTeslaShocks) {
     game::CharacterController& c = Place(0, false, 0);
     Run(0.1f);
-    Bullet_Ak47& first = Shot(5, 6, 0);
+    GunShot& first = Shot(5, 6, 0);
     first.isMolotov = true;
     first.effectMolotov.name = "FireBurn";
     first.effectMolotov.target = &world().templates().Get("FireBurn");
-    Hit(first, c.Body2->gameObject());
+    Hit(first, c.Belly->gameObject());
     EXPECT_TRUE(c.isFire);
     EXPECT_EQ(Count("FireBurn"), 4);
-    Bullet_Ak47& second = Shot(5, 6, 0);
+    GunShot& second = Shot(5, 6, 0);
     second.isMolotov = true;
     second.effectMolotov = first.effectMolotov;
     Hit(second, c.Head->gameObject());
     EXPECT_EQ(Count("FireBurn"), 4);
 
     // Unset effects are skipped.
-    Bullet_Ak47& bare = Shot();
+    GunShot& bare = Shot();
     bare.isRocket = bare.isToilet = bare.isMolotov = true;
     c.isFire = false;
-    Hit(bare, c.Body3->gameObject());
+    Hit(bare, c.Hip->gameObject());
 
     engine::GameObject& spark = world().CreateObject("spark");
     spark.SetActive(false);
-    game::CharacterController::PartOf(c.Body1)->elitric = &spark;
-    Bullet_Ak47& tesla = Shot();
+    game::CharacterController::PartOf(c.Chest)->shockEffect = &spark;
+    GunShot& tesla = Shot();
     tesla.isTesla = true;
-    Hit(tesla, c.Body1->gameObject());
+    Hit(tesla, c.Chest->gameObject());
     EXPECT_TRUE(spark.activeSelf());
 }
 
 TEST_F(BulletTest, HitEffectOnlyOnTheHitEffectTag) {
-    Bullet_Ak47& b = Shot();
+    GunShot& b = Shot();
     b.effect.name = "ShotSpark";
     b.effect.target = &world().templates().Get("ShotSpark");
     Hit(b, Target());
     EXPECT_EQ(Count("ShotSpark"), 0);
-    Bullet_Ak47& g = Shot();
+    GunShot& g = Shot();
     g.effect = b.effect;
-    Hit(g, Target(Bullet_Ak47::HitEffectTag()));
+    Hit(g, Target(GunShot::HitEffectTag()));
     EXPECT_EQ(Count("ShotSpark"), 1);
     Run(1.1f);
     EXPECT_EQ(Count("ShotSpark"), 0);

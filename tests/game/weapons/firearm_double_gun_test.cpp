@@ -43,7 +43,7 @@ protected:
         engine::GameObject& t = world().CreateObject("enemy");
         t.SetTag("FighterR");
         engine::GameObject& c = world().CreateObject("head", &t.transform());
-        c.transform().SetPosition(engine::Vec3{holder->Body2->position() + engine::Vec2{d, 0}, 0});
+        c.transform().SetPosition(engine::Vec3{holder->Belly->position() + engine::Vec2{d, 0}, 0});
         return t;
     }
     game::CharacterController* holder = nullptr;
@@ -71,7 +71,7 @@ TEST_F(DoubleGunTest, PistolReachesFiftyFromTheTargetsFirstChild) {
     world().Frame(kFrame);
     g.FireSingle();
     EXPECT_EQ(TestShot::made, 1);
-    g.character->Body2->transform().Translate({-0.5f, 0});
+    g.character->Belly->transform().Translate({-0.5f, 0});
     world().Frame(kFrame);
     g.FireSingle();
     EXPECT_EQ(TestShot::made, 1);

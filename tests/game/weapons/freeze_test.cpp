@@ -17,7 +17,7 @@ using game::FreezeState;
 class FreezeTest : public MeleeTest {
 protected:
     static bool Tinted(const CharacterController& c) {
-        auto* r = CharacterController::PartOf(c.Body2)->GetComponent<engine::SpriteRenderer>();
+        auto* r = CharacterController::PartOf(c.Belly)->GetComponent<engine::SpriteRenderer>();
         return r->color.r < 0.9f;
     }
     // A right-side enemy in front of a left-side fighter, battle on.

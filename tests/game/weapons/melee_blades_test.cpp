@@ -1,10 +1,10 @@
 // The blades that hit by themselves: the cerberus's solid edges, the hand-held blade trigger and
-// the spinning ruyi staff.
+// the spinning staff.
 #include <gtest/gtest.h>
 
 #include "game/weapons/melee/cerberus_col.h"
 #include "game/weapons/melee/dual_sword.h"
-#include "game/weapons/melee/ruyi_rotation.h"
+#include "game/weapons/melee/staff_spin.h"
 #include "game/weapons/melee_fixture.h"
 
 namespace melee_test {
@@ -21,9 +21,9 @@ protected:
 
 TEST_F(BladesTest, CerberusEdgesStabOnlyTheEnemySidesBodyParts) {
     engine::GameObject& cerberus = Item("cerberus_L");
-    auto edges = cerberus.GetComponentsInChildren<game::Cerberus_Col>();
+    auto edges = cerberus.GetComponentsInChildren<game::CerberusEdge>();
     ASSERT_EQ(edges.size(), 3u);
-    game::Cerberus_Col& edge = *edges[0];
+    game::CerberusEdge& edge = *edges[0];
     EXPECT_TRUE(edge.isLeft);
     edge.Damage = 0;  // still a stab, with its push
     engine::GameObject& enemy = OnLayer("PlayerR");
@@ -37,10 +37,10 @@ TEST_F(BladesTest, CerberusEdgesStabOnlyTheEnemySidesBodyParts) {
 }
 
 TEST_F(BladesTest, AHandBladeHitsEveryReceiverButTowersAndOnlyFromAHeldLayer) {
-    engine::GameObject& blade = Item("stab_Woon");
+    engine::GameObject& blade = Item("stab_WoodenClub");
     game::DualSword& d = *blade.GetComponent<game::DualSword>();
-    d.damge_Min = 20;
-    d.damge_Max = 30;
+    d.damage_Min = 20;
+    d.damage_Max = 30;
     engine::GameObject& t = Target();
     auto* part = t.AddComponent<StabTarget>();
     auto* machine = t.AddComponent<MachineTarget>();
@@ -60,7 +60,7 @@ TEST_F(BladesTest, AHandBladeHitsEveryReceiverButTowersAndOnlyFromAHeldLayer) {
         EXPECT_EQ(force, d.force);
     }
     for (const auto* hits : {&machine->hits, &pet->hits, &zone->hits}) EXPECT_EQ(hits->size(), 2u);
-    EXPECT_EQ(d.damge, zone->hits.back());
+    EXPECT_EQ(d.damage, zone->hits.back());
     EXPECT_TRUE(tower->hits.empty());
 }
 
@@ -69,7 +69,7 @@ TEST_F(BladesTest, TheStaffSpinsFromEitherSidesBattleStartAtItsOwnRate) {
         SCOPED_TRACE(leftStart ? "left start" : "right start");
         Fresh();
         engine::GameObject& staff = Item("stab_arbiter");
-        game::RuyiRotation& spin = *staff.GetComponent<game::RuyiRotation>();
+        game::StaffSpin& spin = *staff.GetComponent<game::StaffSpin>();
         spin.speed = 360;
         Run(0.5f);
         EXPECT_FLOAT_EQ(staff.transform().localEulerAngles().z, 0);
@@ -100,9 +100,9 @@ TEST_F(BladesTest, AStaffMadeDuringTheBattleSpinsAtOnceAndAGoneOneIsSkipped) {
     EXPECT_EQ(gm->m_StartAction_L.size(), listeners + 1) << "the removed staff is no longer reached";
     gm->isBattle = true;
     gm->m_StartAction_L.Raise();  // reaches only the staff still there
-    EXPECT_TRUE(waiting.GetComponent<game::RuyiRotation>()->isRot);
+    EXPECT_TRUE(waiting.GetComponent<game::StaffSpin>()->isRot);
     engine::GameObject& staff = Item("stab_arbiter");
-    EXPECT_TRUE(staff.GetComponent<game::RuyiRotation>()->isRot) << "made during the battle";
+    EXPECT_TRUE(staff.GetComponent<game::StaffSpin>()->isRot) << "made during the battle";
 }
 
 }  // namespace

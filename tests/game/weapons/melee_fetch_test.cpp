@@ -20,7 +20,7 @@ TEST_F(FetchTest, AFighterFetchesTheBladeShieldAndArmourPlacedOnItsSide) {
     };
     const Case cases[] = {
         {"sword_L", &game::GameManager::m_FindStab_L, &CharacterController::isWeapon},
-        {"shield_Roman_L", &game::GameManager::m_FindShile_L, &CharacterController::isShield},
+        {"shield_Roman_L", &game::GameManager::m_FindShield_L, &CharacterController::isShield},
         {"armor_Leather_L", &game::GameManager::m_FindArmor_L, &CharacterController::isArmor},
     };
     for (const Case& k : cases) {

@@ -27,16 +27,16 @@ protected:
 TEST_F(FlyingSwordTest, OnceTheBattleStartsItWindsUpDashesAtTheNearestEnemyAndReturns) {
     SwordAttack& s = Armed();
     Run(1.0f);
-    EXPECT_FALSE(s.isMove || s.isMove2 || s.isMove3);  // waiting for the battle
+    EXPECT_FALSE(s.isMove || s.isDashing || s.isReturning);  // waiting for the battle
     gm->Btn_Battle();
-    ASSERT_TRUE(RunUntil([&] { return s.isMove2; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return s.isDashing; }, 5));
     // The dash flies at the enemy's second child.
-    const float aimX = enemy->Body1->transform().position().x;
+    const float aimX = enemy->Chest->transform().position().x;
     const float startGap = std::fabs(s.transform().position().x - aimX);
-    ASSERT_TRUE(RunUntil([&] { return s.isMove3; }, 5));
-    EXPECT_LT(std::fabs(s.transform().position().x - enemy->Body1->transform().position().x), startGap);
-    ASSERT_TRUE(RunUntil([&] { return !s.isMove3 && s.isMove; }, 5));
-    EXPECT_NEAR(s.transform().position().x, s.pos3->transform().position().x, 1e-3);
+    ASSERT_TRUE(RunUntil([&] { return s.isReturning; }, 5));
+    EXPECT_LT(std::fabs(s.transform().position().x - enemy->Chest->transform().position().x), startGap);
+    ASSERT_TRUE(RunUntil([&] { return !s.isReturning && s.isMove; }, 5));
+    EXPECT_NEAR(s.transform().position().x, s.restPoint->transform().position().x, 1e-3);
 }
 
 TEST_F(FlyingSwordTest, TheWindUpEndsAcrossTheTurnAtZeroDegrees) {
@@ -46,7 +46,7 @@ TEST_F(FlyingSwordTest, TheWindUpEndsAcrossTheTurnAtZeroDegrees) {
     Run(0.2f);
     s.FindEnemyGame();
     ASSERT_TRUE(s.isMove);
-    EXPECT_TRUE(RunUntil([&] { return s.isMove2; }, 5));
+    EXPECT_TRUE(RunUntil([&] { return s.isDashing; }, 5));
 }
 
 TEST_F(FlyingSwordTest, AnAimThatHasGoneSendsTheSwordBack) {
@@ -57,22 +57,22 @@ TEST_F(FlyingSwordTest, AnAimThatHasGoneSendsTheSwordBack) {
     world().CreateObject("first", &aim.transform());
     world().CreateObject("second", &aim.transform()).transform().SetPosition(engine::Vec3{40, 5, 0});
     s.enemyList = {&aim};
-    s.closestStabbIndex = 0;
+    s.closestStabIndex = 0;
     s.isMove = false;
-    s.isMove2 = true;
+    s.isDashing = true;
     Run(kFrame);
-    ASSERT_TRUE(s.isMove2);
+    ASSERT_TRUE(s.isDashing);
     world().Destroy(&aim);
     Run(2 * kFrame);
-    EXPECT_TRUE(s.isMove3);
-    EXPECT_FALSE(s.isMove2);
+    EXPECT_TRUE(s.isReturning);
+    EXPECT_FALSE(s.isDashing);
 }
 
 TEST_F(FlyingSwordTest, ItIsRemovedTheFrameAfterItsOwnerDies) {
     SwordAttack& s = Armed();
     engine::Ref<engine::GameObject> sword = &s.gameObject();
     gm->Btn_Battle();
-    ASSERT_TRUE(RunUntil([&] { return s.isMove2; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return s.isDashing; }, 5));
     owner->Die();
     Run(2 * kFrame);
     EXPECT_FALSE(sword);
@@ -84,8 +84,8 @@ TEST_F(FlyingSwordTest, WithoutItsTagInTheSceneItRestsAtItsRestPoint) {
     s.Battle();
     s.transform().SetPosition(engine::Vec3{0, 20, 0});
     Run(3);
-    EXPECT_NEAR(s.transform().position().x, s.pos3->transform().position().x, 1e-3);
-    EXPECT_NEAR(s.transform().position().y, s.pos3->transform().position().y, 1e-3);
+    EXPECT_NEAR(s.transform().position().x, s.restPoint->transform().position().x, 1e-3);
+    EXPECT_NEAR(s.transform().position().y, s.restPoint->transform().position().y, 1e-3);
     EXPECT_TRUE(s.isClear);
     EXPECT_TRUE(s.enemyList.empty());
 }
@@ -119,10 +119,10 @@ TEST_F(FlyingSwordTest, AWindUpThatFindsNobodyWaitsAndResumesWhenAnEnemyComes) {
     s.isMove = true;
     ASSERT_TRUE(RunUntil([&] { return !s.isMove; }, 5));
     Run(0.5f);
-    EXPECT_FALSE(s.isMove2 || s.isMove3);
+    EXPECT_FALSE(s.isDashing || s.isReturning);
     EXPECT_NEAR(s.transform().position().x, s.pos->transform().position().x, 1e-3);
     enemy = &Fighter(false, 0, 10);
-    EXPECT_TRUE(RunUntil([&] { return s.isMove2; }, 2));
+    EXPECT_TRUE(RunUntil([&] { return s.isDashing; }, 2));
 }
 
 }  // namespace

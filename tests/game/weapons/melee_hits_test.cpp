@@ -7,7 +7,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_library.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/core/player_data.h"
 #include "game/weapons/melee/stabbing_manager.h"
 #include "game/weapons/melee_fixture.h"
@@ -37,8 +37,8 @@ TEST_F(MeleeHitsTest, DrawsFromTheLowerBoundUpToButNotTheUpper) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lo << ".." << c.hi);
         StabbingManager& w = Weapon("sword_L");
-        w.damge_Min = c.lo;
-        w.damge_Max = c.hi;
+        w.damage_Min = c.lo;
+        w.damage_Max = c.hi;
         engine::GameObject& t = Target();
         auto* part = t.AddComponent<StabTarget>();
         std::set<int> seen;
@@ -53,8 +53,8 @@ TEST_F(MeleeHitsTest, DrawsFromTheLowerBoundUpToButNotTheUpper) {
 
 TEST_F(MeleeHitsTest, EveryReceiverOnTheTouchedObjectTakesItsOwnDraw) {
     StabbingManager& w = Weapon("sword_L");
-    w.damge_Min = 1;
-    w.damge_Max = 1000;
+    w.damage_Min = 1;
+    w.damage_Max = 1000;
     engine::GameObject& t = Target();
     auto* part = t.AddComponent<StabTarget>();
     auto* machine = t.AddComponent<MachineTarget>();
@@ -65,7 +65,7 @@ TEST_F(MeleeHitsTest, EveryReceiverOnTheTouchedObjectTakesItsOwnDraw) {
     ASSERT_EQ(part->stabs.size(), 1u);
     for (const auto* hits : {&machine->hits, &pet->hits, &zone->hits, &tower->hits}) EXPECT_EQ(hits->size(), 1u);
     // The tower comes last, so the weapon keeps its draw.
-    EXPECT_EQ(w.damge, tower->hits[0]);
+    EXPECT_EQ(w.damage, tower->hits[0]);
     // Receivers on a child are not asked.
     engine::GameObject& parent = Target("parent");
     engine::GameObject& child = world().CreateObject("child", &parent.transform());
@@ -129,14 +129,14 @@ TEST_F(MeleeHitsTest, SolidHitsStabOnlyTheEnemySidesPartsAndTowersOfEitherSide) 
     CharacterController& right = Fighter(false);
     CharacterController& left = Fighter(true);
     StabbingManager& w = Weapon("sword_L");
-    w.damge_Min = w.damge_Max = 40;
-    game::Blance& enemyPart = *CharacterController::PartOf(right.Body2);
-    game::Blance& ownPart = *CharacterController::PartOf(left.Body2);
-    const float enemyBefore = enemyPart.healthy, ownBefore = ownPart.healthy;
+    w.damage_Min = w.damage_Max = 40;
+    game::BodyPart& enemyPart = *CharacterController::PartOf(right.Belly);
+    game::BodyPart& ownPart = *CharacterController::PartOf(left.Belly);
+    const float enemyBefore = enemyPart.health, ownBefore = ownPart.health;
     w.OnCollisionEnter2D(Touching(enemyPart.gameObject()));
     w.OnCollisionEnter2D(Touching(ownPart.gameObject()));
-    EXPECT_FLOAT_EQ(enemyPart.healthy, enemyBefore - 40);
-    EXPECT_FLOAT_EQ(ownPart.healthy, ownBefore);
+    EXPECT_FLOAT_EQ(enemyPart.health, enemyBefore - 40);
+    EXPECT_FLOAT_EQ(ownPart.health, ownBefore);
     for (bool side : {true, false}) {
         engine::GameObject& tower = Target("tower");
         tower.AddComponent<TowerTarget>()->left = side;
@@ -148,7 +148,7 @@ TEST_F(MeleeHitsTest, SolidHitsStabOnlyTheEnemySidesPartsAndTowersOfEitherSide) 
 TEST_F(MeleeHitsTest, IceBladeFreezesTheFighterItStabsButNotACorpseNorOnSolidHits) {
     CharacterController& victim = Fighter(false);
     StabbingManager& ice = Weapon("ice_L");
-    engine::GameObject& part = CharacterController::PartOf(victim.Body2)->gameObject();
+    engine::GameObject& part = CharacterController::PartOf(victim.Belly)->gameObject();
     ice.OnCollisionEnter2D(Touching(part));
     EXPECT_FALSE(victim.isIce);
     ice.OnTriggerEnter2D(*part.GetComponent<engine::Collider2D>());
@@ -156,7 +156,7 @@ TEST_F(MeleeHitsTest, IceBladeFreezesTheFighterItStabsButNotACorpseNorOnSolidHit
 
     CharacterController& corpse = Fighter(false, 0, 20);
     corpse.Die();
-    engine::GameObject& dead = CharacterController::PartOf(corpse.Body2)->gameObject();
+    engine::GameObject& dead = CharacterController::PartOf(corpse.Belly)->gameObject();
     ice.OnTriggerEnter2D(*dead.GetComponent<engine::Collider2D>());
     EXPECT_FALSE(corpse.isIce);
 }
@@ -167,14 +167,14 @@ TEST_F(MeleeHitsTest, SwingSoundNeedsTheWeaponsSoundAndTheSetting) {
     engine::AudioSource* audio = w.audio.get();
     ASSERT_NE(audio, nullptr);
     game::PlayerData::SetSoundOn(false);
-    w.StabbAudioAtk();
+    w.StabAudioAttack();
     EXPECT_FALSE(audio->isPlaying());
     game::PlayerData::SetSoundOn(true);
-    w.StabbAudioAtk();
+    w.StabAudioAttack();
     EXPECT_TRUE(audio->isPlaying());
-    w.StabbAudioOff();
+    w.StabAudioOff();
     EXPECT_FALSE(audio->isPlaying());
-    w.StabbAudioAtk();
+    w.StabAudioAttack();
     EXPECT_FALSE(audio->isPlaying());
 }
 

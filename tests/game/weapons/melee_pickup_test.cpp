@@ -29,13 +29,13 @@ struct KindRow {
 };
 constexpr MeleeGrip One = MeleeGrip::OneHand, Two = MeleeGrip::TwoHands, Pieces = MeleeGrip::Pieces;
 const KindRow kKinds[] = {
-    {K::Woonden, 7, 0.9f, One},     {K::Arbiter, 10, 2.35f, One},  {K::Axe, 7, 1.65f, One},
+    {K::Wooden, 7, 0.9f, One},     {K::Arbiter, 10, 2.35f, One},  {K::Axe, 7, 1.65f, One},
     {K::Cerberus, 13, 1.6f, One},   {K::ChainSword, 7, 0.9f, Pieces}, {K::ChainSaw, 6, 2.1f, Two},
     {K::Hammer, 8, 2, One},         {K::Knife, 3, 0.6f, One},      {K::LightBlue, 7, 1.25f, One},
     {K::LightRed, 7, 1.25f, One},   {K::Mace, 8, 1.8f, One},       {K::Pike, 7, 1.35f, One},
     {K::PowerPan, 7, 1.1f, One},    {K::Scissor, 4, 1.5f, One},    {K::Shovel, 7, 1.35f, One},
     {K::Stormbreaker, 8, 1.95f, One}, {K::Sword, 7, 1, One},        {K::Dual_Sword, 7, 1, Pieces},
-    {K::Ruyi, 7, 1, Pieces},        {K::Pollase, 7, 1.65f, One},   {K::ICE, 7, 1.65f, One},
+    {K::Staff, 7, 1, Pieces},        {K::Pollaxe, 7, 1.65f, One},   {K::ICE, 7, 1.65f, One},
     {K::Blade, 7, 1, Pieces},       {K::Yamato, 7, 1.65f, One},    {K::RedCrow, 7, 1.65f, One},
 };
 
@@ -50,7 +50,7 @@ TEST(MeleeKindTable, EachKindHasItsReachPaceAndGrip) {
         EXPECT_EQ(row.grip, r.grip);
         EXPECT_TRUE(row.walk.has_value());
     }
-    const game::MeleeKindRow& point = t.Melee(K::Point_2);
+    const game::MeleeKindRow& point = t.Melee(K::Ungripped);
     EXPECT_EQ(point.grip, MeleeGrip::None);
     EXPECT_FALSE(point.reach || point.pace || point.walk);
 }
@@ -117,7 +117,7 @@ TEST_F(MeleePickupTest, AOneHandWeaponIsWeldedToTheRightHandAndBecomesATrigger) 
         EXPECT_TRUE(sword.GetComponent<game::StabbingManager>()->isPicked);
         EXPECT_EQ(sword.layer(), world().layers().NameToLayer("WeaponL"));
         EXPECT_EQ(sword.transform().parent(), &c.transform());
-        EXPECT_FLOAT_EQ(c.limitX1, 7);
+        EXPECT_FLOAT_EQ(c.meleeReach, 7);
         EXPECT_FLOAT_EQ(c.speed_Stabbing, 1);
         EXPECT_FLOAT_EQ(c.speedAnim, 0.35f);
         EXPECT_FLOAT_EQ(c.LowerHandRight->mass, 0.8f);
@@ -151,7 +151,7 @@ TEST_F(MeleePickupTest, KindsSetReachPaceArmsAndWalkBySkin) {
         engine::GameObject& item = Item(k.item);
         const float gravityBefore = item.GetComponent<engine::Rigidbody2D>()->gravityScale;
         ASSERT_TRUE(c.Pick_Stabbing(&item));
-        EXPECT_FLOAT_EQ(c.limitX1, k.reach);
+        EXPECT_FLOAT_EQ(c.meleeReach, k.reach);
         EXPECT_FLOAT_EQ(c.speed_Stabbing, k.pace);
         EXPECT_FLOAT_EQ(c.speedAnim, k.walk);
         EXPECT_FLOAT_EQ(item.GetComponent<engine::Rigidbody2D>()->gravityScale, k.itemGravity < 0 ? gravityBefore : k.itemGravity);
@@ -177,10 +177,10 @@ TEST_F(MeleePickupTest, FourKindsHideTheItemAndHoldBladesOnTheArms) {
         const char *right, *left;  // piece names; null: none
     };
     const Case cases[] = {
-        {"dual_sword_L", "stab_Woon", "stab_Woon"},
+        {"dual_sword_L", "stab_WoodenClub", "stab_WoodenClub"},
         {"chainSword_R", "stab_WarAxe", "stab_WarAxe"},
         {"blade_L", "stab_blade_R", "stab_blade_L"},
-        {"ruyi_R", "stab_arbiter", nullptr},
+        {"staff_R", "stab_arbiter", nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.item);
@@ -201,7 +201,7 @@ TEST_F(MeleePickupTest, FourKindsHideTheItemAndHoldBladesOnTheArms) {
         if (k.left) {
             EXPECT_EQ(PiecesOn(c.LowerHandLeft, k.left).size(), 1u);
         } else {
-            for (const char* any : {"stab_arbiter", "stab_Woon"}) EXPECT_TRUE(PiecesOn(c.LowerHandLeft, any).empty());
+            for (const char* any : {"stab_arbiter", "stab_WoodenClub"}) EXPECT_TRUE(PiecesOn(c.LowerHandLeft, any).empty());
         }
     }
 }
@@ -213,7 +213,7 @@ TEST_F(MeleePickupTest, ArmBladesPointDownTheArmOnEitherFacing) {
         CharacterController& c = Fighter();
         if (!faceRight) c.FaceCharacter(true);
         ASSERT_TRUE(c.Pick_Stabbing(&Item("dual_sword_L")));
-        engine::GameObject* blade = PiecesOn(c.LowerHandRight, "stab_Woon").at(0);
+        engine::GameObject* blade = PiecesOn(c.LowerHandRight, "stab_WoodenClub").at(0);
         // The blade is drawn along its x axis from the grip.
         const engine::Vec2 along = blade->transform().localToWorld().applyLinear({1, 0}).normalized();
         const engine::Vec2 down = c.LowerHandRight->transform().TransformDirection({0, -1});
@@ -221,9 +221,9 @@ TEST_F(MeleePickupTest, ArmBladesPointDownTheArmOnEitherFacing) {
     }
 }
 
-TEST_F(MeleePickupTest, APoint2ItemArmsTheFighterButStaysWhereItLies) {
+TEST_F(MeleePickupTest, AnUngrippedItemArmsTheFighterButStaysWhereItLies) {
     world().templates().LoadText(R"({"templates": {"point": {"name": "point",
-        "components": [{"type": "StabbingManager", "itemTypeStabbing": "Point_2"}]}}})", "melee_test", world().layers());
+        "components": [{"type": "StabbingManager", "itemTypeStabbing": "Ungripped"}]}}})", "melee_test", world().layers());
     CharacterController& c = Fighter();
     engine::GameObject& p = Item("point", {3, 40});
     ASSERT_TRUE(c.Pick_Stabbing(&p));
@@ -282,7 +282,7 @@ TEST_F(MeleePickupTest, InBattleAHeldSwordWoundsTheEnemy) {
     int drawn = 0;
     for (float t = 0; t < 12 && enemy; t += 0.5f) {
         Run(0.5f);
-        if (blade) drawn = std::max(drawn, blade->damge);
+        if (blade) drawn = std::max(drawn, blade->damage);
     }
     EXPECT_GT(drawn, 0);
     EXPECT_TRUE(!enemy || enemy->isDie || TotalHealth(*enemy) < before);

@@ -53,7 +53,7 @@ TEST_F(PickupTest, PistolGoesIntoTheRightHandMirroredByFacing) {
         ASSERT_TRUE(c.Pick_Ranged(&gun));
         EXPECT_TRUE(c.isWeapon && c.isRanger);
         EXPECT_EQ(c.ranged.get(), &gun);
-        EXPECT_FLOAT_EQ(c.limitX2, 15);
+        EXPECT_FLOAT_EQ(c.weaponReach, 15);
         EXPECT_EQ(gun.layer(), world().layers().NameToLayer("WeaponL"));
         EXPECT_EQ(gun.transform().parent(), &c.transform());
         EXPECT_FLOAT_EQ(gun.transform().localScale().x, faceRight ? 1 : -1);
@@ -105,7 +105,7 @@ TEST_F(PickupTest, AShieldBearerTakesOnlyOneHandedKindsAndAnArmedFighterNothing)
     EXPECT_FALSE(rifle.GetComponent<game::RangedManager>()->isPicked);
     engine::GameObject& pistol = Item("Pistol_L", {3, 30});
     EXPECT_TRUE(c.Pick_Ranged(&pistol));
-    EXPECT_FALSE(c.Pick_Ranged(&Item("Revoler_L", {6, 30})));
+    EXPECT_FALSE(c.Pick_Ranged(&Item("Revolver_L", {6, 30})));
 }
 
 TEST_F(PickupTest, RefusedItemKeepsItsFreeTagWhenABodyPartTouchesIt) {
@@ -125,7 +125,7 @@ TEST_F(PickupTest, RefusedItemKeepsItsFreeTagWhenABodyPartTouchesIt) {
 
 TEST_F(PickupTest, ThrownKindsLoseGravityOrColliderAsTheirKindSays) {
     CharacterController& c = Fighter();
-    engine::GameObject& javelin = Item("Java_L");
+    engine::GameObject& javelin = Item("Javelin_L");
     ASSERT_TRUE(c.Pick_Ranged(&javelin));
     EXPECT_FLOAT_EQ(javelin.GetComponent<engine::Rigidbody2D>()->gravityScale, 0);
     EXPECT_FALSE(javelin.GetComponent<engine::BoxCollider2D>()->enabled());
@@ -145,7 +145,7 @@ TEST_F(PickupTest, PairedPistolsHangOnBothLowerArmsAndTheItemHidesUnderTheFighte
     engine::GameObject& item = Item("m1911_R");
     ASSERT_TRUE(c.Pick_Ranged(&item));
     EXPECT_TRUE(c.isDouble);
-    EXPECT_FLOAT_EQ(c.limitX2, 70);
+    EXPECT_FLOAT_EQ(c.weaponReach, 70);
     EXPECT_FALSE(item.activeSelf());
     EXPECT_EQ(item.transform().parent(), &c.transform());
     for (const auto* arm : {&c.LowerHandLeft, &c.LowerHandRight}) {
@@ -171,8 +171,8 @@ TEST_F(PickupTest, TheBookAndThePrismSwordSwitchOnTheFightersOwnPieces) {
     EXPECT_TRUE(c.isBookMagic && c.isWeapon && c.isRanger);
     EXPECT_TRUE(book.activeSelf());
     EXPECT_FALSE(item.activeSelf());
-    EXPECT_EQ(item.transform().parent(), &c.Body2->transform());
-    EXPECT_FLOAT_EQ(c.limitX2, 10);
+    EXPECT_EQ(item.transform().parent(), &c.Belly->transform());
+    EXPECT_FLOAT_EQ(c.weaponReach, 10);
 
     CharacterController& d = Place(0, true, 10);
     Run(0.1f);

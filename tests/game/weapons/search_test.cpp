@@ -201,10 +201,10 @@ TEST_F(SearchTest, ShieldSearchNeedsAFreeLeftHand) {
     ItemSearch& s = ItemSearch::Of(c);
     s.CancelAll();
     c.isPetMounts = true;  // riding, bare hands
-    c.WaitShiled_L();
+    c.WaitShield_L();
     EXPECT_FALSE(s.HasPendingWork());
     c.isPetMounts = false;
-    c.WaitShiled_L();
+    c.WaitShield_L();
     EXPECT_TRUE(s.state(ItemKind::Shield).checking);
     s.CancelAll();
     c.isShield = true;  // a shield bars the gun search

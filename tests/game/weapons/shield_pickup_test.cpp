@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody.h"
-#include "game/bodyparts/blance.h"
+#include "game/bodyparts/body_part.h"
 #include "game/weapons/firearms/ranged_manager.h"
 #include "game/weapons/melee/shield_manager.h"
 #include "game/weapons/melee/stabbing_manager.h"
@@ -51,7 +51,7 @@ TEST_F(ShieldTest, OnlyAFreeLeftHandTakesAShield) {
         {"rifle", RangedItemType::Rifle, {}, false},
         {"bow", RangedItemType::Bow, {}, false},
         {"pistol", RangedItemType::Piston, {}, true},
-        {"javelin", RangedItemType::Javalin, {}, true},
+        {"javelin", RangedItemType::Javelin, {}, true},
         {"stone", RangedItemType::Stone, {}, true},
         {"chainsaw", {}, StabbingItemType::ChainSaw, false},
         {"twin blades", {}, StabbingItemType::Blade, false},
@@ -108,7 +108,7 @@ TEST_F(ShieldTest, AShieldedFighterStillTakesAChainsawInBothHands) {
 TEST_F(ShieldTest, TheFirstBodyPartToTouchGetsTheBonusOnce) {
     engine::GameObject& item = Item("shield_Magic_R");
     ShieldManager& m = *item.GetComponent<ShieldManager>();
-    m.healthy = 120;
+    m.health = 120;
     engine::GameObject& ground = Target("ground");
     m.OnCollisionEnter2D(Touching(ground));
     EXPECT_EQ(m.i, 0);
@@ -123,19 +123,19 @@ TEST_F(ShieldTest, TheFirstBodyPartToTouchGetsTheBonusOnce) {
     EXPECT_EQ(m.i, 1);
     // Zero counts as given too.
     engine::GameObject& other = Item("shield_Magic_L");
-    other.GetComponent<ShieldManager>()->healthy = 0;
+    other.GetComponent<ShieldManager>()->health = 0;
     other.GetComponent<ShieldManager>()->OnCollisionEnter2D(Touching(a));
     EXPECT_EQ(other.GetComponent<ShieldManager>()->i, 1);
 }
 
 TEST_F(ShieldTest, TheTakerGetsTheBonusEvenWhenTheItemGoesFirst) {
     CharacterController& c = Fighter();
-    const float before = CharacterController::PartOf(c.Head)->healthy;
+    const float before = CharacterController::PartOf(c.Head)->health;
     engine::GameObject& item = Item("shield_Iron_L");
-    const int bonus = item.GetComponent<ShieldManager>()->healthy;
+    const int bonus = item.GetComponent<ShieldManager>()->health;
     ASSERT_TRUE(c.Pick_Shield(&item));
     item.GetComponent<ShieldManager>()->OnCollisionEnter2D(Touching(CharacterController::PartOf(c.Head)->gameObject()));
-    EXPECT_FLOAT_EQ(CharacterController::PartOf(c.Head)->healthy, before + bonus);
+    EXPECT_FLOAT_EQ(CharacterController::PartOf(c.Head)->health, before + bonus);
 }
 
 TEST_F(ShieldTest, AShieldNobodyTakesIsGoneAfterTenSeconds) {

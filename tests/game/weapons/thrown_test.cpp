@@ -9,8 +9,8 @@
 #include "engine/physics/rigidbody.h"
 #include "game/weapons/firearm_fixture.h"
 #include "game/weapons/thrown/arrow_bullet.h"
-#include "game/weapons/thrown/move_hatche.h"
-#include "game/weapons/thrown/move_javan.h"
+#include "game/weapons/thrown/move_hatchet.h"
+#include "game/weapons/thrown/move_javelin.h"
 #include "game/weapons/thrown/stone_obj.h"
 
 namespace weapons_test {
@@ -40,12 +40,12 @@ protected:
             st->damage_Min = 5;
             st->damage_Max = 10;
             st->isLeft = true;
-            st->isJava = java;
+            st->isJavelin = java;
         });
         return *o.GetComponent<game::StoneObj>();
     }
     static float Health(const engine::Ref<engine::Rigidbody2D>& part) {
-        return game::CharacterController::PartOf(part)->healthy;
+        return game::CharacterController::PartOf(part)->health;
     }
     game::CharacterController* enemy = nullptr;
     game::CharacterController* friendly = nullptr;
@@ -54,20 +54,20 @@ protected:
 TEST_F(ThrownTest, StoneHurtsOnlyTheOtherTeamAndLeavesASecondAfterItsFirstHit) {
     game::StoneObj& s = Stone();
     engine::Ref<engine::GameObject> alive = &s.gameObject();
-    const float own = Health(friendly->Body1);
-    s.OnCollisionEnter2D(Touching(friendly->Body1->gameObject()));
-    EXPECT_FLOAT_EQ(Health(friendly->Body1), own);
+    const float own = Health(friendly->Chest);
+    s.OnCollisionEnter2D(Touching(friendly->Chest->gameObject()));
+    EXPECT_FLOAT_EQ(Health(friendly->Chest), own);
 
-    const float before = Health(enemy->Body2);
-    s.OnCollisionEnter2D(Touching(enemy->Body2->gameObject()));
-    const float lost = before - Health(enemy->Body2);
+    const float before = Health(enemy->Belly);
+    s.OnCollisionEnter2D(Touching(enemy->Belly->gameObject()));
+    const float lost = before - Health(enemy->Belly);
     EXPECT_GE(lost, 5);
     EXPECT_LT(lost, 10);
     EXPECT_GE(s.damage, 5);
     EXPECT_LT(s.damage, 10);
     Run(0.3f);
-    s.OnCollisionEnter2D(Touching(enemy->Body3->gameObject()));  // a second part, its own roll
-    EXPECT_LT(Health(enemy->Body3), game::CharacterController::PartOf(enemy->Body3)->healthyAll);
+    s.OnCollisionEnter2D(Touching(enemy->Hip->gameObject()));  // a second part, its own roll
+    EXPECT_LT(Health(enemy->Hip), game::CharacterController::PartOf(enemy->Hip)->totalHealth);
     Run(0.6f);
     EXPECT_TRUE(alive);
     Run(0.2f);
@@ -94,17 +94,17 @@ TEST_F(ThrownTest, JavelinSticksInTheFirstPartItHurts) {
 
 TEST_F(ThrownTest, HatchetSpinsUntilItStrikesTheOtherTeamAndGoesAfterTwoSeconds) {
     engine::GameObject& h = Projectile("hatchet", [](engine::GameObject& o) {
-        auto* m = o.AddComponent<game::MoveHatche>();
+        auto* m = o.AddComponent<game::MoveHatchet>();
         m->speed = -720;
         m->isLeft = true;
     });
     engine::Ref<engine::GameObject> alive = &h;
-    auto* m = h.GetComponent<game::MoveHatche>();
+    auto* m = h.GetComponent<game::MoveHatchet>();
     Run(0.25f);
     EXPECT_NEAR(engine::WrapAngle(h.transform().localEulerAngles().z), -180, 15);
-    m->OnCollisionEnter2D(Touching(friendly->Body1->gameObject()));
+    m->OnCollisionEnter2D(Touching(friendly->Chest->gameObject()));
     EXPECT_TRUE(m->isMove);
-    m->OnCollisionEnter2D(Touching(enemy->Body1->gameObject()));
+    m->OnCollisionEnter2D(Touching(enemy->Chest->gameObject()));
     EXPECT_FALSE(m->isMove);
     const float z = h.transform().localEulerAngles().z;
     world().Frame(kFrame);
@@ -130,14 +130,14 @@ TEST_F(ThrownTest, ArrowStopsAtItsFirstContactAndSticksOnlyInBodyParts) {
 }
 
 TEST_F(ThrownTest, JavelinFlightPointsAlongItsVelocityUntilItsFirstContact) {
-    engine::GameObject& j = Projectile("javelin", [](engine::GameObject& o) { o.AddComponent<game::MoveJavan>(); });
+    engine::GameObject& j = Projectile("javelin", [](engine::GameObject& o) { o.AddComponent<game::MoveJavelin>(); });
     auto* rb = j.GetComponent<engine::Rigidbody2D>();
     rb->SetVelocity({-2, 0});
     world().Frame(kFrame);
     EXPECT_NEAR(std::fabs(engine::WrapAngle(j.transform().angle())), 180, 0.5f);
-    j.GetComponent<game::MoveJavan>()->OnCollisionEnter2D(Touching(world().CreateObject("ground")));
+    j.GetComponent<game::MoveJavelin>()->OnCollisionEnter2D(Touching(world().CreateObject("ground")));
     EXPECT_NEAR(rb->velocity().length(), 0, 1e-4);
-    EXPECT_TRUE(j.GetComponent<game::MoveJavan>()->isHit());
+    EXPECT_TRUE(j.GetComponent<game::MoveJavelin>()->isHit());
 }
 
 // The game's own thrown shots through the physics: each flies through the thrower's team (the
@@ -152,7 +152,7 @@ TEST_F(ThrownTest, ShippedThrownShotsPassTheirOwnTeamAndHurtTheOther) {
                 {"ThrownHatchet_L", true, false},  {"ThrownHatchet_R", false, false}};
     auto total = [](const game::CharacterController& c) {
         float sum = 0;
-        for (const auto& p : c.AllParts()) sum += game::CharacterController::PartOf(p)->healthy;
+        for (const auto& p : c.AllParts()) sum += game::CharacterController::PartOf(p)->health;
         return sum;
     };
     for (const Row& r : rows) {
@@ -165,7 +165,7 @@ TEST_F(ThrownTest, ShippedThrownShotsPassTheirOwnTeamAndHurtTheOther) {
         game::CharacterController& target = Place(0, !r.left, 10 * dir);
         Run(0.3f);
         const float mateHealth = total(mate), targetHealth = total(target);
-        const engine::Vec2 at{0, mate.Body2->position().y};
+        const engine::Vec2 at{0, mate.Belly->position().y};
         engine::GameObject& shot = world().Instantiate(r.shot, engine::Vec3{at, 0});
         shot.GetComponent<engine::Rigidbody2D>()->SetVelocity({30 * dir, 0});
         engine::Ref<engine::GameObject> alive(&shot);
@@ -176,7 +176,7 @@ TEST_F(ThrownTest, ShippedThrownShotsPassTheirOwnTeamAndHurtTheOther) {
             ASSERT_TRUE(alive);
             const engine::Transform* on = shot.transform().parent();
             ASSERT_NE(on, nullptr);
-            EXPECT_EQ(on->gameObject().layer(), target.Body2->gameObject().layer()) << "stuck in an enemy part";
+            EXPECT_EQ(on->gameObject().layer(), target.Belly->gameObject().layer()) << "stuck in an enemy part";
         }
     }
 }

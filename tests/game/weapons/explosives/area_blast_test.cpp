@@ -99,7 +99,7 @@ TEST_F(ExplosiveTest, TheRocketsBlastEffectHitsTheEnemyAroundItOnly) {
     ASSERT_TRUE(blast);
     EXPECT_EQ(blast->hits(), 1);
     ASSERT_EQ(enemy.part->hits.size(), 1u);
-    EXPECT_EQ(enemy.part->hits[0].damage, blast->dame);
+    EXPECT_EQ(enemy.part->hits[0].damage, blast->damage);
     EXPECT_TRUE(friendly.part->hits.empty());
 }
 

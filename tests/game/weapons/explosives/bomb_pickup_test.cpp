@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/physics/collider.h"
-#include "game/weapons/explosives/bom_laze.h"
-#include "game/weapons/explosives/bom_spawn.h"
+#include "game/weapons/explosives/laser_bomb_vest.h"
+#include "game/weapons/explosives/laser_bomb_pickup.h"
 #include "game/weapons/explosives/bomb_manager.h"
 #include "game/weapons/explosives/explosive_fixture.h"
 
@@ -22,13 +22,13 @@ class BombPickupTest : public ExplosiveTest {
 protected:
     // A torso child that the template named.
     static GameObject* Worn(const CharacterController& c, const std::string& name) {
-        for (engine::Transform* t : c.Body2->transform().children())
+        for (engine::Transform* t : c.Belly->transform().children())
             if (t->gameObject().name() == name) return &t->gameObject();
         return nullptr;
     }
     static int CountWorn(const CharacterController& c, const std::string& name) {
         int n = 0;
-        for (engine::Transform* t : c.Body2->transform().children()) n += t->gameObject().name() == name;
+        for (engine::Transform* t : c.Belly->transform().children()) n += t->gameObject().name() == name;
         return n;
     }
     static engine::Collision2D TouchingItem(GameObject& item) {
@@ -40,28 +40,28 @@ protected:
 };
 
 TEST_F(BombPickupTest, OnlyAFighterOfItsSideWithNoBombAndWholeHandsTakesIt) {
-    CharacterController& blue = Place(0, true, -10);
-    CharacterController& red = Place(0, false, 10);
+    CharacterController& leftFighter = Place(0, true, -10);
+    CharacterController& rightFighter = Place(0, false, 10);
     CharacterController& broken = Place(1, true, -20);
     broken.breakHand = true;
     Run(0.1f);
-    GameObject& item = Item("bomb_L", At(red.Head) + Vec2{0, 3});
+    GameObject& item = Item("bomb_L", At(rightFighter.Head) + Vec2{0, 3});
     Ref<GameObject> free(&item);
     const engine::Collision2D touch = TouchingItem(item);
-    for (CharacterController* c : {&red, &broken}) {
+    for (CharacterController* c : {&rightFighter, &broken}) {
         CharacterController::PartOf(c->Head)->OnCollisionEnter2D(touch);
         EXPECT_FALSE(c->isBomb);
     }
-    CharacterController::PartOf(blue.Head)->OnCollisionEnter2D(touch);
-    EXPECT_TRUE(blue.isBomb);
+    CharacterController::PartOf(leftFighter.Head)->OnCollisionEnter2D(touch);
+    EXPECT_TRUE(leftFighter.isBomb);
     EXPECT_TRUE(item.GetComponent<game::BombManager>()->isPicked);
     // Taken once: the tag changed, so another part touching it in the same moment finds no bomb.
-    CharacterController::PartOf(blue.Body1)->OnCollisionEnter2D(touch);
-    EXPECT_EQ(CountWorn(blue, "bomb_Body_L"), 1);
+    CharacterController::PartOf(leftFighter.Chest)->OnCollisionEnter2D(touch);
+    EXPECT_EQ(CountWorn(leftFighter, "bomb_Body_L"), 1);
     Run(0.05f);
     EXPECT_FALSE(free);
     // A bomb carrier takes no second one.
-    EXPECT_FALSE(blue.Pick_Bomb(&Item("bomb_L", {0, 60})));
+    EXPECT_FALSE(leftFighter.Pick_Bomb(&Item("bomb_L", {0, 60})));
 }
 
 TEST_F(BombPickupTest, TheSuitSitsTowardTheFacingAndTheVestOnTheTorso) {
@@ -75,7 +75,7 @@ TEST_F(BombPickupTest, TheSuitSitsTowardTheFacingAndTheVestOnTheTorso) {
     const Case cases[] = {
         {K::Bomb, "bomb_Body_L", true, false, 0.3f},      {K::Bomb, "bomb_Body_L", true, true, 0.3f},
         {K::Bomb, "bomb_Body_R", false, false, 0.3f},     {K::Bomb, "bomb_Body_R", false, true, 0.3f},
-        {K::LazeBomb, "bombLaze_Body_L", true, false, 0}, {K::LazeBomb, "bombLaze_Body_R", false, true, 0},
+        {K::LaserBombVest, "laserBombVest_Body_L", true, false, 0}, {K::LaserBombVest, "laserBombVest_Body_R", false, true, 0},
     };
     float x = -40;
     for (const Case& k : cases) {
@@ -84,16 +84,16 @@ TEST_F(BombPickupTest, TheSuitSitsTowardTheFacingAndTheVestOnTheTorso) {
         const bool facedRight = c.isFaceR;
         if (k.turned) c.FaceCharacter(c.isFaceR);
         ASSERT_EQ(c.isFaceR != facedRight, k.turned);
-        c.Body2->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+        c.Belly->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
         Run(0.05f);
-        c.Body2->transform().SetRotation(0);
+        c.Belly->transform().SetRotation(0);
         GameObject& item = Item(k.left ? "bomb_L" : "bomb_R", {x, 60});
         item.GetComponent<game::BombManager>()->item = k.kind;
         ASSERT_TRUE(c.Pick_Bomb(&item));
         GameObject* worn = Worn(c, k.worn);
         ASSERT_TRUE(worn);
-        EXPECT_NEAR(worn->transform().position().x - At(c.Body2).x, c.isFaceR ? k.ahead : -k.ahead, 1e-3);
-        EXPECT_NEAR(worn->transform().position().y - At(c.Body2).y, 0, 1e-3);
+        EXPECT_NEAR(worn->transform().position().x - At(c.Belly).x, c.isFaceR ? k.ahead : -k.ahead, 1e-3);
+        EXPECT_NEAR(worn->transform().position().y - At(c.Belly).y, 0, 1e-3);
         EXPECT_EQ(worn->transform().lossyScale().x > 0, c.isFaceR);
     }
 }
@@ -107,53 +107,53 @@ TEST_F(BombPickupTest, AFreePickUpGoesTenSecondsAfterItWasMadeEvenBeforeTheBattl
 }
 
 TEST_F(BombPickupTest, TheLaserItemDressesWhoeverTouchesItWithItsOwnSidesVestOnce) {
-    CharacterController& red = Place(0, false, 10);
-    red.Body2->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    CharacterController& rightFighter = Place(0, false, 10);
+    rightFighter.Belly->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
     Run(0.1f);
-    GameObject& item = Item("bomLaze_L", {0, 60}, true);
+    GameObject& item = Item("laserBombVest_L", {0, 60}, true);
     Ref<GameObject> kept(&item);
-    auto& spawn = *item.GetComponent<game::BomSpawn>();
+    auto& spawn = *item.GetComponent<game::LaserBombPickup>();
     // A touch by anything but a body part does nothing.
     spawn.OnCollisionEnter2D(Touching(*MakeTarget({5, 60}, "PlayerR", false).object));
     EXPECT_FALSE(item.destroyMarked());
     // Two parts in one step: one vest.
-    spawn.OnCollisionEnter2D(Touching(red.Head->gameObject()));
-    spawn.OnCollisionEnter2D(Touching(red.Body1->gameObject()));
+    spawn.OnCollisionEnter2D(Touching(rightFighter.Head->gameObject()));
+    spawn.OnCollisionEnter2D(Touching(rightFighter.Chest->gameObject()));
     EXPECT_TRUE(item.destroyMarked());
-    EXPECT_EQ(CountWorn(red, "bombLaze_Body_L"), 1) << "the item's side, not the wearer's";
-    GameObject* vest = Worn(red, "bombLaze_Body_L");
+    EXPECT_EQ(CountWorn(rightFighter, "laserBombVest_Body_L"), 1) << "the item's side, not the wearer's";
+    GameObject* vest = Worn(rightFighter, "laserBombVest_Body_L");
     ASSERT_TRUE(vest);
-    EXPECT_NEAR(vest->transform().position().x, At(red.Body2).x, 1e-3);
-    EXPECT_FALSE(red.isBomb) << "not marked: it may still take a bomb";
-    EXPECT_TRUE(vest->GetComponent<game::BomLaze>()->isLeft);
+    EXPECT_NEAR(vest->transform().position().x, At(rightFighter.Belly).x, 1e-3);
+    EXPECT_FALSE(rightFighter.isBomb) << "not marked: it may still take a bomb";
+    EXPECT_TRUE(vest->GetComponent<game::LaserBombVest>()->isLeft);
 }
 
 TEST_F(BombPickupTest, TheWornVestSetsOffBothEffectsOnTheTorsoAndLeavesItsWearerAlone) {
-    CharacterController& blue = Place(0, true, -10);
-    blue.Body2->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    CharacterController& leftFighter = Place(0, true, -10);
+    leftFighter.Belly->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
     Run(0.1f);
     gm->isBattle = true;
     GameObject& item = Item("bomb_L", {0, 60});
-    item.GetComponent<game::BombManager>()->item = game::BombKind::LazeBomb;
-    ASSERT_TRUE(blue.Pick_Bomb(&item));
-    Ref<GameObject> vest = Worn(blue, "bombLaze_Body_L");
+    item.GetComponent<game::BombManager>()->item = game::BombKind::LaserBombVest;
+    ASSERT_TRUE(leftFighter.Pick_Bomb(&item));
+    Ref<GameObject> vest = Worn(leftFighter, "laserBombVest_Body_L");
     ASSERT_TRUE(vest);
     // Its own side around it never sets it off; an enemy within its circle does, at the next look.
     Run(1.5f);
     EXPECT_TRUE(vest);
-    Target enemy = MakeTarget(At(blue.Body2) + Vec2{2, 0});
+    Target enemy = MakeTarget(At(leftFighter.Belly) + Vec2{2, 0});
     Run(0.25f);
     EXPECT_FALSE(vest);
-    GameObject* burst = Worn(blue, "LazeBurst_L");
-    GameObject* rays = Worn(blue, "LazeRays_L");
+    GameObject* burst = Worn(leftFighter, "LaserBurst_L");
+    GameObject* rays = Worn(leftFighter, "LaserRays_L");
     ASSERT_TRUE(burst && rays);
     EXPECT_LT(burst->id(), rays->id()) << "the explosion first";
     EXPECT_EQ(enemy.part->hits.size(), 1u) << "the burst's own blast reaches the enemy";
-    const float health = CharacterController::PartOf(blue.Body2)->healthy;
+    const float health = CharacterController::PartOf(leftFighter.Belly)->health;
     Run(1.1f);
-    EXPECT_FALSE(Worn(blue, "LazeBurst_L"));
-    EXPECT_FALSE(Worn(blue, "LazeRays_L"));
-    EXPECT_EQ(CharacterController::PartOf(blue.Body2)->healthy, health);
+    EXPECT_FALSE(Worn(leftFighter, "LaserBurst_L"));
+    EXPECT_FALSE(Worn(leftFighter, "LaserRays_L"));
+    EXPECT_EQ(CharacterController::PartOf(leftFighter.Belly)->health, health);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "game/weapons/explosives/claymore.h"
 #include "game/weapons/explosives/explosive_fixture.h"
 #include "game/weapons/explosives/land_mine_collider.h"
-#include "game/weapons/explosives/petro_gas.h"
+#include "game/weapons/explosives/petrol_gas.h"
 #include "game/weapons/explosives/rain_bow.h"
-#include "game/weapons/explosives/trap_colider.h"
+#include "game/weapons/explosives/trap_collider.h"
 
 namespace explosives_test {
 namespace {
@@ -39,7 +39,7 @@ TEST_F(ExplosiveTest, ProximityChargesLookOneSecondAfterArmingThenEveryFifthOfAS
     };
     const Case cases[] = {
         {"bomb_Body_L", false, {1, 0}, "BombBlast"},
-        {"bombLaze_Body_L", true, {1, 0}, "LazeBurst_L"},
+        {"laserBombVest_Body_L", true, {1, 0}, "LaserBurst_L"},
         {"rainbow_L", true, {15, 0}, "RainbowArc"},
         {"clay_L", true, {4, 1.5f}, "BombBlast"},
     };
@@ -84,7 +84,7 @@ TEST_F(ExplosiveTest, ProximityChargesLookOneSecondAfterArmingThenEveryFifthOfAS
 }
 
 TEST_F(ExplosiveTest, ProximityChargesIgnoreTheirOwnSide) {
-    for (const char* item : {"bomb_Body_L", "bombLaze_Body_L", "rainbow_L", "clay_L"}) {
+    for (const char* item : {"bomb_Body_L", "laserBombVest_Body_L", "rainbow_L", "clay_L"}) {
         SCOPED_TRACE(item);
         gm->isBattle = true;
         Ref<GameObject> o = &Item(item, kAt);
@@ -114,7 +114,7 @@ TEST_F(ExplosiveTest, EachChargeBlastsItsOwnVariant) {
     const Case cases[] = {
         {"bomb_Body_L", [](GameObject& o, Target&) { o.GetComponent<game::BombAttack>()->AreaBlast(); }, 1000, true, true},
         {"rainbow_L", [](GameObject& o, Target&) { o.GetComponent<game::RainBow>()->AreaBlast(); }, 1000, false, false},
-        {"pertro_L", touchBy, 800, true, true},
+        {"petrol_L", touchBy, 800, true, true},
         {"landmine_L", [](GameObject& o, Target&) { o.GetComponent<game::LandMineCollider>()->AreaBlast(); }, 0, true, true},
     };
     for (const Case& c : cases) {
@@ -167,7 +167,7 @@ TEST_F(ExplosiveTest, TheClaymoreWatchesAMirroredPointAndPushesAwayFromItself) {
 
 // Two contacts in one step, or a look and a contact together: the item acts once.
 TEST_F(ExplosiveTest, OneShotItemsActOnceUnderTwoContactsInOneStep) {
-    for (const char* name : {"pertro_L", "landmine_L", "trap_L"}) {
+    for (const char* name : {"petrol_L", "landmine_L", "trap_L"}) {
         SCOPED_TRACE(name);
         GameObject& item = Item(name, kAt, true);
         Ref<GameObject> kept = &item;
@@ -177,7 +177,7 @@ TEST_F(ExplosiveTest, OneShotItemsActOnceUnderTwoContactsInOneStep) {
         for (Target* t : {&a, &b})
             for (auto* c : item.GetComponents<engine::Component>()) c->OnCollisionEnter2D(Touching(*t->object));
         // Gas hurts both by its blast, once each; the mine and the trap hurt only the first.
-        const bool gas = std::string(name) == "pertro_L";
+        const bool gas = std::string(name) == "petrol_L";
         EXPECT_EQ(a.part->hits.size(), 1u);
         EXPECT_EQ(b.part->hits.size(), gas ? 1u : 0u);
         for (GameObject* o : {kept.get(), a.object, b.object}) world().Destroy(o);
@@ -192,14 +192,14 @@ TEST_F(ExplosiveTest, TheLandMineThrowsTheFighterAlongItsOwnUp) {
         CharacterController& c = Place(0, true, 0);
         Run(0.5f);
         // Beside the fighter, out of the simulation: only the contact handed to it counts.
-        GameObject& mine = Item("landmine_R", c.Body2->position() + Vec2{3, -3}, true);
+        GameObject& mine = Item("landmine_R", c.Belly->position() + Vec2{3, -3}, true);
         Ref<GameObject> kept = &mine;
         mine.transform().SetRotation(angle);
-        const Vec2 before = c.Body2->velocity();
-        mine.GetComponent<game::LandMineCollider>()->OnCollisionEnter2D(Touching(c.Body3->gameObject()));
+        const Vec2 before = c.Belly->velocity();
+        mine.GetComponent<game::LandMineCollider>()->OnCollisionEnter2D(Touching(c.Hip->gameObject()));
         EXPECT_TRUE(mine.destroyMarked());
         Step();
-        const Vec2 dv = c.Body2->velocity() - before;
+        const Vec2 dv = c.Belly->velocity() - before;
         if (angle == 0) {
             EXPECT_GT(dv.y, 5);
         } else {
@@ -216,10 +216,10 @@ TEST_F(ExplosiveTest, TheTrapClampsOnceRidesWithItsPartAndHonoursTheSoundSetting
         SCOPED_TRACE(soundOn);
         game::PlayerData::SetSoundOn(soundOn);
         GameObject& trap = Item("trap_R", kAt);
-        auto& jaws = *trap.GetComponent<game::TrapColider>();
+        auto& jaws = *trap.GetComponent<game::TrapCollider>();
         auto snap = std::make_shared<engine::AudioClip>();
         snap->samples.assign(44100, 0.1f);  // one second, so it still sounds when looked at
-        jaws.adio->SetClip(engine::AudioClipRef(snap));
+        jaws.audio->SetClip(engine::AudioClipRef(snap));
         Target first = MakeTarget(kAt + Vec2{2, 0}, "PlayerL");
         Target second = MakeTarget(kAt + Vec2{-2, 0}, "PlayerR");
         Step();
@@ -274,7 +274,7 @@ TEST_F(ExplosiveTest, EffectsLastTheirSetTimes) {
         float life;
     };
     const Case cases[] = {
-        {"pertro_L", "GasBlast", 1}, {"landmine_L", "MineBlast", 1}, {"clay_L", "ClaySpray_L", 2},
+        {"petrol_L", "GasBlast", 1}, {"landmine_L", "MineBlast", 1}, {"clay_L", "ClaySpray_L", 2},
         {"clay_L", "BombBlast", 1},  {"rainbow_L", "RainbowArc", 5},
     };
     gm->isBattle = true;
@@ -301,7 +301,7 @@ TEST_F(ExplosiveTest, EffectsLastTheirSetTimes) {
 // A template without its effects still blasts and still goes.
 TEST_F(ExplosiveTest, WithoutEffectsTheBlastAndTheRemovalStillHappen) {
     gm->isBattle = true;
-    for (const char* name : {"bomb_Body_L", "rainbow_L", "clay_L", "pertro_L", "landmine_L"}) {
+    for (const char* name : {"bomb_Body_L", "rainbow_L", "clay_L", "petrol_L", "landmine_L"}) {
         SCOPED_TRACE(name);
         GameObject& item = Item(name, kAt, true);
         Target enemy = MakeTarget(kAt + Vec2{4, 1.5f});
@@ -311,7 +311,7 @@ TEST_F(ExplosiveTest, WithoutEffectsTheBlastAndTheRemovalStillHappen) {
         if (auto* c = item.GetComponent<game::BombAttack>()) c->effect = {}, c->CheckAndExplode();
         if (auto* c = item.GetComponent<game::RainBow>()) c->effect = {}, c->CheckAndExplode();
         if (auto* c = item.GetComponent<game::Claymore>()) c->effect = c->effectL = c->effectR = {}, c->CheckAndExplode();
-        if (auto* c = item.GetComponent<game::PetroGas>()) c->effect = {}, c->OnCollisionEnter2D(Touching(*near.object));
+        if (auto* c = item.GetComponent<game::PetrolGas>()) c->effect = {}, c->OnCollisionEnter2D(Touching(*near.object));
         if (auto* c = item.GetComponent<game::LandMineCollider>()) c->effect = {}, c->OnCollisionEnter2D(Touching(*near.object));
         EXPECT_TRUE(item.destroyMarked());
         EXPECT_EQ(static_cast<int>(world().objects().size()), objects) << "no effect made";

@@ -5,29 +5,29 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/line_renderer.h"
 #include "game/weapons/magic/magic_fixture.h"
-#include "game/weapons/magic/xmen_attack.h"
-#include "game/weapons/magic/xmen_damage.h"
+#include "game/weapons/magic/head_beam.h"
+#include "game/weapons/magic/head_beam_damage.h"
 
 namespace magic_test {
 namespace {
 
-using game::XmenAttack;
+using game::HeadBeam;
 
 class BeamTest : public MagicTest {
 protected:
     // A head of `kind` worn by a fighter of `left` standing at x.
-    XmenAttack& Wear(const std::string& pickUp, bool left, float x) {
+    HeadBeam& Wear(const std::string& pickUp, bool left, float x) {
         CharacterController& c = Fighter(left, 0, x);
         engine::GameObject& item = Item(pickUp + (left ? "_L" : "_R"), At(c.Head) + engine::Vec2{0, 2});
-        EXPECT_TRUE(c.Pick_Xmen(&item));
+        EXPECT_TRUE(c.Pick_HeadItem(&item));
         wearer = &c;
-        return *c.Head->gameObject().GetComponentInChildren<XmenAttack>();
+        return *c.Head->gameObject().GetComponentInChildren<HeadBeam>();
     }
     CharacterController* wearer = nullptr;
 };
 
 TEST_F(BeamTest, TheBeamReachesTheFirstEnemyAndNoFurther) {
-    XmenAttack& beam = Wear("tvBlast", true, -10);
+    HeadBeam& beam = Wear("tvBlast", true, -10);
     CharacterController& near = Fighter(false, 0, 5);
     Fighter(false, 0, 12);
     Run(0.5f);
@@ -36,18 +36,18 @@ TEST_F(BeamTest, TheBeamReachesTheFirstEnemyAndNoFurther) {
     const float end = beam.beamEnd().x;
     EXPECT_GT(end, beam.beamStart().x + 5);
     EXPECT_LT(std::fabs(end - At(near.Head).x), 1.5f);
-    EXPECT_NEAR(beam.col->size.x, end - beam.beamStart().x, 0.05f);
+    EXPECT_NEAR(beam.beamBox->size.x, end - beam.beamStart().x, 0.05f);
 }
 
 TEST_F(BeamTest, ARightBeamFiresLeftAndShrinksToItsStartWithNobodyInReach) {
-    XmenAttack& beam = Wear("xmenBlast", false, 10);
+    HeadBeam& beam = Wear("laserVisor", false, 10);
     CharacterController& far = Fighter(true, 0, -40);
     Run(0.3f);
-    EXPECT_EQ(beam.col->size.x, 0.01f);  // nothing before the battle
+    EXPECT_EQ(beam.beamBox->size.x, 0.01f);  // nothing before the battle
     Battle();
     Run(0.2f);
     EXPECT_EQ(beam.beamEnd(), beam.beamStart());
-    EXPECT_EQ(beam.col->size.x, 0);
+    EXPECT_EQ(beam.beamBox->size.x, 0);
     EXPECT_LT(beam.beamStart().x, At(wearer->Head).x);  // ahead of the head, to the left
     // Once the enemy is within 30 units the beam reaches it.
     far.transform().Translate({30, 0});
@@ -58,12 +58,12 @@ TEST_F(BeamTest, ARightBeamFiresLeftAndShrinksToItsStartWithNobodyInReach) {
 // A part that stays in the beam is hurt once, however often the beam is refitted and however
 // many times its battle start ran; leaving and entering again hurts it again.
 TEST_F(BeamTest, APartInTheBeamIsHurtOncePerEntry) {
-    XmenAttack& beam = Wear("speakerBlast", true, -10);
+    HeadBeam& beam = Wear("speakerBlast", true, -10);
     beam.Battle();
     beam.Battle();
     engine::GameObject& part = Target("part");
     auto& receiver = *part.AddComponent<melee_test::StabTarget>();
-    auto& damage = *beam.col->GetComponent<game::XmenDamage>();
+    auto& damage = *beam.beamBox->GetComponent<game::HeadBeamDamage>();
     engine::Collider2D& c = ColliderOf(part);
     damage.OnTriggerEnter2D(c);
     Run(0.5f);
@@ -72,13 +72,13 @@ TEST_F(BeamTest, APartInTheBeamIsHurtOncePerEntry) {
     damage.OnTriggerExit2D(c);
     damage.OnTriggerEnter2D(c);
     EXPECT_EQ(receiver.plain.size(), 2u);
-    EXPECT_EQ(receiver.plain.front(), damage.dame);
+    EXPECT_EQ(receiver.plain.front(), damage.damage);
 }
 
 TEST_F(BeamTest, EveryReceiverOnTheEnteringObjectIsHurt) {
     engine::GameObject& box = Target("box");
-    auto& damage = *box.AddComponent<game::XmenDamage>();
-    damage.dame = 40;
+    auto& damage = *box.AddComponent<game::HeadBeamDamage>();
+    damage.damage = 40;
     engine::GameObject& all = Target("all");
     auto& part = *all.AddComponent<melee_test::StabTarget>();
     auto& machine = *all.AddComponent<melee_test::MachineTarget>();

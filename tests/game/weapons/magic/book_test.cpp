@@ -15,7 +15,7 @@ protected:
     // A fighter of `left` at x holding its book.
     BookMagic& Holder(bool left, float x, CharacterController** who = nullptr) {
         CharacterController& c = Fighter(left, 0, x);
-        engine::GameObject& item = Item(left ? "bookMagic_L" : "bookMagic_R", At(c.Body2));
+        engine::GameObject& item = Item(left ? "bookMagic_L" : "bookMagic_R", At(c.Belly));
         EXPECT_TRUE(c.Pick_Ranged(&item));
         if (who) *who = &c;
         return *c.bookMagic->GetComponent<BookMagic>();
@@ -28,35 +28,35 @@ TEST_F(BookTest, FromTheBattleStartTheBookTurnsAnEnemyWhichFightsForItsSideUntil
     CharacterController& enemy = Fighter(false, 0, 30);
     Fighter(false, 1, 40);
     Run(2);
-    EXPECT_FALSE(book.enemyList2);  // nothing before the battle
+    EXPECT_FALSE(book.spellTarget);  // nothing before the battle
     Battle();
     Run(1.1f);
-    ASSERT_TRUE(book.enemyList2);
-    CharacterController& target = *book.enemyList2;
+    ASSERT_TRUE(book.spellTarget);
+    CharacterController& target = *book.spellTarget;
     EXPECT_TRUE(book.isMagic);
-    EXPECT_TRUE(target.Effect1->activeSelf());
+    EXPECT_TRUE(target.spellAura->activeSelf());
     Run(3);
     EXPECT_TRUE(target.isPlayer_Left);
     EXPECT_EQ(board->value_Left, 2);
     // The holder goes; its book sends the target back 3 s later and hides the aura.
     world().Destroy(&holder->gameObject());
     Run(0.1f);
-    EXPECT_FALSE(target.Effect1->activeSelf());
+    EXPECT_FALSE(target.spellAura->activeSelf());
     Run(3.1f);
     EXPECT_FALSE(target.isPlayer_Left);
     (void)enemy;
 }
 
 TEST_F(BookTest, ABookHolderIsNeverTurnedYetTheBookIsSpentOnIt) {
-    BookMagic& red = Holder(false, 10, nullptr);
-    CharacterController* blue = nullptr;
-    Holder(true, -10, &blue);
+    BookMagic& rightBook = Holder(false, 10, nullptr);
+    CharacterController* leftFighter = nullptr;
+    Holder(true, -10, &leftFighter);
     Battle();
     Run(4.5f);
-    EXPECT_EQ(red.enemyList2.get(), blue);
-    EXPECT_TRUE(red.isMagic);
-    EXPECT_TRUE(blue->isPlayer_Left);
-    EXPECT_FALSE(blue->Effect1->activeSelf());
+    EXPECT_EQ(rightBook.spellTarget.get(), leftFighter);
+    EXPECT_TRUE(rightBook.isMagic);
+    EXPECT_TRUE(leftFighter->isPlayer_Left);
+    EXPECT_FALSE(leftFighter->spellAura->activeSelf());
 }
 
 TEST_F(BookTest, AMountedTargetShowsTheSpellButStays) {
@@ -65,8 +65,8 @@ TEST_F(BookTest, AMountedTargetShowsTheSpellButStays) {
     ASSERT_TRUE(rider.Armor_Broom(nullptr));
     Battle();
     Run(4.5f);
-    EXPECT_EQ(book.enemyList2.get(), &rider);
-    EXPECT_TRUE(rider.Effect1->activeSelf());
+    EXPECT_EQ(book.spellTarget.get(), &rider);
+    EXPECT_TRUE(rider.spellAura->activeSelf());
     EXPECT_FALSE(rider.isPlayer_Left);
 }
 
@@ -76,8 +76,8 @@ TEST_F(BookTest, TwoBooksOnOneTargetTurnItOnce) {
     CharacterController& target = Fighter(false, 0, 10);
     Battle();
     Run(4.5f);
-    EXPECT_EQ(a.enemyList2.get(), &target);
-    EXPECT_EQ(b.enemyList2.get(), &target);
+    EXPECT_EQ(a.spellTarget.get(), &target);
+    EXPECT_EQ(b.spellTarget.get(), &target);
     EXPECT_TRUE(target.isPlayer_Left);
     EXPECT_EQ(board->value_Left, 3);
     EXPECT_EQ(board->value_Right, 0);
@@ -91,8 +91,8 @@ TEST_F(BookTest, ABookThatGoesBeforeItsSpellTookEffectLeavesTheTargetAsItWas) {
     Fighter(false, 1, 20);
     Battle();
     Run(1.5f);
-    ASSERT_TRUE(book.enemyList2);
-    CharacterController& target = *book.enemyList2;
+    ASSERT_TRUE(book.spellTarget);
+    CharacterController& target = *book.spellTarget;
     world().Destroy(&holder->gameObject());
     Run(8);
     EXPECT_FALSE(target.isPlayer_Left);

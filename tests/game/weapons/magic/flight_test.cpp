@@ -27,7 +27,7 @@ protected:
         EXPECT_TRUE(c.Armor_Broom(nullptr));
         return *c.Broom->GetComponent<Broom>();
     }
-    static float Aim(const CharacterController& c) { return c.Body1->transform().position().x; }
+    static float Aim(const CharacterController& c) { return c.Chest->transform().position().x; }
     static engine::Vec2 Pos(const engine::Component& m) { return m.transform().position().xy(); }
 };
 
@@ -111,7 +111,7 @@ TEST_F(FlightTest, ABroomRiderThatDiesFallsOffAndTheBroomStops) {
     Run(1.2f);
     rider.Die();
     Run(0.1f);
-    EXPECT_EQ(rider.Body2->transform().parent(), &rider.transform());
+    EXPECT_EQ(rider.Belly->transform().parent(), &rider.transform());
     EXPECT_EQ(rider.UpLegLeft->bodyType, engine::RigidbodyType2D::Dynamic);
     const float x = Pos(broom).x;
     Run(1.5f);
@@ -132,7 +132,7 @@ TEST_P(RiderStaysOnItsMountTest, ThroughAFlightAndABlow) {
     engine::Component* mount = GetParam().jetpack ? static_cast<engine::Component*>(&Jet(rider)) : &Ride(rider);
     Fighter(false, 0, 40);  // out of reach through the test
     Battle();
-    auto apart = [&] { return (rider.Body2->position() - Pos(*mount)).length(); };
+    auto apart = [&] { return (rider.Belly->position() - Pos(*mount)).length(); };
     const float seated = apart();
     float worst = 0;
     auto watch = [&](float seconds) {
@@ -146,7 +146,7 @@ TEST_P(RiderStaysOnItsMountTest, ThroughAFlightAndABlow) {
     watch(3);
     EXPECT_GT((Pos(*mount) - engine::Vec2{-15, 0}).length(), 3) << "it flew";
     EXPECT_LT(worst, 1.5f) << "the torso left its mount";
-    EXPECT_LT((rider.Head->position() - rider.Body2->position()).length(), 3) << "the ragdoll stays whole";
+    EXPECT_LT((rider.Head->position() - rider.Belly->position()).length(), 3) << "the ragdoll stays whole";
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, RiderStaysOnItsMountTest,

@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 
 #include "game/weapons/magic/magic_fixture.h"
-#include "game/weapons/magic/xmen_manager.h"
+#include "game/weapons/magic/head_item_pickup.h"
 
 namespace magic_test {
 namespace {
@@ -31,7 +31,7 @@ TEST_F(HeadItemTest, EachKindSitsAtItsOffsetFromTheHead) {
         const char* kind;
         engine::Vec2 left, right;  // offset for a left and for a right fighter
     };
-    const Case cases[] = {{"xmenBlast", {0, 0.1f}, {0, 0.1f}},   {"cameraBlast", {1, 0.3f}, {-1, 0.3f}},
+    const Case cases[] = {{"laserVisor", {0, 0.1f}, {0, 0.1f}},   {"cameraBlast", {1, 0.3f}, {-1, 0.3f}},
                           {"speakerBlast", {0, 0.8f}, {0, 0.8f}}, {"tvBlast", {0, 0.5f}, {0, 0.5f}},
                           {"teslaBlast", {0, 0.5f}, {0, 0.5f}},   {"pumpkin", {0, 0.8f}, {0, 0.8f}}};
     struct Wearer {
@@ -53,8 +53,8 @@ TEST_F(HeadItemTest, EachKindSitsAtItsOffsetFromTheHead) {
             CharacterController& c = *w.c;
             SCOPED_TRACE(std::string(k.kind) + (w.left ? " left" : " right") + (c.isFaceR ? " facing right" : " facing left"));
             c.Head->transform().SetRotation(0);
-            c.isXmen = false;
-            ASSERT_TRUE(c.Pick_Xmen(&PickUp(k.kind, w.left)));
+            c.isHeadItem = false;
+            ASSERT_TRUE(c.Pick_HeadItem(&PickUp(k.kind, w.left)));
             engine::GameObject* head = Worn(c);
             ASSERT_TRUE(head);
             const engine::Vec2 off = head->transform().position().xy() - At(c.Head);
@@ -69,26 +69,26 @@ TEST_F(HeadItemTest, EachKindSitsAtItsOffsetFromTheHead) {
 }
 
 TEST_F(HeadItemTest, OnlyAFighterOfItsSideWithAFreeHeadAndWholeHandsTakesIt) {
-    CharacterController& blue = Fighter(true, 0, -10);
-    CharacterController& red = Fighter(false, 0, 10);
+    CharacterController& leftFighter = Fighter(true, 0, -10);
+    CharacterController& rightFighter = Fighter(false, 0, 10);
     CharacterController& broken = Fighter(true, 1, -20);
     broken.breakHand = true;
-    engine::GameObject& item = PickUp("tvBlast", true, At(red.Head) + engine::Vec2{0, 3});
+    engine::GameObject& item = PickUp("tvBlast", true, At(rightFighter.Head) + engine::Vec2{0, 3});
     engine::Ref<engine::GameObject> free(&item);
     // Touching: the part's contact rule decides.
     engine::Collision2D touch = Touching(item);
     touch.collider = item.GetComponent<engine::Collider2D>();
-    for (CharacterController* c : {&red, &broken}) {
+    for (CharacterController* c : {&rightFighter, &broken}) {
         CharacterController::PartOf(c->Head)->OnCollisionEnter2D(touch);
-        EXPECT_FALSE(c->isXmen);
+        EXPECT_FALSE(c->isHeadItem);
     }
-    CharacterController::PartOf(blue.Head)->OnCollisionEnter2D(touch);
-    EXPECT_TRUE(blue.isXmen);
+    CharacterController::PartOf(leftFighter.Head)->OnCollisionEnter2D(touch);
+    EXPECT_TRUE(leftFighter.isHeadItem);
     Run(0.05f);
     EXPECT_FALSE(free);
     // A second one, of any kind, is not taken.
     engine::GameObject& second = PickUp("pumpkin", true);
-    EXPECT_FALSE(blue.Pick_Xmen(&second));
+    EXPECT_FALSE(leftFighter.Pick_HeadItem(&second));
 }
 
 TEST_F(HeadItemTest, AFreePickUpGoesTenSecondsAfterItWasMade) {

@@ -6,8 +6,8 @@
 #include "game/weapons/magic/magic_fixture.h"
 #include "game/weapons/magic/pumpkin.h"
 #include "game/weapons/magic/teleport.h"
-#include "game/weapons/magic/xmen_attack.h"
-#include "game/weapons/magic/xmen_manager.h"
+#include "game/weapons/magic/head_beam.h"
+#include "game/weapons/magic/head_item_pickup.h"
 
 namespace magic_test {
 namespace {
@@ -25,16 +25,16 @@ TEST_F(MagicTest, EveryMagicEntryOfTheTablesBuildsItsItem) {
     };
     for (const char* side : {"_L", "_R"}) {
         SCOPED_TRACE(side);
-        EXPECT_TRUE(build(t.dataEquids.data, std::string("Teleport") + side).GetComponent<game::Teleport>());
-        for (PickUp p : {PickUp{"xmenBlast", BlastItemType::XmenBlast}, PickUp{"cameraBlast", BlastItemType::CameraBlast},
+        EXPECT_TRUE(build(t.dataItemTemplates.data, std::string("Teleport") + side).GetComponent<game::Teleport>());
+        for (PickUp p : {PickUp{"laserVisor", BlastItemType::LaserVisor}, PickUp{"cameraBlast", BlastItemType::CameraBlast},
                          PickUp{"speakerBlast", BlastItemType::SpeakerBlast}, PickUp{"tvBlast", BlastItemType::TVBlast},
                          PickUp{"teslaBlast", BlastItemType::TeslaHelmet}, PickUp{"pumpkin", BlastItemType::pumpkin}}) {
-            auto* m = build(t.dataEquids.data, p.field + std::string(side)).GetComponent<game::XMenManager>();
+            auto* m = build(t.dataItemTemplates.data, p.field + std::string(side)).GetComponent<game::HeadItemPickup>();
             ASSERT_TRUE(m) << p.field;
             EXPECT_EQ(m->item, p.kind) << p.field;
         }
-        for (const char* beam : {"Xmen_Head", "Camera_Head", "Speaker_Head", "TV_Head"}) {
-            auto* a = build(t.dataArmor.data, beam + std::string(side)).GetComponent<game::XmenAttack>();
+        for (const char* beam : {"LaserVisor_Head", "Camera_Head", "Speaker_Head", "TV_Head"}) {
+            auto* a = build(t.dataArmor.data, beam + std::string(side)).GetComponent<game::HeadBeam>();
             ASSERT_TRUE(a) << beam;
             EXPECT_EQ(a->isLeft, std::string(side) == "_L") << beam;
         }

@@ -19,7 +19,7 @@ protected:
     Pumpkin& Wear(bool left, float x) {
         CharacterController& c = Fighter(left, 0, x);
         c.Head->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
-        EXPECT_TRUE(c.Pick_Xmen(&Item(left ? "pumpkin_L" : "pumpkin_R", At(c.Head) + engine::Vec2{0, 2})));
+        EXPECT_TRUE(c.Pick_HeadItem(&Item(left ? "pumpkin_L" : "pumpkin_R", At(c.Head) + engine::Vec2{0, 2})));
         return *c.Head->gameObject().GetComponentInChildren<Pumpkin>();
     }
     int Seeds(bool left) const { return CountNamed(left ? "PumpkinSeed_L" : "PumpkinSeed_R"); }
@@ -90,7 +90,7 @@ TEST_P(TeslaSparkTest, MeetsAStandingEnemy) {
     const float side = s.left ? 1.0f : -1.0f;
     CharacterController& wearer = Fighter(s.left, 0, -10 * side);
     wearer.Head->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
-    ASSERT_TRUE(wearer.Pick_Xmen(&Item(s.left ? "teslaBlast_L" : "teslaBlast_R", At(wearer.Head) + engine::Vec2{0, 2})));
+    ASSERT_TRUE(wearer.Pick_HeadItem(&Item(s.left ? "teslaBlast_L" : "teslaBlast_R", At(wearer.Head) + engine::Vec2{0, 2})));
     Pumpkin& helmet = *wearer.Head->gameObject().GetComponentInChildren<Pumpkin>();
     CharacterController& enemy = Fighter(!s.left, 0, (-10 + s.apart) * side);
     ASSERT_LT(s.apart, helmet.farValue);
@@ -115,7 +115,7 @@ TEST_F(PumpkinTest, AMagicShotMarksTheBodyPartItStrikesAndEndsOnAnyContact) {
         SCOPED_TRACE(part);
         engine::GameObject& shot = Item("PumpkinSeed_R", {0, 30});
         engine::Ref<engine::GameObject> alive(&shot);
-        engine::GameObject& struck = part ? c.Body2->gameObject() : Target("wall");
+        engine::GameObject& struck = part ? c.Belly->gameObject() : Target("wall");
         const int before = CountNamed("MagicSparkle");
         shot.GetComponent<game::BulletMagic>()->OnCollisionEnter2D(Touching(struck));
         Run(0.02f);

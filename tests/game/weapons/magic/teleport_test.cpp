@@ -6,13 +6,13 @@
 #include "engine/physics/collider.h"
 #include "game/weapons/magic/jet_pack.h"
 #include "game/weapons/magic/magic_fixture.h"
-#include "game/weapons/magic/point2.h"
+#include "game/weapons/magic/teleport_point.h"
 #include "game/weapons/magic/teleport.h"
 
 namespace magic_test {
 namespace {
 
-using game::Point2;
+using game::TeleportPoint;
 using game::Teleport;
 
 class TeleportTest : public MagicTest {
@@ -24,7 +24,7 @@ protected:
         Run(0.1f);
         return t;
     }
-    static Point2& PointOf(CharacterController& c) { return *c.transform().Find("TelePoint")->gameObject().GetComponent<Point2>(); }
+    static TeleportPoint& PointOf(CharacterController& c) { return *c.transform().Find("TeleportPoint")->gameObject().GetComponent<TeleportPoint>(); }
     static engine::Collider2D& ColliderOfPoint(CharacterController& c) {
         return *PointOf(c).gameObject().GetComponent<engine::Collider2D>();
     }
@@ -34,12 +34,12 @@ protected:
             if (part->transform().parent() != &c.transform()) return false;
         return true;
     }
-    engine::Vec3 ExitAt(Teleport& t) { return t.teleSpawn->transform().position(); }
+    engine::Vec3 ExitAt(Teleport& t) { return t.teleportExit->transform().position(); }
 };
 
 TEST_F(TeleportTest, ItSettlesOnTheGroundAndShowsItsExitMirroredAndGoesSixSecondsLater) {
     Teleport& t = Portal();
-    ASSERT_TRUE(t.teleSpawn->activeSelf());
+    ASSERT_TRUE(t.teleportExit->activeSelf());
     const engine::Vec3 p = t.transform().position();
     EXPECT_NEAR(ExitAt(t).x, -p.x, 1e-4);
     EXPECT_NEAR(ExitAt(t).y, p.y, 1e-4);
@@ -63,10 +63,10 @@ TEST_F(TeleportTest, TripsShrinkMoveAndRegrowWithinTheFramesTheirLengthGives) {
         CharacterController& c = Fighter(true, 0, -12);
         Teleport& t = Portal();
         gm->isBattle = true;
-        Point2& point = PointOf(c);
+        TeleportPoint& point = PointOf(c);
         world().Frame(k.dt);
         t.OnTriggerEnter2D(ColliderOfPoint(c));
-        EXPECT_TRUE(point.isTele);
+        EXPECT_TRUE(point.isTeleported);
         for (int f = 0; f < k.framesAfterCapture; ++f) {
             EXPECT_FALSE(PartsHome(c)) << "frame " << f;
             EXPECT_NE(point.transform().localScale().x, 0.0f);  // never zero while shown
@@ -76,8 +76,8 @@ TEST_F(TeleportTest, TripsShrinkMoveAndRegrowWithinTheFramesTheirLengthGives) {
         EXPECT_TRUE(point.gameObject().activeSelf());
         EXPECT_EQ(point.transform().localScale(), (engine::Vec3{1, 1, 1}));
         EXPECT_TRUE(PartsHome(c));
-        EXPECT_NEAR(c.Body2->transform().position().x, ExitAt(t).x, 0.5f);
-        EXPECT_NEAR(std::fabs(c.Body2->transform().lossyScale().x), CharacterController::kBodyScale, 1e-3);
+        EXPECT_NEAR(c.Belly->transform().position().x, ExitAt(t).x, 0.5f);
+        EXPECT_NEAR(std::fabs(c.Belly->transform().lossyScale().x), CharacterController::kBodyScale, 1e-3);
     }
 }
 
@@ -87,24 +87,24 @@ TEST_F(TeleportTest, AFighterMakesTheTripOnceInItsLife) {
     gm->isBattle = true;
     world().Frame(0.02f);
     t.OnTriggerEnter2D(ColliderOfPoint(c));
-    const float arrived = c.Body2->transform().position().x;
+    const float arrived = c.Belly->transform().position().x;
     Teleport& second = *Item("Teleport_R", {20, -2}).GetComponent<Teleport>();
     Run(0.1f);
     for (Teleport* p : {&t, &second}) {
         p->OnTriggerEnter2D(ColliderOfPoint(c));
         EXPECT_TRUE(p->trips().empty());
     }
-    EXPECT_NEAR(c.Body2->transform().position().x, arrived, 1);
+    EXPECT_NEAR(c.Belly->transform().position().x, arrived, 1);
 }
 
 TEST_F(TeleportTest, BeforeTheBattleAndWithoutAPointNothingIsTaken) {
     CharacterController& c = Fighter(true, 0, -12);
     Teleport& t = Portal();
     t.OnTriggerEnter2D(ColliderOfPoint(c));
-    EXPECT_FALSE(PointOf(c).isTele);
+    EXPECT_FALSE(PointOf(c).isTeleported);
     gm->isBattle = true;
     engine::GameObject& stray = Target("stray");
-    stray.SetTag(Point2::CaptureTag());
+    stray.SetTag(TeleportPoint::CaptureTag());
     t.OnTriggerEnter2D(ColliderOf(stray));
     EXPECT_TRUE(t.trips().empty());
 }
@@ -125,7 +125,7 @@ TEST_F(TeleportTest, OverlappingTripsEachFinish) {
     for (CharacterController* c : {&a, &b}) {
         EXPECT_TRUE(PartsHome(*c));
         EXPECT_TRUE(PointOf(*c).gameObject().activeSelf());
-        EXPECT_NEAR(c->Body2->transform().position().x, ExitAt(t).x, 0.5f);
+        EXPECT_NEAR(c->Belly->transform().position().x, ExitAt(t).x, 0.5f);
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(TeleportTest, TheSixSecondsRunningOutMidTripHandTheFighterBack) {
     engine::Ref<engine::GameObject> portal(&t.gameObject());
     Run(0.1f);
     EXPECT_FALSE(portal);
-    Point2& point = PointOf(c);
+    TeleportPoint& point = PointOf(c);
     EXPECT_TRUE(point.gameObject().activeSelf());
     EXPECT_EQ(point.transform().localScale(), (engine::Vec3{1, 1, 1}));
     EXPECT_TRUE(PartsHome(c));
@@ -156,9 +156,9 @@ TEST_F(TeleportTest, AJetpackRiderTravelsWithItsJetpackWhichFliesAgain) {
     world().Frame(0.02f);
     t.OnTriggerEnter2D(ColliderOfPoint(c));
     EXPECT_EQ(c.jetPack->transform().parent(), &c.transform());
-    EXPECT_EQ(c.Body2->transform().parent(), &c.jetPack->transform());
+    EXPECT_EQ(c.Belly->transform().parent(), &c.jetPack->transform());
     EXPECT_TRUE(pack.effect->activeSelf());  // its battle ran again
-    EXPECT_NEAR(c.Body2->transform().position().x, ExitAt(t).x, 0.5f);
+    EXPECT_NEAR(c.Belly->transform().position().x, ExitAt(t).x, 0.5f);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/weapons/firearm_fixture.h"
-#include "game/weapons/firearms/bullet_ak47.h"
+#include "game/weapons/firearms/gun_shot.h"
 #include "game/weapons/thrown/arrow_ballista.h"
 
 namespace weapons_test {

@@ -1,4 +1,4 @@
-#include "game/weapons/firearms/bullet_ak47.h"
+#include "game/weapons/firearms/gun_shot.h"
 
 #include <algorithm>
 #include <climits>

@@ -8,14 +8,14 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/weapons/firearm_fixture.h"
-#include "game/weapons/firearms/bullet_ak47.h"
+#include "game/weapons/firearms/gun_shot.h"
 
 namespace weapons_test {
 namespace {
 
 using game::GunShot;
 
-class BulletTest : public WeaponsTest {
+class GunShotTest : public WeaponsTest {
 protected:
     // A shot made inactive, set up, then switched on, as a template copy would be.
     GunShot& Shot(int lo = 10, int hi = 20, int force = 2000, std::function<void(GunShot&)> setup = {}) {
@@ -40,7 +40,7 @@ protected:
     }
     int Count(const std::string& name) const {
         int n = 0;
-        for (const auto& o : const_cast<BulletTest*>(this)->world().objects())
+        for (const auto& o : const_cast<GunShotTest*>(this)->world().objects())
             if (o->name() == name && !o->destroyMarked()) ++n;
         return n;
     }
@@ -58,7 +58,7 @@ struct ReceiverCase {
     int blasts;
 };
 
-TEST_F(BulletTest, EveryReceiverOnTheTouchedObjectTakesItsOwnDamageAndTheShotLeavesByItsKind) {
+TEST_F(GunShotTest, EveryReceiverOnTheTouchedObjectTakesItsOwnDamageAndTheShotLeavesByItsKind) {
     const ReceiverCase cases[] = {
         {Kind::Plain, false, true, false, false, false, 1, true, 0},
         {Kind::Plain, true, true, true, true, false, 4, true, 0},
@@ -105,7 +105,7 @@ TEST_F(BulletTest, EveryReceiverOnTheTouchedObjectTakesItsOwnDamageAndTheShotLea
     }
 }
 
-TEST_F(BulletTest, DamageIsDrawnFromTheHalfOpenRangeAndPushesOnAboutHalfTheHits) {
+TEST_F(GunShotTest, DamageIsDrawnFromTheHalfOpenRangeAndPushesOnAboutHalfTheHits) {
     engine::GameObject& t = Target();
     auto* part = t.AddComponent<PartReceiver>();
     GunShot& b = Shot(5, 10, 2000);
@@ -126,7 +126,7 @@ TEST_F(BulletTest, DamageIsDrawnFromTheHalfOpenRangeAndPushesOnAboutHalfTheHits)
     EXPECT_EQ(part->hits.back().damage, 25);
 }
 
-TEST_F(BulletTest, ArmourLowersTheShotsPushForGoodWithoutOverflowing) {
+TEST_F(GunShotTest, ArmourLowersTheShotsPushForGoodWithoutOverflowing) {
     game::CharacterController& c = Place(0, true, 0);
     Run(0.1f);
     c.isArmor = true;
@@ -144,7 +144,7 @@ TEST_F(BulletTest, ArmourLowersTheShotsPushForGoodWithoutOverflowing) {
     EXPECT_EQ(low.force, INT_MIN);
 }
 
-TEST_F(BulletTest, LifetimesByKind) {
+TEST_F(GunShotTest, LifetimesByKind) {
     GunShot& plain = Shot();
     GunShot& handgun = Shot(10, 20, 0, [](GunShot& b) { b.isHandgun = true; });
     GunShot& flame = Shot(10, 20, 0, [](GunShot& b) {
@@ -172,7 +172,7 @@ TEST_F(BulletTest, LifetimesByKind) {
     EXPECT_FALSE(m);
 }
 
-TEST_F(BulletTest, TriggerOverlapHurtsOnlyPets) {
+TEST_F(GunShotTest, TriggerOverlapHurtsOnlyPets) {
     GunShot& b = Shot();
     engine::GameObject& other = Target();
     auto* c = other.AddComponent<engine::CircleCollider2D>();
@@ -184,7 +184,7 @@ TEST_F(BulletTest, TriggerOverlapHurtsOnlyPets) {
     EXPECT_TRUE(b.gameObject().destroyMarked());
 }
 
-TEST_F(BulletTest, MolotovSetsAFighterAlightOnceAndTeslaShocks) {
+TEST_F(GunShotTest, MolotovSetsAFighterAlightOnceAndTeslaShocks) {
     game::CharacterController& c = Place(0, false, 0);
     Run(0.1f);
     GunShot& first = Shot(5, 6, 0);
@@ -215,7 +215,7 @@ TEST_F(BulletTest, MolotovSetsAFighterAlightOnceAndTeslaShocks) {
     EXPECT_TRUE(spark.activeSelf());
 }
 
-TEST_F(BulletTest, HitEffectOnlyOnTheHitEffectTag) {
+TEST_F(GunShotTest, HitEffectOnlyOnTheHitEffectTag) {
     GunShot& b = Shot();
     b.effect.name = "ShotSpark";
     b.effect.target = &world().templates().Get("ShotSpark");

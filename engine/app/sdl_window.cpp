@@ -209,8 +209,10 @@ void SdlWindow::Present() {
         SDL_RenderPresent(renderer_);
         return;
     }
-    // The software frame goes to the display only where it changed, unless the display lost
-    // what the window showed.
+    // Draws that went through SDL's renderer (no raster of our own on this surface) wait in its
+    // queue until flushed. The software frame goes to the display only where it changed, unless
+    // the display lost what the window showed.
+    SDL_RenderFlush(renderer_);
     if (exposed_) {
         exposed_ = false;
         SDL_UpdateWindowSurface(window_);

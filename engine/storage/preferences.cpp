@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -113,7 +114,13 @@ void Preferences::SetBool(const std::string& key, bool value) {
     values_[key] = value;
     Save();
 }
+// JSON has no infinity or NaN: written out it would read back as null, which no stored value
+// is, and the next start would set the whole file aside. The key keeps what it held.
 void Preferences::SetDouble(const std::string& key, double value) {
+    if (!std::isfinite(value)) {
+        LogWarning("preferences: \"", key, "\" not stored: ", value, " is no finite number");
+        return;
+    }
     values_[key] = value;
     Save();
 }
@@ -121,10 +128,7 @@ void Preferences::SetInt(const std::string& key, int value) {
     values_[key] = value;
     Save();
 }
-void Preferences::SetFloat(const std::string& key, float value) {
-    values_[key] = static_cast<double>(value);
-    Save();
-}
+void Preferences::SetFloat(const std::string& key, float value) { SetDouble(key, value); }
 void Preferences::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
     Save();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
@@ -192,6 +193,27 @@ TEST(Preferences, AStoredNumberBeyondItsTypeReadsAsTheDefaultReportedOnce) {
               1)
         << log.All();
     EXPECT_EQ(log.Count("is unreadable"), 4) << log.All();
+}
+
+// JSON has no infinity or NaN: stored, either would come back as null and the next start would
+// set the whole store aside, progress and all.
+TEST(Preferences, ANumberThatIsNotFiniteIsNotStoredAndTheStoreStaysReadable) {
+    TempDir dir;
+    testing_support::LogCapture log;
+    {
+        Preferences p(dir.file());
+        p.SetInt("coins", 120);
+        p.SetFloat("volume", 0.5f);
+        p.SetFloat("volume", std::numeric_limits<float>::quiet_NaN());
+        p.SetDouble("zoom", std::numeric_limits<double>::infinity());
+        EXPECT_FLOAT_EQ(p.GetFloat("volume"), 0.5f);
+        EXPECT_FALSE(p.HasKey("zoom"));
+    }
+    Preferences p(dir.file());
+    EXPECT_FALSE(p.keptAside().has_value()) << log.All();
+    EXPECT_EQ(p.GetInt("coins"), 120);
+    EXPECT_FLOAT_EQ(p.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(log.Count("is no finite number"), 2) << log.All();
 }
 
 // A store under a former application folder is carried over once; the old file stays, and a

@@ -73,7 +73,6 @@ void SetUpOnData(engine::World& world, const std::string& dataDir, GameData data
     for (const std::string& w : tables->warnings) engine::LogWarning(w);
     DataTables::SetCurrent(tables.get());
     g_tables = std::move(tables);
-    CheckNewItemBadges(world.templates(), g_tables->items);
     WoundTable::SetCurrent(WoundTable::Load(dataDir + "/bodyparts/wounds.json"));
     FireTable::SetCurrent(FireTable::Load(dataDir + "/weapons/fire_slots.json"));
     RangedKinds::SetCurrent(RangedKinds::Load(dataDir + "/weapons/ranged_kinds.json"));
@@ -98,6 +97,7 @@ GameData GameData::Load(const std::string& dataDir) {
     data.tables = DataTables::Load(dataDir + "/tables", templates, [&](const std::string& sprite) {
         return MagicSprite(templates, sprite) != nullptr;
     });
+    CheckNewItemBadges(data.templates, data.tables.items);
     return data;
 }
 

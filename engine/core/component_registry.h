@@ -52,11 +52,7 @@ public:
     // A field whose every number (each axis, each element) lies within `range`.
     template <class F>
     ComponentFields& Field(const std::string& name, F C::*member, NumberRange range) {
-        type_.fields[name] = [member, range](Component& c, const nlohmann::json& j, FieldContext& ctx) {
-            ScopedRange scoped(ctx, range);
-            FieldCodec<F>::Read(j, static_cast<C&>(c).*member, ctx);
-        };
-        return *this;
+        return Field(name, member, range, [](const F&) {});
     }
     // As above, and the value read must pass `check`, which throws FieldError saying why not
     // (a line of at least two points).

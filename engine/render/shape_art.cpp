@@ -215,8 +215,7 @@ ShapePaint ReadShape(const nlohmann::json& s, const Palette& palette, const std:
         const float x = r[0].get<float>(), y = r[1].get<float>(), rw = r[2].get<float>(), rh = r[3].get<float>();
         const float radius = std::clamp(s.value("radius", 0.0f), 0.0f, std::min(rw, rh) / 2);
         p.solidX0 = x + radius, p.solidX1 = x + rw - radius;
-        p.solidY0 = y, p.solidY1 = y + rh;
-        if (radius > 0) p.solidY0 += radius, p.solidY1 -= radius;
+        p.solidY0 = y + radius, p.solidY1 = y + rh - radius;
     }
     p.erase = s.value("erase", false);
     if (s.contains("fill")) {
@@ -301,7 +300,7 @@ ArtDescription ParseArtDescription(const nlohmann::json& j) {
     if (j.contains("detail")) {
         const auto& d = j["detail"];
         if (!d.is_number_integer() || d.get<int>() < 1 || d.get<int>() > 8)
-            throw std::runtime_error("\"detail\": expected a whole number from 1 to 8, got " + d.dump());
+            throw std::runtime_error("\"detail\": expected a whole number from 1 to 8, got " + JsonExcerpt(d));
         a.detail = d.get<int>();
         if (a.width * a.detail > 4096 || a.height * a.detail > 4096)
             throw std::runtime_error("\"detail\": the texture would pass 4096 pixels each way");

@@ -111,7 +111,11 @@ void SpriteLibrary::LoadArt(const nlohmann::json& doc, const std::string& path) 
         for (const auto& [name, description] : doc["art"].items()) {
             try {
                 ArtDescription art = ParseArtDescription(description);
-                PaintArt(art, {}, name);  // checks colours and palette keys now, not at first draw
+                // Colours and palette keys are checked now, not at first draw; the check needs
+                // no more than one texture pixel per description pixel.
+                ArtDescription check = art;
+                check.detail = 1;
+                PaintArt(check, {}, name);
                 AddArt(name, std::move(art));
             } catch (const std::exception& e) {
                 throw std::runtime_error(path + ": art \"" + name + "\": " + e.what());

@@ -63,8 +63,7 @@ void GridLayout::CellHeights(const std::vector<RectTransform*>& cells, const Sha
     if (!fitCells) return;
     std::fill(rowHeights.begin(), rowHeights.end(), 0.0f);
     for (size_t i = 0; i < cells.size(); ++i) {
-        if (const auto* group = cells[i]->gameObject().GetComponent<LayoutGroup>(); group && group->enabled())
-            if (std::optional<float> h = group->PreferredHeight(shape.cellWidth)) cellHeights[i] = *h;
+        cellHeights[i] = PreferredHeightOf(*cells[i], shape.cellWidth, cellSize.y);
         float& row = rowHeights[i / shape.columns];
         row = std::max(row, cellHeights[i]);
     }
@@ -93,8 +92,8 @@ bool GridLayout::Arrange(RectTransform& own) {
     const Shape shape = ShapeFor(count, size.x);
     std::vector<float> cellHeights, rowHeights;
     CellHeights(cells, shape, cellHeights, rowHeights);
+    const float height = HeightOf(rowHeights);
     if (fitHeight) {
-        const float height = HeightOf(rowHeights);
         if (std::fabs(height - size.y) > 1e-3f) {
             own.SetSize({size.x, height});
             return true;  // laid out again at the new height, then arranged from it
@@ -104,7 +103,7 @@ bool GridLayout::Arrange(RectTransform& own) {
     // anchored and pivoted at the alignment's corner, so its anchored position reads plainly.
     const Vec2 corner{AnchorX(alignment), AnchorY(alignment)};
     const float availHeight = size.y - padding.top - padding.bottom;
-    const float block = HeightOf(rowHeights) - padding.top - padding.bottom;
+    const float block = height - padding.top - padding.bottom;
     const float top = size.y - padding.top - (availHeight - block) * (1 - corner.y);
     const float availWidth = size.x - padding.left - padding.right;
     float rowTop = top;

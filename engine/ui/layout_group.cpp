@@ -17,4 +17,10 @@ std::vector<RectTransform*> LayoutGroup::Placed(const std::vector<std::string>& 
     return out;
 }
 
+float LayoutGroup::PreferredHeightOf(const RectTransform& child, float width, float fallback) {
+    if (const auto* group = child.gameObject().GetComponent<LayoutGroup>(); group && group->enabled())
+        if (std::optional<float> h = group->PreferredHeight(width)) return *h;
+    return fallback;
+}
+
 }  // namespace engine::ui

@@ -25,6 +25,8 @@ public:
 protected:
     // The children it places: active, with a rectangle, not named in `exclude`, in order.
     std::vector<RectTransform*> Placed(const std::vector<std::string>& exclude) const;
+    // The height a child group that grows with its content wants at `width`, else `fallback`.
+    static float PreferredHeightOf(const RectTransform& child, float width, float fallback);
 };
 
 }  // namespace engine::ui

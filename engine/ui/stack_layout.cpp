@@ -17,12 +17,6 @@ RB_COMPONENT(StackLayout) {
     f.Field("exclude", &StackLayout::exclude);
 }
 
-float StackLayout::HeightOf(const RectTransform& child, float width) {
-    if (const auto* group = child.gameObject().GetComponent<LayoutGroup>(); group && group->enabled())
-        if (std::optional<float> h = group->PreferredHeight(width)) return *h;
-    return child.sizeDelta.y;
-}
-
 std::vector<RectTransform*> StackLayout::Children() const {
     if (!overlay) return Placed(exclude);
     std::vector<RectTransform*> out;
@@ -37,7 +31,7 @@ std::vector<RectTransform*> StackLayout::Children() const {
 std::vector<float> StackLayout::HeightsOf(const std::vector<RectTransform*>& children, float width) const {
     const float inner = width - padding.left - padding.right;
     std::vector<float> heights(children.size());
-    for (size_t i = 0; i < children.size(); ++i) heights[i] = HeightOf(*children[i], inner);
+    for (size_t i = 0; i < children.size(); ++i) heights[i] = PreferredHeightOf(*children[i], inner, children[i]->sizeDelta.y);
     return heights;
 }
 

@@ -24,7 +24,6 @@ public:
     std::optional<float> PreferredHeight(float width) const override;
 
 private:
-    static float HeightOf(const RectTransform& child, float width);
     std::vector<RectTransform*> Children() const;
     // Each child's height at the inner width of a rectangle `width` wide, and all of them
     // stacked with the padding: a nested group's height is asked for once a pass, not twice.

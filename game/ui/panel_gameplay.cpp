@@ -241,8 +241,8 @@ void PanelGameplay::PressTab(int index) {
     std::string text;
     if (dataText && dataText->text.texts.count(caption)) text = dataText->text.Text(caption);
     engine::GameObject* highlight = index < static_cast<int>(select.size()) ? select[index].get() : nullptr;
-    Spawn_Main(textOption, highlight ? &highlight->transform() : nullptr, text);
-    if (highlight && !listLevelObject.empty() && listLevelObject.back()) RaiseAboveTabs(*listLevelObject.back(), *highlight);
+    engine::GameObject* label = Spawn_Main(textOption, highlight ? &highlight->transform() : nullptr, text);
+    if (highlight && label) RaiseAboveTabs(*label, *highlight);
 }
 
 // The category label floats over its tab's column, above the whole block of tabs: over a tab of
@@ -390,9 +390,12 @@ engine::GameObject* PanelGameplay::MakeLabel(const engine::TemplateRef& label, e
     return &copy;
 }
 
-void PanelGameplay::Spawn_Main(const engine::TemplateRef& label, engine::Transform* parent, const std::string& name) {
-    if (engine::GameObject* copy = MakeLabel(label, parent))
+engine::GameObject* PanelGameplay::Spawn_Main(const engine::TemplateRef& label, engine::Transform* parent,
+                                              const std::string& name) {
+    engine::GameObject* copy = MakeLabel(label, parent);
+    if (copy)
         if (auto* text = copy->GetComponent<TextNameObj>()) text->ContentMain(name);
+    return copy;
 }
 
 void PanelGameplay::Spawn_Topping(const engine::TemplateRef& label, engine::Transform* anchor, const std::string& name,

@@ -85,7 +85,7 @@ public:
     void Coin_Reward();
     void InitCampaign();
 
-    void Spawn_Main(const engine::TemplateRef& label, engine::Transform* parent, const std::string& name);
+    engine::GameObject* Spawn_Main(const engine::TemplateRef& label, engine::Transform* parent, const std::string& name);
     void Spawn_Topping(const engine::TemplateRef& label, engine::Transform* anchor, const std::string& name,
                        int price) override;
     void RemoveToppingPrefabs();

@@ -124,19 +124,21 @@ void WireEndless(engine::World& world, engine::GameObject& field, engine::GameOb
     engine::GameObject* rightWins = ScreenPart(screen, "PanelEndRightWins");
     MakeEndPanel<PanelEndLeftWins>(leftWins, "Blue wins!", "The red tower has fallen");
     MakeEndPanel<PanelEndRightWins>(rightWins, "Red wins!", "The blue tower has fallen");
+    // Each tower's hit points stand over the tower itself; both towers stay in view at every
+    // window shape.
+    const auto healthOf = [](TowerManager* t) { return t ? ScreenPart(t->gameObject(), "Health") : nullptr; };
+    engine::GameObject* leftHealth = healthOf(manager->leftTower.get());
+    engine::GameObject* rightHealth = healthOf(manager->rightTower.get());
+    auto* frame = world.FindObjectOfType<FieldFrame>();
     for (TowerManager* t : {manager->leftTower.get(), manager->rightTower.get()}) {
         if (!t) continue;
         t->panelEndLeftWins.reset(leftWins);
         t->panelEndRightWins.reset(rightWins);
-        // Each tower's hit points stand over the tower itself.
-        t->txtLeftTower.reset(manager->leftTower ? ScreenPart(manager->leftTower->gameObject(), "Health") : nullptr);
-        t->txtRightTower.reset(manager->rightTower ? ScreenPart(manager->rightTower->gameObject(), "Health") : nullptr);
+        t->txtLeftTower.reset(leftHealth);
+        t->txtRightTower.reset(rightHealth);
         t->effectSeconds = manager->settings->effectSeconds;
+        if (frame) frame->keepInView.emplace_back(&t->gameObject());
     }
-    // Both towers stay in view at every window shape.
-    if (auto* frame = world.FindObjectOfType<FieldFrame>())
-        for (TowerManager* t : {manager->leftTower.get(), manager->rightTower.get()})
-            if (t) frame->keepInView.emplace_back(&t->gameObject());
     auto* panel = screen.GetComponent<PanelProgressEndless>();
     for (const char* probe : {"ProbeLeft", "ProbeRight"})
         if (engine::GameObject* p = ScreenPart(field, probe))

@@ -29,11 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::string DataDir() {
-    const char* d = std::getenv("RB_DATA_DIR");
-    return d && *d ? d : RB_DATA_DIR;
-}
-
 void LoadEndless(const std::string& dir) {
     const game::DataTables& tables = testing_support::LoadedGameData().tables;
     game::LoadEndlessData(dir + "/modes/endless", &tables.dataItemTemplates.data, &tables.items);
@@ -136,10 +131,10 @@ TEST(DataFiles, ABadValueStopsTheLoadNamingFileFieldAndRange) {
         {"modes/endless/waves.json", "/waves/3/unit", json::array(), "waves[3]: unknown key \"unit\""},
     };
     TempFolder copy;
-    fs::copy(DataDir(), copy.path, fs::copy_options::recursive);
+    fs::copy(testing_support::DataDir(), copy.path, fs::copy_options::recursive);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.pointer);
-        const std::string original = DataDir() + "/" + c.file, edited = copy.File(c.file);
+        const std::string original = testing_support::DataDir() + "/" + c.file, edited = copy.File(c.file);
         json doc = json::parse(std::ifstream(original));
         doc[json::json_pointer(c.pointer)] = c.value;
         std::ofstream(edited) << doc.dump();

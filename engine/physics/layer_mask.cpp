@@ -6,7 +6,8 @@ namespace engine {
 
 void FieldCodec<LayerMask>::Read(const nlohmann::json& j, LayerMask& v, FieldContext& ctx) {
     if (j.is_number_integer()) {
-        v.value = j.get<uint32_t>();
+        // One bit a layer: a number outside 32 bits would wrap into another set of layers.
+        v.value = ReadNumber<uint32_t>(j, range::Between(0, LayerMask::kAll));
         return;
     }
     std::vector<std::string> names;

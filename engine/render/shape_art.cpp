@@ -28,6 +28,16 @@ float Coordinate(const nlohmann::json& v, const char* field, const std::string& 
     }
 }
 
+// A whole number within `r`, read through the range check, so a large one never wraps into a
+// small one.
+int WholeNumber(const nlohmann::json& v, const char* field, const NumberRange& r) {
+    try {
+        return engine::ReadNumber<int>(v, r);
+    } catch (const FieldError& e) {
+        throw std::runtime_error(std::string("\"") + field + "\": " + e.what());
+    }
+}
+
 Vec2 ReadVec2(const nlohmann::json& j, const char* field, const std::string& where) {
     if (!j.contains(field)) Bad(where, std::string("missing \"") + field + "\"");
     const auto& v = j[field];
@@ -291,17 +301,11 @@ ArtDescription ParseArtDescription(const nlohmann::json& j) {
     if (j.contains("border")) {
         const auto& b = j["border"];
         if (!b.is_array() || b.size() != 4) throw std::runtime_error("\"border\": expected [left, bottom, right, top]");
-        for (int i = 0; i < 4; ++i) {
-            if (!b[i].is_number_integer() || b[i].get<int>() < 0)
-                throw std::runtime_error("\"border\": expected whole numbers of pixels, got " + JsonExcerpt(b));
-            a.border[i] = b[i].get<int>();
-        }
+        for (int i = 0; i < 4; ++i)
+            a.border[i] = WholeNumber(b[i], "border", range::Between(0, 4096));
     }
     if (j.contains("detail")) {
-        const auto& d = j["detail"];
-        if (!d.is_number_integer() || d.get<int>() < 1 || d.get<int>() > 8)
-            throw std::runtime_error("\"detail\": expected a whole number from 1 to 8, got " + JsonExcerpt(d));
-        a.detail = d.get<int>();
+        a.detail = WholeNumber(j["detail"], "detail", range::Between(1, 8));
         if (a.width * a.detail > 4096 || a.height * a.detail > 4096)
             throw std::runtime_error("\"detail\": the texture would pass 4096 pixels each way");
     }

@@ -9,11 +9,12 @@
 
 namespace engine {
 
-void FieldCodec<ui::RectOffset>::Read(const nlohmann::json& j, ui::RectOffset& v, FieldContext&) {
+void FieldCodec<ui::RectOffset>::Read(const nlohmann::json& j, ui::RectOffset& v, FieldContext& ctx) {
     if (!j.is_array() || j.size() != 4) detail::Expected("[left, right, top, bottom]", j);
     for (const auto& e : j)
         if (!e.is_number()) detail::Expected("[left, right, top, bottom] in numbers", j);
-    v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+    v = {ReadNumber<float>(j[0], ctx.range), ReadNumber<float>(j[1], ctx.range), ReadNumber<float>(j[2], ctx.range),
+         ReadNumber<float>(j[3], ctx.range)};
 }
 
 }  // namespace engine

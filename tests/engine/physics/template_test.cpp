@@ -93,6 +93,10 @@ TEST(PhysicsTemplates, AValueBox2DWouldAssertOnFailsTheLoadNamingTheFieldAndItsR
         {R"({"type": "WheelJoint2D", "suspensionDampingRatio": -1})", R"(field "suspensionDampingRatio": expected)"},
         {R"({"type": "FixedJoint2D", "anchor": [1e39, 0]})", R"(field "anchor": expected a number from -100000)"},
         {R"({"type": "Rigidbody2D", "mass": "heavy"})", R"(field "mass": expected a number above 0, at most 1000000, got "heavy")"},
+        // A mask as a number is one bit a layer: these wrapped into other layers.
+        {R"({"type": "MaskHolder", "targets": -1})", R"(field "targets": expected a whole number from 0 to 4294967295, got -1)"},
+        {R"({"type": "MaskHolder", "targets": 4294967297})",
+         R"(field "targets": expected a whole number from 0 to 4294967295, got 4294967297)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);

@@ -91,6 +91,10 @@ TEST(ShapeArt, BadDescriptionsNameTheShapeAndField) {
         {R"({"size": [4, 4], "detail": 0})", "\"detail\""},
         {R"({"size": [4, 4], "detail": 2.5})", "\"detail\""},
         {R"({"size": [2048, 4], "detail": 4})", "\"detail\""},
+        // Read as an int, these wrapped to 1 and 1: a whole number is held to its range first.
+        {R"({"size": [4, 4], "detail": 4294967297})", "\"detail\": expected a whole number from 1 to 8, got 4294967297"},
+        {R"({"size": [4, 4], "border": [1, 1, 1, 4294967297]})",
+         "\"border\": expected a whole number from 0 to 4096, got 4294967297"},
     };
     for (const auto& [text, mentions] : cases) {
         try {

@@ -79,3 +79,46 @@ TEST_F(StartUpTest, ARequiredDataFileThatIsMissingOrNoFileStopsTheStartNamingIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A layout's padding is a number like any other: out of its range it stops the start naming
+// the file, the template and the field (it was taken, and the match screen came up blank).
+TEST_F(StartUpTest, ALayoutPaddingOutOfRangeStopsTheStartNamingFileTemplateAndField) {
+    struct Case {
+        const char* pointer;  // a padding in templates/gameplay_screen.json
+        nlohmann::json padding;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/templates/GameplayScreen/children/1/components/2/padding", {1e308, 0, 0, 4},
+         R"(template "GameplayScreen": object "Drawer": component "StackLayout": field "padding": expected a number from -1000000 to 1000000, got 1e+308)"},
+        {"/templates/GameplayScreen/children/1/children/0/components/1/padding", {8, -1e308, 6, 4},
+         R"(template "GameplayScreen": object "Tabs": component "GridLayout": field "padding": expected a number from -1000000 to 1000000, got -1e+308)"},
+        {"/templates/DrawerList/components/1/padding", {6, 6, 3e38, 6},
+         R"(template "DrawerList": object "DrawerList": component "GridLayout": field "padding": expected a number from -1000000 to 1000000, got 3e+38)"},
+        {"/templates/ItemButton/components/3/padding", {6, 6, 4, 1e7},
+         R"(template "ItemButton": object "ItemButton": component "StackLayout": field "padding": expected a number from -1000000 to 1000000, got 10000000)"},
+    };
+    TempFolder copy;
+    std::filesystem::copy(testing_support::DataDir(), copy.path, std::filesystem::copy_options::recursive);
+    const std::string file = copy.File("templates/gameplay_screen.json");
+    const std::string original = testing_support::DataDir() + "/templates/gameplay_screen.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        nlohmann::json doc = nlohmann::json::parse(std::ifstream(original));
+        ASSERT_TRUE(doc.contains(nlohmann::json::json_pointer(c.pointer)));
+        doc[nlohmann::json::json_pointer(c.pointer)] = c.padding;
+        std::ofstream(file) << doc.dump();
+        NewWorld();
+        try {
+            game::SetUpGame(world(), copy.path.string());
+            ADD_FAILURE() << "started";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("templates/gameplay_screen.json: " + std::string(c.message)), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -14,6 +15,14 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// A run longer than a day of simulated time is no test and no play session: a script run given
+// it would never end. "inf" and "nan" read as numbers, and are refused with it.
+constexpr float kMaxSeconds = 24 * 60 * 60;
+
+bool ReadSeconds(const std::string& text, float& out) {
+    return ParseNumber(text, out) && std::isfinite(out) && out >= 0 && out <= kMaxSeconds;
+}
+
 // An option that takes a value: its reader returns false on a bad value.
 struct ValueOption {
     const char* name;
@@ -22,8 +31,8 @@ struct ValueOption {
 };
 
 const ValueOption kValueOptions[] = {
-    {"--seconds", "a number of seconds",
-     [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.seconds) && o.seconds >= 0 && (o.secondsGiven = true); }},
+    {"--seconds", "a number of seconds from 0 to 86400 (a day)",
+     [](AppOptions& o, const std::string& v) { return ReadSeconds(v, o.seconds) && (o.secondsGiven = true); }},
     {"--seed", "a whole number", [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.seed); }},
     {"--fighters", "a whole number from 1 to 15",
      [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.fighters) && o.fighters >= 1 && o.fighters <= 15; }},
@@ -55,8 +64,9 @@ const char* UsageText() {
            "  --headless        run with no display: a bare-hand battle to its end, or the start\n"
            "                    scene driven by --script; prints what happened, then one line\n"
            "                    result: winner=left|right|draw|none match_seconds=S left=N right=N\n"
-           "  --seconds N       simulated seconds to run (a battle's time limit; default 10 for a\n"
-           "                    script, 240 for a battle); with a window, close it after N seconds\n"
+           "  --seconds N       simulated seconds to run, at most 86400 (a battle's time limit;\n"
+           "                    default 10 for a script, 240 for a battle); with a window, close\n"
+           "                    it after N seconds\n"
            "  --seed N          seed of the random source (default 1)\n"
            "  --fighters N      fighters per side in the headless battle (default 3)\n"
            "  --skins LIST      the battle's line-up, the same on both sides: skins from human,\n"

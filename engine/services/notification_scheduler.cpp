@@ -1,6 +1,7 @@
 #include "engine/services/notification_scheduler.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -8,6 +9,7 @@
 
 #include "engine/core/json_text.h"
 #include "engine/core/log.h"
+#include "engine/core/number_range.h"
 #include "engine/core/regular_file.h"
 #include "engine/services/local_time.h"
 #include "engine/storage/safe_write.h"
@@ -16,6 +18,9 @@ namespace engine::services {
 
 namespace {
 NotificationScheduler* g_current = nullptr;
+
+// Far past any planned time (the year 5138), and well within what a double holds exactly.
+constexpr double kMaxUnixSeconds = 1e11;
 
 std::string ColorText(const Color& c) {
     char buf[16];
@@ -101,34 +106,40 @@ void NotificationScheduler::Save() {
 
 void NotificationScheduler::Load() {
     if (path_.empty()) return;
-    // Only a plain file is read: a FIFO in its place would hold the start forever.
+    RemoveLeftoverTemporaries(path_);
+    // Only a plain file no larger than any plan is read: a FIFO in its place would hold the
+    // start forever, and a huge file would take seconds and gigabytes before being replaced.
     std::string text;
-    const FileRead read = ReadRegularFile(path_, text);
+    const FileRead read = ReadRegularFile(path_, text, kMaxStoredFileBytes);
     if (read == FileRead::Missing) return;
-    try {
-        if (read != FileRead::Ok) throw std::runtime_error(Describe(read));
-        nlohmann::json j = ParseJsonText(text);
-        for (const auto& e : j.at("notifications")) {
-            PendingNotification p;
-            LocalNotification& n = p.notification;
-            n.id = e.at("id").get<int>();
-            p.fireAt = e.at("fire_at").get<int64_t>();
-            n.title = e.value("title", "");
-            n.message = e.value("message", "");
-            n.ticker = e.value("ticker", "");
-            n.sound = e.value("sound", true);
-            n.vibrate = e.value("vibrate", true);
-            n.lights = e.value("lights", true);
-            n.smallIcon = e.value("small_icon", "");
-            n.smallIconColor = Color::Parse(e.value("small_icon_color", "white")).value_or(Color::White());
-            n.largeIcon = e.value("large_icon", "");
-            pending_.push_back(std::move(p));
+    std::string fault = Describe(read, kMaxStoredFileBytes);
+    if (read == FileRead::Ok) {
+        try {
+            nlohmann::json j = ParseJsonText(text);
+            for (const auto& e : j.at("notifications")) {
+                PendingNotification p;
+                LocalNotification& n = p.notification;
+                n.id = ReadNumber<int>(e.at("id"), range::Between(INT_MIN, INT_MAX));
+                p.fireAt = ReadNumber<int64_t>(e.at("fire_at"), range::Between(-kMaxUnixSeconds, kMaxUnixSeconds));
+                n.title = e.value("title", "");
+                n.message = e.value("message", "");
+                n.ticker = e.value("ticker", "");
+                n.sound = e.value("sound", true);
+                n.vibrate = e.value("vibrate", true);
+                n.lights = e.value("lights", true);
+                n.smallIcon = e.value("small_icon", "");
+                n.smallIconColor = Color::Parse(e.value("small_icon_color", "white")).value_or(Color::White());
+                n.largeIcon = e.value("large_icon", "");
+                pending_.push_back(std::move(p));
+            }
+        } catch (const std::exception& e) {
+            fault = std::string("cannot be read: ") + e.what();
         }
-    } catch (const std::exception&) {
-        pending_.clear();
-        std::string aside = SetAside(path_);
-        LogWarning("notifications: ", path_, " could not be read; kept as ", aside, ", starting empty");
     }
+    if (fault.empty()) return;
+    pending_.clear();
+    const std::string aside = SetAside(path_);
+    LogWarning("notifications file ", path_, " ", fault, "; kept as ", aside, ", starting empty");
 }
 
 std::string DescribeNotification(const PendingNotification& p) {

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/number_range.h"
 #include "engine/core/regular_file.h"
 #include "engine/storage/safe_write.h"
+#include "engine/storage/store_lock.h"
 
 namespace engine {
 
@@ -51,9 +53,16 @@ std::string Preferences::DefaultPath(const std::string& appId) {
 }
 
 void Preferences::Load() {
+    // Another process may be saving, or setting the file aside, right now.
+    const StoreLock lock(path_);
+    RemoveLeftoverTemporaries(path_);
+    values_ = ReadOwnFile("starting with defaults").value_or(nlohmann::json::object());
+}
+
+std::optional<nlohmann::json> Preferences::ReadOwnFile(const char* instead) {
     std::string text;
     const FileRead read = ReadRegularFile(path_, text, kMaxFileBytes);
-    if (read == FileRead::Missing) return;
+    if (read == FileRead::Missing) return std::nullopt;
     std::string fault = Describe(read, kMaxFileBytes);
     if (read == FileRead::Ok) {
         nlohmann::json j;
@@ -68,16 +77,13 @@ void Preferences::Load() {
             if (!IsStoredValue(it.value()))
                 fault = "holds " + std::string(Shape(it.value())) + " under " + JsonExcerpt(nlohmann::json(it.key()), 40) +
                         ", which the store never writes";
-        if (fault.empty()) {
-            values_ = std::move(j);
-            return;
-        }
+        if (fault.empty()) return j;
     }
     // Kept for inspection under a name not yet taken.
     const std::string aside = SetAside(path_);
     keptAside_ = aside;
-    LogError("preferences file ", path_, " ", fault, "; kept as ", aside, ", starting with defaults");
-    values_ = nlohmann::json::object();
+    LogError("preferences file ", path_, " ", fault, "; kept as ", aside, ", ", instead);
+    return std::nullopt;
 }
 
 template <class T>
@@ -110,9 +116,13 @@ bool Preferences::GetBool(const std::string& key, bool fallback) const {
 double Preferences::GetDouble(const std::string& key, double fallback) const {
     return Stored<double>(key).value_or(fallback);
 }
+void Preferences::Changed(const std::string& key) {
+    unsaved_.insert(key);
+    Save();
+}
 void Preferences::SetBool(const std::string& key, bool value) {
     values_[key] = value;
-    Save();
+    Changed(key);
 }
 // JSON has no infinity or NaN: written out it would read back as null, which no stored value
 // is, and the next start would set the whole file aside. The key keeps what it held.
@@ -122,28 +132,56 @@ void Preferences::SetDouble(const std::string& key, double value) {
         return;
     }
     values_[key] = value;
-    Save();
+    Changed(key);
 }
 void Preferences::SetInt(const std::string& key, int value) {
     values_[key] = value;
-    Save();
+    Changed(key);
 }
 void Preferences::SetFloat(const std::string& key, float value) { SetDouble(key, value); }
 void Preferences::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
-    Save();
+    Changed(key);
 }
 bool Preferences::HasKey(const std::string& key) const { return values_.contains(key); }
 void Preferences::DeleteKey(const std::string& key) {
     values_.erase(key);
-    Save();
+    Changed(key);
 }
 void Preferences::DeleteAll() {
     values_ = nlohmann::json::object();
+    unsaved_.clear();
+    clearedAll_ = true;
     Save();
 }
 
-bool Preferences::Save() { return WriteFileSafely(path_, values_.dump(2)); }
+bool Preferences::Save() {
+    std::error_code ec;
+    if (const fs::path folder = fs::path(path_).parent_path(); !folder.empty()) fs::create_directories(folder, ec);
+    const StoreLock lock(path_);
+    if (!lock.held() && !std::exchange(reportedUnlocked_, true))
+        LogWarning("preferences: ", lock.failure(), "; saving without the lock");
+    // What other processes saved stays, but for the keys this store changed. A file that is gone
+    // or not the store's own gives nothing to keep: this store's whole copy is written.
+    nlohmann::json merged = values_;
+    if (!clearedAll_) {
+        if (std::optional<nlohmann::json> stands = ReadOwnFile("saving this store's values in its place")) {
+            merged = std::move(*stands);
+            for (const std::string& key : unsaved_) {
+                if (auto it = values_.find(key); it != values_.end()) merged[key] = *it;
+                else merged.erase(key);
+            }
+        }
+    }
+    // Indented for a reader while that fits within what the store reads back.
+    std::string text = merged.dump(2);
+    if (text.size() > kMaxFileBytes) text = merged.dump();
+    if (!WriteFileSafely(path_, text, kMaxFileBytes)) return false;
+    values_ = std::move(merged);
+    unsaved_.clear();
+    clearedAll_ = false;
+    return true;
+}
 
 Preferences& Preferences::Current() {
     if (!g_current) throw std::logic_error("no preferences store is set");

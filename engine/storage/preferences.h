@@ -6,12 +6,18 @@
 // list or an object under a key, a nesting too deep to read) is moved aside (never deleted),
 // reported once, and the store starts empty. A stored value that does not fit the type asked
 // for (a whole number beyond an int) reads as the fallback, reported once, never wrapped.
-#include <cstddef>
+//
+// Game processes may share one store: a save takes the store's lock (engine/storage/store_lock.h),
+// reads the file as it stands and writes it back with only the keys this store set or deleted
+// since its last save changed, so neither process undoes the other's; the store then holds the
+// merged values. At load, temporary files that killed saves left are removed.
 #include <optional>
 #include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/storage/safe_write.h"
 
 namespace engine {
 
@@ -20,8 +26,10 @@ public:
     explicit Preferences(std::string path);
 
     // Far beyond any store the game writes (a few dozen keys): a larger file is not its own, and
-    // would be rewritten whole at every change.
-    static constexpr size_t kMaxFileBytes = 1 << 20;
+    // would be rewritten whole at every change. No save writes a larger one: past the bound
+    // indented, it is written without the indent, and past it even so, not at all (a warning
+    // says so, and the last saved file stays).
+    static constexpr size_t kMaxFileBytes = kMaxStoredFileBytes;
 
     // RB_PREFS_FILE when set, else $XDG_DATA_HOME (or ~/.local/share)/<appId>/preferences.json.
     static std::string DefaultPath(const std::string& appId);
@@ -43,11 +51,12 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Writes the file now; false (and an error in the log) when it could not be written.
+    // Writes the file now, merged with what other processes saved; false (and the reason in the
+    // log) when it could not be written: the changes stay to be saved by the next save.
     bool Save();
 
     const std::string& path() const { return path_; }
-    // Where an unreadable file was moved at load, if one was.
+    // Where an unreadable file was last moved (at load, or found at a save), if one was.
     const std::optional<std::string>& keptAside() const { return keptAside_; }
 
     // The store the game uses; set by the application at start.
@@ -56,11 +65,21 @@ public:
 
 private:
     void Load();
+    // The file's values when the store could have written it; nothing when it is missing, or
+    // when it could not (then set aside and reported, saying what the store does `instead`).
+    std::optional<nlohmann::json> ReadOwnFile(const char* instead);
+    // Notes `key` as this store's change, then saves.
+    void Changed(const std::string& key);
     // The stored number under `key` when it fits T; otherwise nothing (an unfit one reported).
     template <class T>
     std::optional<T> Stored(const std::string& key) const;
     nlohmann::json values_ = nlohmann::json::object();
     mutable std::set<std::string> reportedUnfit_;
+    // Keys set or deleted since the last save that reached the file; after DeleteAll the file's
+    // other keys go too.
+    std::set<std::string> unsaved_;
+    bool clearedAll_ = false;
+    bool reportedUnlocked_ = false;
     std::string path_;
     std::optional<std::string> keptAside_;
 };

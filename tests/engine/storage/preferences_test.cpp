@@ -1,4 +1,6 @@
-// The preferences store: typed values, restarts, torn saves and unreadable files.
+// The preferences store: typed values, restarts, torn saves, unreadable files, its size limit,
+// processes sharing it and what killed saves leave.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using engine::Preferences;
@@ -75,7 +78,8 @@ TEST(Preferences, KilledMidSaveLeavesAReadableFile) {
 }
 
 // Each save writes a temporary file of a fresh name: whatever an earlier run left at one never
-// blocks a save, and stores of parallel runs sharing the folder never write into one file.
+// blocks a save, and stores of parallel runs sharing the folder never write into one file, nor
+// undo each other's keys.
 TEST(Preferences, NoLeftoverAndNoParallelRunBlocksOrTearsASave) {
     TempDir dir;
     fs::create_directory(dir.file() + ".tmp");
@@ -105,6 +109,9 @@ TEST(Preferences, NoLeftoverAndNoParallelRunBlocksOrTearsASave) {
     }
     Preferences after(dir.file());
     EXPECT_FALSE(after.keptAside().has_value());
+    // Each save merged its own key into the file as it stood: no run undid another's.
+    EXPECT_EQ(after.GetInt("coins"), 4);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(after.GetInt("run" + std::to_string(k), -1), 149) << "run " << k;
     int temporaries = 0;
     for (const auto& e : fs::directory_iterator(dir.path))
         temporaries += e.path().filename().string().rfind("prefs.json.tmp.", 0) == 0;
@@ -239,4 +246,150 @@ TEST(Preferences, AStoreUnderTheFormerFolderIsCarriedOverOnce) {
     EXPECT_EQ(Preferences(now).GetInt("coins"), 10) << "the new store is not overwritten";
     EXPECT_EQ(Preferences(old).GetInt("coins"), 450) << "the old store is never lost";
     EXPECT_FALSE(Preferences::CarryOver(now, now));
+}
+
+namespace {
+std::string ReadAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// `head` then a text under "p" as long as it takes to make the file `bytes` long.
+std::string PaddedTo(size_t bytes, const std::string& head) {
+    return head + R"("p":")" + std::string(bytes - head.size() - 7, 'x') + "\"}";
+}
+}  // namespace
+
+// A file at the size limit is read; a save never writes one the next start would refuse. It is
+// written indented while that fits, else without the indent; when even that passes the limit
+// (numbers that print longer than they were written) the save is refused and the file as it
+// was stays, coins and levels with it.
+TEST(Preferences, AStoreAtItsSizeLimitIsNeverRewrittenPastIt) {
+    const size_t limit = Preferences::kMaxFileBytes;
+    std::string manyKeys = R"({"coins":250,"level":4,)";
+    for (int i = 0; manyKeys.size() < limit / 2; ++i) manyKeys += "\"k" + std::to_string(i) + "\":0,";
+    std::string longNumbers = R"({"coins":250,"level":4,)";
+    for (int i = 0; i < 100; ++i) longNumbers += "\"n" + std::to_string(i) + "\":1e14,";
+    nlohmann::json indented = {{"coins", 250}, {"level", 4}, {"p", ""}};
+    indented["p"] = std::string(limit - indented.dump(2).size(), 'x');
+    struct Case {
+        const char* what;
+        std::string text;
+        bool saved;  // whether the new coins and level reach the file
+    };
+    const Case cases[] = {
+        // Indented, this one was rewritten 30 bytes larger and set aside at the next start.
+        {"one long text", PaddedTo(limit, R"({"coins":250,"level":4,)"), true},
+        {"many keys", PaddedTo(limit, manyKeys), true},
+        {"indented already", indented.dump(2), true},
+        {"numbers that print longer", PaddedTo(limit, longNumbers), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.text.size(), limit);
+        TempDir dir;
+        WriteText(dir.file(), c.text);
+        testing_support::LogCapture log;
+        {
+            Preferences p(dir.file());
+            ASSERT_FALSE(p.keptAside().has_value()) << log.All();
+            p.SetInt("coins", 500);
+            p.SetInt("level", 5);
+        }
+        EXPECT_LE(fs::file_size(dir.file()), limit);
+        Preferences after(dir.file());
+        EXPECT_FALSE(after.keptAside().has_value()) << log.All();
+        EXPECT_EQ(after.GetInt("coins"), c.saved ? 500 : 250);
+        EXPECT_EQ(after.GetInt("level"), c.saved ? 5 : 4);
+        if (c.saved) continue;
+        EXPECT_EQ(ReadAll(dir.file()), c.text) << "the last saved file stays as it was";
+        EXPECT_EQ(log.Count("not saving " + dir.file() + ": "), 2) << log.All();
+        EXPECT_EQ(log.Count("more than the 1048576 it is read back to; the last saved file stays"), 2) << log.All();
+    }
+}
+
+// Two game processes on one store: each save merges this store's own changes into the file as
+// it stands, so neither undoes the other's (the sound set in one, a won level in the other).
+TEST(Preferences, TwoStoresOnOneFileKeepEachOthersChanges) {
+    TempDir dir;
+    {
+        Preferences first(dir.file());
+        first.SetInt("coins", 100);
+        first.SetInt("tutorial", 1);
+    }
+    Preferences settings(dir.file()), match(dir.file());
+    settings.SetBool("sound", false);
+    match.SetInt("level", 2);
+    match.SetInt("coins", 170);
+    settings.SetBool("music", false);
+    settings.DeleteKey("tutorial");
+    EXPECT_EQ(settings.GetInt("level"), 2) << "a save takes in what the other saved";
+    EXPECT_EQ(settings.GetInt("coins"), 170);
+    {
+        Preferences next(dir.file());
+        EXPECT_FALSE(next.GetBool("sound", true));
+        EXPECT_FALSE(next.GetBool("music", true));
+        EXPECT_EQ(next.GetInt("level"), 2);
+        EXPECT_EQ(next.GetInt("coins"), 170);
+        EXPECT_FALSE(next.HasKey("tutorial")) << "a deleted key stays deleted";
+    }
+    // Starting over clears what the other saved too; what it saves afterwards is kept.
+    settings.DeleteAll();
+    match.SetInt("level", 3);
+    Preferences next(dir.file());
+    EXPECT_EQ(next.GetInt("level"), 3);
+    EXPECT_FALSE(next.HasKey("coins"));
+    EXPECT_FALSE(next.HasKey("sound"));
+}
+
+// Killed saves leave their temporary files; a start removes those of its own store, and only
+// those no running save can own (unchanged for over a minute). Another name, a link (or what
+// it points to), a folder or a FIFO stays.
+TEST(Preferences, AStartRemovesOnlyItsOwnStaleTemporaries) {
+    enum class Kind { File, Link, Folder, Fifo };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool old;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"prefs.json.tmp.Ab3xZ9", Kind::File, true, true},
+        {"prefs.json.tmp.000000", Kind::File, true, true},
+        {"prefs.json.tmp.Qw7rT1", Kind::File, false, false},  // a save may be writing it now
+        {"prefs.json.tmp.Ab3xZ", Kind::File, true, false},
+        {"prefs.json.tmp.Ab3xZ90", Kind::File, true, false},
+        {"prefs.json.tmp.Ab-xZ9", Kind::File, true, false},
+        {"prefs.json.tmp", Kind::File, true, false},
+        {"other.json.tmp.Ab3xZ9", Kind::File, true, false},
+        {"xprefs.json.tmp.Ab3xZ9", Kind::File, true, false},
+        {"prefs.json.corrupt", Kind::File, true, false},
+        {"prefs.json.tmp.L1nk00", Kind::Link, true, false},
+        {"prefs.json.tmp.D1r000", Kind::Folder, true, false},
+        {"prefs.json.tmp.F1f000", Kind::Fifo, true, false},
+    };
+    TempDir dir, elsewhere;
+    const std::string target = (elsewhere.path / "kept.txt").string();
+    WriteText(target, "not the store's");
+    WriteText(dir.file(), R"({"coins": 9})");
+    const timespec twoMinutesAgo{::time(nullptr) - 120, 0};
+    const timespec times[2] = {twoMinutesAgo, twoMinutesAgo};
+    for (const Case& c : cases) {
+        const std::string at = (dir.path / c.name).string();
+        switch (c.kind) {
+            case Kind::File: WriteText(at, "{"); break;
+            case Kind::Link: fs::create_symlink(target, at); break;
+            case Kind::Folder: fs::create_directory(at); break;
+            case Kind::Fifo: ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); break;
+        }
+        if (c.old) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, at.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << c.name;
+        }
+    }
+    ASSERT_EQ(::utimensat(AT_FDCWD, target.c_str(), times, 0), 0);
+    Preferences p(dir.file());
+    EXPECT_EQ(p.GetInt("coins"), 9);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir.path / c.name)), !c.removed) << c.name;
+    EXPECT_EQ(ReadAll(target), "not the store's");
 }

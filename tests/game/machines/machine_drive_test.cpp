@@ -3,6 +3,8 @@
 // moves of the drone and the robot bomb.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/world.h"
 #include "engine/physics/wheel_joint.h"
 #include "game/machines/machine_fixture.h"
@@ -103,6 +105,36 @@ TEST_F(MachineDrive, TheRobotBombReachesItsTargetPointAndTheDroneClosesInWithout
         last = x;
     }
     EXPECT_GT(last, 0);
+}
+
+// A blow knocks the flying drone aside but does not keep it going: it steadies and closes on its
+// enemy again, whichever side it is on and whichever way it was struck.
+TEST_F(MachineDrive, AStruckDroneComesBackToItsEnemy) {
+    struct Row {
+        const char* name;
+        const char* enemyTag;
+        float ahead;        // where its enemy is
+        engine::Vec2 blow;  // the velocity a blow leaves it, x counted away from the enemy
+    };
+    const Row rows[] = {
+        {"drone_L", "FighterR", 1, {10, 0}}, {"drone_R", "FighterL", -1, {10, 0}},
+        {"drone_L", "FighterR", 1, {0, 10}}, {"drone_R", "FighterL", -1, {0, 10}},
+    };
+    StartBattle();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.name) + (r.blow.y > 0 ? " struck upward" : " struck back"));
+        MachineManager& drone = Machine(r.name, 0, false);
+        drone.transform().SetPosition(engine::Vec3{0, 20, 0});
+        engine::GameObject& e = Enemy({10 * r.ahead, 20}, r.enemyTag);
+        Run(1.2f);  // its moves have begun
+        drone.GetComponent<engine::Rigidbody2D>()->SetVelocity({-r.blow.x * r.ahead, r.blow.y});
+        Run(4);
+        const engine::Vec3 aim = e.transform().GetChild(1)->position();
+        EXPECT_LT((drone.transform().position() - aim).length(), 4);
+        world().Destroy(&drone.gameObject());
+        world().Destroy(&e);
+        Run(0.1f);
+    }
 }
 
 TEST_F(MachineDrive, NothingOfTheEnemyNearHoldsTheDroneStill) {

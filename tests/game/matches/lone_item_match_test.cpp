@@ -1,6 +1,8 @@
 // Every war machine and every pet, mount or vehicle of the drawer that counts as a unit, placed
 // alone on the blue side against three bare-handed red fighters through the real bar and field,
 // as a player would: the two sides come together and fight, and the match ends with a winner.
+// The drone, which hovers at its enemies' chest height, alone on either side against three
+// fighters bare-handed or armed: its match ends too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,9 +82,37 @@ nlohmann::json ScriptFor(const LoneItem& item) {
     return {{"tutorialDone", true}, {"events", events}};
 }
 
-class LoneItemMatch : public testing_support::GameStateTest, public testing::WithParamInterface<LoneItem> {
+class ScriptedMatch : public testing_support::GameStateTest {
 protected:
     static constexpr float kDt = 1.0f / 60;
+
+    // Plays a script through the real game set-up and scene from seed 1 until the match has a
+    // winner or has run `battleSeconds` from the battle button; `eachFrame` runs after every frame.
+    template <class EachFrame>
+    game::MatchResult Play(const nlohmann::json& script, const std::string& name, float battleSeconds, EachFrame eachFrame) {
+        world().random().Seed(1);
+        game::SetUpGame(world(), DataDir(), testing_support::LoadedGameData());
+        game::PlayScript play(world());
+        play.LoadPlay(script, name);
+        world().LoadSceneNow(game::kGameplayScene);
+        world().AddSystem(&play);
+        game::MatchResult r;
+        for (float t = 0; t < battleSeconds + 12; t += kDt) {
+            world().Frame(kDt);
+            r = game::ReadMatchResult(game::GameController::Instance.get(), world().clock().time);
+            eachFrame(r);
+            if (r.winner != game::MatchWinner::None || (r.battlePressed && r.matchSeconds > battleSeconds)) break;
+        }
+        world().RemoveSystem(&play);
+        return r;
+    }
+    static bool HasWinner(const game::MatchResult& r) {
+        return r.winner == game::MatchWinner::Left || r.winner == game::MatchWinner::Right;
+    }
+};
+
+class LoneItemMatch : public ScriptedMatch, public testing::WithParamInterface<LoneItem> {
+protected:
     static constexpr float kBattleSeconds = 90;
     static constexpr float kCloser = 5;  // the sides came this much nearer than at the start
 
@@ -105,32 +135,65 @@ protected:
 
 TEST_P(LoneItemMatch, TheSidesCloseInAndTheMatchHasAWinner) {
     const LoneItem& item = GetParam();
-    world().random().Seed(1);
-    game::SetUpGame(world(), DataDir(), testing_support::LoadedGameData());
-    game::PlayScript script(world());
-    script.LoadPlay(ScriptFor(item), item.handler);
-    world().LoadSceneNow(game::kGameplayScene);
-    world().AddSystem(&script);
-
     float start = -1, closest = std::numeric_limits<float>::max();
-    game::MatchResult r;
-    for (float t = 0; t < kBattleSeconds + 12; t += kDt) {
-        world().Frame(kDt);
-        r = game::ReadMatchResult(game::GameController::Instance.get(), world().clock().time);
-        if (r.battlePressed) {
-            closest = std::min(closest, Gap());
-            if (start < 0) start = closest;
-        }
-        if (r.winner != game::MatchWinner::None || (r.battlePressed && r.matchSeconds > kBattleSeconds)) break;
-    }
-    world().RemoveSystem(&script);
+    const game::MatchResult r = Play(ScriptFor(item), item.handler, kBattleSeconds, [&](const game::MatchResult& now) {
+        if (!now.battlePressed) return;
+        closest = std::min(closest, Gap());
+        if (start < 0) start = closest;
+    });
     ASSERT_TRUE(r.battlePressed) << "the item was placed and the battle started";
     EXPECT_LT(closest, start - kCloser) << "the sides stood " << start << " apart and came no nearer than " << closest;
-    EXPECT_TRUE(r.winner == game::MatchWinner::Left || r.winner == game::MatchWinner::Right)
-        << game::FormatMatchResult(r);
+    EXPECT_TRUE(HasWinner(r)) << game::FormatMatchResult(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, LoneItemMatch, testing::ValuesIn(LoneItems()),
                          [](const auto& info) { return info.param.handler; });
+
+struct LoneDrone {
+    bool left;           // the drone's side
+    std::string weapon;  // what each of its three enemies picks up first, or bare hands
+};
+void PrintTo(const LoneDrone& d, std::ostream* os) {
+    *os << (d.left ? "blue" : "red") << " drone against " << (d.weapon.empty() ? "bare hands" : d.weapon);
+}
+
+// The three enemies at 10, 16 and 22 units from the middle, each with its weapon a unit nearer
+// the middle; the drone 19 units out on its own half, where it once hovered for good over its
+// enemies' sight.
+nlohmann::json DroneScript(const LoneDrone& d) {
+    const int toEnemy = d.left ? 1 : -1;
+    nlohmann::json events = nlohmann::json::array({
+        {{"at", 0.2}, {"press", "Tab0"}},
+        {{"at", 0.3}, {"select", "Ragdoll_Xam"}},
+    });
+    double at = 0.5;
+    for (int x : {10, 16, 22}) events.push_back({{"at", at += 0.2}, {"tapField", {x * toEnemy, 6}}});
+    if (!d.weapon.empty()) {
+        events.push_back({{"at", at += 0.2}, {"press", "Tab2"}});
+        events.push_back({{"at", at += 0.2}, {"select", d.weapon}});
+        for (int x : {9, 15, 21}) events.push_back({{"at", at += 0.2}, {"tapField", {x * toEnemy, 6}}});
+    }
+    events.push_back({{"at", at += 0.2}, {"press", "Tab4"}});
+    events.push_back({{"at", at += 0.2}, {"select", "MC_Drone"}});
+    events.push_back({{"at", at += 0.2}, {"tapField", {-19 * toEnemy, 6}}});
+    events.push_back({{"at", 6}, {"press", "BattleButton"}});
+    return {{"tutorialDone", true}, {"events", events}};
+}
+
+class LoneDroneMatch : public ScriptedMatch, public testing::WithParamInterface<LoneDrone> {};
+
+TEST_P(LoneDroneMatch, HasAWinner) {
+    const game::MatchResult r = Play(DroneScript(GetParam()), "lone drone", 60, [](const game::MatchResult&) {});
+    ASSERT_TRUE(r.battlePressed);
+    EXPECT_TRUE(HasWinner(r)) << game::FormatMatchResult(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, LoneDroneMatch,
+                         testing::Values(LoneDrone{true, ""}, LoneDrone{false, ""}, LoneDrone{true, "Rang_Rifle"},
+                                         LoneDrone{false, "Rang_Rifle"}),
+                         [](const auto& info) {
+                             return std::string(info.param.left ? "Blue" : "Red") +
+                                    (info.param.weapon.empty() ? "BareHands" : "Rifles");
+                         });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -163,6 +164,34 @@ TEST_F(ExplosiveTest, TheClaymoreWatchesAMirroredPointAndPushesAwayFromItself) {
     EXPECT_GT(v.x, 0);
     EXPECT_NEAR(v.y / v.x, left.far.y / left.far.x, 1e-3);
     EXPECT_TRUE(behind.part->hits.empty());
+}
+
+// Whatever sets the rainbow off is struck by it: every enemy part in its 20-unit watch, near or
+// at its edge, ahead of it or above, on either side.
+TEST_F(ExplosiveTest, TheRainbowStrikesEveryEnemyWithinItsWatch) {
+    struct Side {
+        const char* item;
+        const char* enemyLayer;
+        float ahead;  // the enemies' side of the field
+    };
+    for (const Side& s : {Side{"rainbow_L", "PlayerR", 1}, Side{"rainbow_R", "PlayerL", -1}}) {
+        SCOPED_TRACE(s.item);
+        gm->isBattle = true;
+        Ref<GameObject> rainbow = &Item(s.item, kAt, true);
+        std::vector<Target> enemies;
+        for (Vec2 at : {Vec2{3, 0}, Vec2{12, 0}, Vec2{19.5f, 0}, Vec2{14, 14}})
+            enemies.push_back(MakeTarget(kAt + Vec2{at.x * s.ahead, at.y}, s.enemyLayer));
+        Run(1.1f);  // its first look, 1 s after arming
+        ASSERT_TRUE(Gone(rainbow));
+        for (const Target& e : enemies) {
+            SCOPED_TRACE(e.object->transform().position().x - kAt.x);
+            ASSERT_EQ(e.part->hits.size(), 1u);
+            EXPECT_EQ(e.part->hits[0].damage, 1000);
+            EXPECT_EQ(e.part->hits[0].force, 0);
+        }
+        for (const Target& e : enemies) world().Destroy(e.object);
+        Run(6);
+    }
 }
 
 // Two contacts in one step, or a look and a contact together: the item acts once.

@@ -177,7 +177,8 @@ void CharacterController::ApproachEnemy() {
     }
 
     const bool enemyLeft = EnemyOnLeftForAim();
-    PlayWalkClip(WalkClip(enemyLeft), enemyLeft ? speedAnim + 0.02f : speedAnim);
+    // Quicker when the enemy is behind: toward its own side's edge.
+    PlayWalkClip(WalkClip(enemyLeft), WalkClipSpeed(enemyLeft == isPlayer_Left));
     // Toward the enemy, whichever side the fighter is on.
     if (gameObject().activeInHierarchy()) StartWalkNudge(enemyLeft);
     if (ranged) isAttack = true;
@@ -187,6 +188,10 @@ const std::string& CharacterController::WalkClip(bool enemyLeft) const {
     if (isPlayer_Left) return enemyLeft ? clipWalkLeft : clipWalkRight;
     return enemyLeft ? clipWalkLeftR : clipWalkRightR;
 }
+
+// One rule for both sides, read from each side's own half: a bare -x or +x here would let one
+// side's fighters outwalk their mirror images.
+float CharacterController::WalkClipSpeed(bool quicker) const { return quicker ? speedAnim + kWalkClipBoost : speedAnim; }
 
 void CharacterController::PlayWalkClip(const std::string& clip, float clipSpeed) {
     engine::ClipPlayer* player = anim.get();
@@ -230,7 +235,8 @@ void CharacterController::FaceCharacter(bool faceLeft) {
     isFaceR = !faceLeft;
     ResetFace_Weapon();
     if (isBookMagic) return;
-    PlayWalkClip(WalkClip(faceLeft), faceLeft ? speedAnim : speedAnim + 0.02f);
+    // Quicker when turned toward the other side's half.
+    PlayWalkClip(WalkClip(faceLeft), WalkClipSpeed(faceLeft != isPlayer_Left));
     if (gameObject().activeInHierarchy()) StartWalkNudge(faceLeft);
 }
 

@@ -320,6 +320,8 @@ private:
     engine::Routine WalkNudge(float wait, float direction);
     void StartWalkNudge(bool leftward);
     void PlayWalkClip(const std::string& clip, float clipSpeed);
+    float WalkClipSpeed(bool quicker) const;
+    static constexpr float kWalkClipBoost = 0.02f;
     const std::string& WalkClip(bool enemyLeft) const;
     void MeleeSwing(bool recoverLeft);
     bool MeleeRayHits() const;

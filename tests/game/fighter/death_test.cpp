@@ -158,7 +158,7 @@ TEST_F(DeathTest, ResetTurnsTowardTheSidesForwardDirectionAndWalks) {
         EXPECT_FLOAT_EQ(c.body[3]->transform().localScale().x, left ? 10.0f : -10.0f);
         const std::string& clip = left ? c.clipWalkRight : c.clipWalkLeftR;
         EXPECT_TRUE(c.anim->IsPlaying(clip)) << left;
-        EXPECT_FLOAT_EQ(c.anim->Speed(clip), left ? c.speedAnim + 0.02f : c.speedAnim);
+        EXPECT_FLOAT_EQ(c.anim->Speed(clip), c.speedAnim + 0.02f) << left;
         world().Destroy(&c.gameObject());
         Run(0.1f);
     }

@@ -102,7 +102,8 @@ TEST_F(EnemySearchTest, OwnTeamIsNeverTheEnemy) {
     EXPECT_FALSE(c.HaveL || c.HaveR);
 }
 
-// The walk goes toward the enemy for both sides: the nudge moves the root that way.
+// The walk goes toward the enemy for both sides: the nudge moves the root that way; the clip is
+// quicker for a walk back toward the fighter's own side, the same for both sides.
 struct WalkCase {
     const char* name;
     bool left;
@@ -133,8 +134,8 @@ TEST_P(WalkTable, ApproachWalksTowardTheEnemy) {
 INSTANTIATE_TEST_SUITE_P(Cases, WalkTable,
                          ::testing::Values(WalkCase{"LeftFighterForward", true, 8, 1, 0},
                                            WalkCase{"LeftFighterBack", true, -8, -1, 0.02f},
-                                           WalkCase{"RightFighterForward", false, -8, -1, 0.02f},
-                                           WalkCase{"RightFighterBack", false, 8, 1, 0}),
+                                           WalkCase{"RightFighterForward", false, -8, -1, 0},
+                                           WalkCase{"RightFighterBack", false, 8, 1, 0.02f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemySearchTest, TheForwardSignFollowsTheEnemySide) {

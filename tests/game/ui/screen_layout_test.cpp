@@ -266,11 +266,12 @@ protected:
         return *bar;
     }
 
-    // The frame as drawn at that window size; saved when RB_SCREENS_SHOTS names a folder.
+    // The frame as drawn at that window size, as the game draws it (its own quads into SDL's
+    // software renderer's surface); saved when RB_SCREENS_SHOTS names a folder.
     std::unique_ptr<engine::OffscreenTarget> Frame(const Window& w, const std::string& name) {
         UseWindow(w);
         auto target = std::make_unique<engine::OffscreenTarget>(w.w, w.h);
-        engine::Painter painter(target->renderer());
+        engine::Painter painter(target->renderer(), target->surface());
         engine::RenderSystem render(world(), painter);
         render.DrawFrame();
         if (const char* dir = std::getenv("RB_SCREENS_SHOTS"); dir && *dir) {

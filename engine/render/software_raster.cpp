@@ -91,17 +91,17 @@ inline uint32_t Blend(uint32_t pixel, Rgba8 s, Layout f) {
     return f.hasAlpha ? out + (a << f.a) : out & ~(0xffu << f.a);
 }
 
-// One row's run of pixels, texels stepped in 16.16 fixed point.
+// One row's run of pixels, texels stepped in 32.32 fixed point.
 template <bool kTinted, bool kRgbaOrder, bool kUpright>
-void Run(uint32_t* out, uint32_t* end, const Rgba8* origin, ptrdiff_t stride, int32_t S, int32_t T, int32_t dS,
-         int32_t dT, Rgba8 tint, Layout f) {
-    const Rgba8* line = origin + static_cast<ptrdiff_t>(T >> 16) * stride;
+void Run(uint32_t* out, uint32_t* end, const Rgba8* origin, ptrdiff_t stride, int64_t S, int64_t T, int64_t dS,
+         int64_t dT, Rgba8 tint, Layout f) {
+    const Rgba8* line = origin + static_cast<ptrdiff_t>(T >> 32) * stride;
     for (; out < end; ++out, S += dS) {
         if constexpr (!kUpright) {
-            line = origin + static_cast<ptrdiff_t>(T >> 16) * stride;
+            line = origin + static_cast<ptrdiff_t>(T >> 32) * stride;
             T += dT;
         }
-        Rgba8 p = line[S >> 16];
+        Rgba8 p = line[S >> 32];
         if constexpr (kTinted) {
             p.r = static_cast<uint8_t>(Mul255(p.r, tint.r));
             p.g = static_cast<uint8_t>(Mul255(p.g, tint.g));
@@ -112,7 +112,7 @@ void Run(uint32_t* out, uint32_t* end, const Rgba8* origin, ptrdiff_t stride, in
     }
 }
 
-using RunFn = void (*)(uint32_t*, uint32_t*, const Rgba8*, ptrdiff_t, int32_t, int32_t, int32_t, int32_t, Rgba8, Layout);
+using RunFn = void (*)(uint32_t*, uint32_t*, const Rgba8*, ptrdiff_t, int64_t, int64_t, int64_t, int64_t, Rgba8, Layout);
 
 template <bool kTinted, bool kRgbaOrder>
 RunFn PickUpright(bool upright) {
@@ -137,47 +137,56 @@ bool SoftwareRaster::Draw(const Vec2 c[4], const Image& image) {
     if (!IsParallelogram(c)) return false;
     if (!pixels_) return true;
     const Vec2 u = c[1] - c[0], v = c[3] - c[0];
-    const float det = u.x * v.y - u.y * v.x;
-    if (std::fabs(det) < 1e-6f || image.columns > 32767 || image.rows > 32767) return true;
-    // (s, t) in 0..1 of the rectangle: s = (p - c0) × v / det, t = u × (p - c0) / det; kept in
-    // 16.16 fixed point of texel columns and rows, so a pixel costs two additions.
-    const float kS = 65536.0f * image.columns, kT = 65536.0f * image.rows;
-    const float sx = v.y / det, sy = -v.x / det, tx = -u.y / det, ty = u.x / det;
-    const float sxInverse = sx != 0 ? 1 / sx : 0, txInverse = tx != 0 ? 1 / tx : 0;
-    const int32_t sEnd = image.columns << 16, tEnd = image.rows << 16;
-    const int32_t dS = static_cast<int32_t>(std::lround(sx * kS)), dT = static_cast<int32_t>(std::lround(tx * kT));
+    if (std::fabs(u.x * v.y - u.y * v.x) < 1e-6f || image.columns > 32767 || image.rows > 32767) return true;
+    // (s, t) in 0..1 of the rectangle: s = (p - c0) × v / det, t = u × (p - c0) / det. Worked out
+    // in double, where the products of the corners' floats are exact, so quads of one width share
+    // their s to the last bit (the edge of a sliced panel ends where its corners do), and held in
+    // 32.32 fixed point of texel columns and rows, so a pixel costs two additions. (In 16.16 the
+    // step drifted a pixel every few hundred: a wide panel of one colour stopped tens of pixels
+    // short of a wide window's edge.)
+    const double det = double{u.x} * v.y - double{u.y} * v.x;
+    const double sx = v.y / det, sy = -v.x / det, tx = -u.y / det, ty = u.x / det;
+    const float sxF = static_cast<float>(sx), txF = static_cast<float>(tx);
+    const float sxInverse = sxF != 0 ? 1 / sxF : 0, txInverse = txF != 0 ? 1 / txF : 0;
+    constexpr double kOne = 4294967296.0;
+    // A centre on an edge belongs to the quad on the edge's high side (s or t 0, not 1), so two
+    // quads meeting on a pixel centre cover it once.
+    constexpr double kTie = 1e-12;
+    const double kS = kOne * image.columns, kT = kOne * image.rows;
+    const int64_t sEnd = int64_t{image.columns} << 32, tEnd = int64_t{image.rows} << 32;
     const Layout layout{shift_[0], shift_[1], shift_[2], shift_[3], hasAlpha_};
-    const RunFn run = PickRun(image.tinted, rgbaOrder_, dT == 0);
+    const RunFn run = PickRun(image.tinted, rgbaOrder_, tx == 0);
     const float top = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), bottom = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     const int y0 = std::max(clipY0_, static_cast<int>(std::ceil(top - 0.5f)));
     const int y1 = std::min(clipY1_ - 1, static_cast<int>(std::floor(bottom - 0.5f)));
     for (int y = y0; y <= y1; ++y) {
-        const float yc = y + 0.5f - c[0].y;
+        const double yc = y + 0.5 - c[0].y;
         // Along the row s = sa + sx * xc and t = ta + tx * xc, with xc from c0.x.
-        const float sa = sy * yc, ta = ty * yc;
+        const double sa = sy * yc, ta = ty * yc;
         float lo = -1e30f, hi = 1e30f;
-        Narrow(sa, sx, sxInverse, lo, hi);
-        Narrow(ta, tx, txInverse, lo, hi);
+        Narrow(static_cast<float>(sa), sxF, sxInverse, lo, hi);
+        Narrow(static_cast<float>(ta), txF, txInverse, lo, hi);
         if (lo > hi) continue;
         int xa = std::max(clipX0_, static_cast<int>(std::ceil(lo + c[0].x - 0.5f)) - 1);
         int xb = std::min(clipX1_ - 1, static_cast<int>(std::floor(hi + c[0].x - 0.5f)) + 1);
         if (xa > xb) continue;
-        int32_t S = 0, T = 0;
-        // The first pixel's texel worked out, not stepped to: a step rounded to fixed point would
-        // push a centre lying exactly on the left edge outside, and leave a seam where two
-        // quads meet on a pixel centre.
+        int64_t S = 0, T = 0;
         auto at = [&](int x) {
-            const float xc = x + 0.5f - c[0].x;
-            S = static_cast<int32_t>(std::floor((sa + sx * xc) * kS));
-            T = static_cast<int32_t>(std::floor((ta + tx * xc) * kT));
+            const double xc = x + 0.5 - c[0].x;
+            S = static_cast<int64_t>(std::floor((sa + sx * xc + kTie) * kS));
+            T = static_cast<int64_t>(std::floor((ta + tx * xc + kTie) * kT));
         };
-        // Trim the ends, where rounding may put a centre just outside, so the run between
-        // needs no test.
-        auto inside = [&](int64_t s, int64_t t) { return s >= 0 && s < sEnd && t >= 0 && t < tEnd; };
-        for (at(xa); xa <= xb && !inside(S, T);) at(++xa);
-        while (xb >= xa && !inside(S + int64_t{dS} * (xb - xa), T + int64_t{dT} * (xb - xa))) --xb;
+        // Both ends worked out and trimmed where a centre lies outside; the step between them
+        // then never leaves the image (truncated towards zero), so the run needs no test.
+        auto inside = [&] { return S >= 0 && S < sEnd && T >= 0 && T < tEnd; };
+        for (at(xa); xa <= xb && !inside();) at(++xa);
+        if (xa > xb) continue;
+        const int64_t firstS = S, firstT = T;
+        for (at(xb); xb > xa && !inside();) at(--xb);
+        const int n = xb - xa;
+        const int64_t dS = n ? (S - firstS) / n : 0, dT = n ? (T - firstT) / n : 0;
         uint32_t* out = reinterpret_cast<uint32_t*>(pixels_ + static_cast<size_t>(y) * pitch_) + xa;
-        run(out, out + (xb - xa + 1), image.origin, image.stride, S, T, dS, dT, image.tint, layout);
+        run(out, out + (n + 1), image.origin, image.stride, firstS, firstT, dS, dT, image.tint, layout);
     }
     return true;
 }

@@ -13,6 +13,7 @@ RB_COMPONENT(CanvasScaler) {
     f.Field("screenMatchMode", &CanvasScaler::screenMatchMode);
     f.Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, range::kProbability);
     f.Field("scaleFactor", &CanvasScaler::scaleFactor, range::kPositive);
+    f.Field("minScale", &CanvasScaler::minScale, range::kNonNegative);
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float weight) { matchWidthOrHeight = std::clamp(weight, 0.0f, 1.0f); }
@@ -20,11 +21,15 @@ void CanvasScaler::SetMatchWidthOrHeight(float weight) { matchWidthOrHeight = st
 float CanvasScaler::ScaleFor(float w, float h) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1;
-    if (screenMatchMode == ScreenMatchMode::ShorterSide)
-        return std::min(w, h) / std::min(referenceResolution.x, referenceResolution.y);
-    const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    const float logW = std::log2(w / referenceResolution.x), logH = std::log2(h / referenceResolution.y);
-    return std::exp2(Lerp(logW, logH, m));
+    float scale = 0;
+    if (screenMatchMode == ScreenMatchMode::ShorterSide) {
+        scale = std::min(w, h) / std::min(referenceResolution.x, referenceResolution.y);
+    } else {
+        const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+        const float logW = std::log2(w / referenceResolution.x), logH = std::log2(h / referenceResolution.y);
+        scale = std::exp2(Lerp(logW, logH, m));
+    }
+    return std::max(scale, minScale);
 }
 
 }  // namespace engine::ui

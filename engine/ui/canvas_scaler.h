@@ -4,7 +4,8 @@
 // blend between them (on a log scale, so a weight of 0.5 treats wider and taller alike); or, with
 // `screenMatchMode` "shorterSide", by the screen's shorter side against the reference's, so a
 // turned window keeps the size of its text and the canvas is at least the reference's shorter
-// side in both directions.
+// side in both directions. Either way the scale stops at `minScale`, so a small window keeps its
+// text legible and the interface reflows to the larger canvas instead.
 #include <string_view>
 #include <utility>
 
@@ -24,6 +25,7 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;  // 0..1
     float scaleFactor = 1;         // ConstantPixelSize
+    float minScale = 0;            // ScaleWithScreenSize: screen pixels a unit at least (0: none)
 
     void SetMatchWidthOrHeight(float weight);
     // Screen pixels per canvas unit for a screen of that size.

@@ -27,7 +27,6 @@ FieldFrame::View FieldFrame::Fit(engine::Vec2 lo, engine::Vec2 hi, float groundP
     const float w = static_cast<float>(std::max(1, screenWidth)),
                 h = static_cast<float>(std::max(1, screenHeight));
     const float above = std::max(1.0f, h - groundPixels);
-    // Pixels a unit: as many as both the width and the height above the ground allow.
     const float perUnit = std::min(w / std::max(1e-3f, hi.x - lo.x), above / std::max(1e-3f, hi.y - lo.y));
     View v;
     v.orthographicSize = h / (2 * perUnit);
@@ -35,9 +34,11 @@ FieldFrame::View FieldFrame::Fit(engine::Vec2 lo, engine::Vec2 hi, float groundP
     return v;
 }
 
-void FieldFrame::Wanted(engine::Vec2& lo, engine::Vec2& hi) const {
-    lo = {-width / 2, ground};
-    hi = {width / 2, ground + height};
+void FieldFrame::Wanted(bool tall, engine::Vec2& lo, engine::Vec2& hi) const {
+    // Room for a fighter's body around the field's edges.
+    const float across = tall ? 0 : width / 2 + margin;
+    lo = {-across, ground};
+    hi = {across, ground + height + margin};
     for (const auto& o : keepInView) {
         if (!o || !o->activeInHierarchy()) continue;
         for (const engine::SpriteRenderer* r : o->GetComponentsInChildren<engine::SpriteRenderer>()) {
@@ -73,7 +74,7 @@ void FieldFrame::LateUpdate() {
     if (w == framedWidth_ && h == framedHeight_ && std::fabs(top - framedTop_) < 0.5f) return;
     framedWidth_ = w, framedHeight_ = h, framedTop_ = top;
     engine::Vec2 lo, hi;
-    Wanted(lo, hi);
+    Wanted(Tall(w, h), lo, hi);
     const View v = Fit(lo, hi, top + gap, w, h);
     c->orthographicSize = v.orthographicSize;
     engine::Transform& t = c->transform();

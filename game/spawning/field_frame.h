@@ -1,10 +1,13 @@
 #pragma once
-// Frames the match's field for the window's shape: the camera shows the field's whole `width`
-// across (wider where an object of `keepInView` needs it), puts the ground line `gap` pixels above
-// the top of `drawer` (the screen's bottom without one) and keeps at least `height` of the world
-// above the ground in view (the top of each `keepInView` object too); a screen taller than that
-// shows more sky. The field is framed again when the screen or the drawer's top moves, so the
-// player's own pan and zoom hold until then; while the drawer is hidden the framing stays.
+// Frames the match's field for the window's shape, with the ground line `gap` pixels above the top
+// of `drawer` (the screen's bottom without one). The field is `width` across (every place a fighter
+// can stand) and `height` above the ground (as high as one can be placed or thrown). A window at
+// least as wide as tall holds the whole field, so no fighter ever stands outside it. A window
+// taller than wide fills the space above the drawer with the field's band from the ground up, as
+// a phone held upright shows a fight, and the field across stays in reach of the player's pan.
+// Either way the objects of `keepInView` (the endless towers) show whole. The field is framed
+// again when the screen or the drawer's top moves, so the player's own pan and zoom hold until
+// then; while the drawer is hidden the framing stays.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -21,8 +24,8 @@ class FieldFrame : public engine::Component {
 public:
     engine::Ref<engine::Camera> cam;         // the main camera when unset
     engine::Ref<engine::GameObject> drawer;  // a user-interface rectangle along the bottom
-    float width = 56;                        // world units
-    float height = 22;                       // world units above the ground
+    float width = 100;                       // world units, centred on x = 0
+    float height = 32;                       // world units above the ground
     float ground = 0;                        // the ground line's world height
     float gap = 6;                           // pixels between the drawer and the ground line
     float margin = 1;                        // world units kept around each `keepInView` object
@@ -30,15 +33,18 @@ public:
 
     void LateUpdate() override;
 
-    // The world rectangle that must show, and where the camera then looks and how far, for a
-    // screen of that size with the ground line `groundPixels` above its bottom.
+    // Where the camera looks and how far to show the world rectangle lo..hi on a screen of that
+    // size with the ground line `groundPixels` above its bottom: as many pixels a unit as both
+    // the width and the height above the ground allow, the rectangle centred across.
     struct View {
         engine::Vec2 centre;
         float orthographicSize = 0;
     };
     static View Fit(engine::Vec2 lo, engine::Vec2 hi, float groundPixels, int screenWidth, int screenHeight);
-    // The world rectangle to show: the field's width and height with the `keepInView` objects.
-    void Wanted(engine::Vec2& lo, engine::Vec2& hi) const;
+    // The world rectangle to show on a screen of that shape: the field, or in a tall one its band
+    // above the ground (no width of its own), with the `keepInView` objects.
+    void Wanted(bool tall, engine::Vec2& lo, engine::Vec2& hi) const;
+    static bool Tall(int screenWidth, int screenHeight) { return screenHeight > screenWidth; }
     // Pixels from the screen's bottom to the drawer's top; empty while it is hidden.
     bool DrawerTop(float& pixels) const;
 

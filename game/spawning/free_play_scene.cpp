@@ -41,9 +41,9 @@ void WireMatchScene(engine::World& world, engine::GameObject& screen) {
     board->hand.reset(ScreenPart(screen, "Hand"));
     board->panelLeftWins.reset(ScreenPart(screen, "LeftWins"));
     board->panelRightWins.reset(ScreenPart(screen, "RightWins"));
-    board->panelLimitHumanLeft.reset(ScreenPart(screen, "LimitLeft"));
-    board->panelLimitHumanRight.reset(ScreenPart(screen, "LimitRight"));
-    board->panelLimitCoin.reset(ScreenPart(screen, "LimitCoin"));
+    board->panelLimitHumanLeft.reset(ScreenPart(screen, "Warnings/LimitLeft"));
+    board->panelLimitHumanRight.reset(ScreenPart(screen, "Warnings/LimitRight"));
+    board->panelLimitCoin.reset(ScreenPart(screen, "Warnings/LimitCoin"));
     board->btnChose.clear();
     for (int i = 0; i < PanelGameplay::kTabCount; ++i)
         board->btnChose.emplace_back(ScreenPart(screen, ("Drawer/Tabs/Tab" + std::to_string(i)).c_str()));

@@ -1,5 +1,7 @@
 #include "game/spawning/touch_lr.h"
 
+#include <cmath>
+
 #include "engine/core/clock.h"
 #include "engine/core/component_registry.h"
 #include "engine/core/template_library.h"
@@ -39,6 +41,12 @@ bool TutorialGates() {
 void Show(const engine::Ref<engine::GameObject>& panel) {
     if (panel) panel->SetActive(true);
 }
+// A press lands on a grid far finer than a pixel. A play script's tap names a world point; through
+// the view's pixels it comes back some millionths off, by another amount for every window size
+// and framing, which a battle of ragdolls grows into another result. On the grid it is the point
+// named again, so a script plays the same match in every window.
+constexpr float kPressGrid = 256;  // points a world unit
+float OnGrid(float v) { return std::round(v * kPressGrid) / kPressGrid; }
 }  // namespace
 
 void TouchLR::Awake() {
@@ -75,7 +83,7 @@ void TouchLR::BeginTap() {
         return;
     }
     const engine::Vec2 at = cam->ScreenToWorldPoint(ReadPointer().position);
-    mousePosition = {at.x, at.y, 0};
+    mousePosition = {OnGrid(at.x), OnGrid(at.y), 0};
     touch0StartTime_ = engine::Time::time();
     hasPress_ = true;
 }

@@ -242,24 +242,10 @@ void PanelGameplay::PressTab(int index) {
     if (dataText && dataText->text.texts.count(caption)) text = dataText->text.Text(caption);
     engine::GameObject* highlight = index < static_cast<int>(select.size()) ? select[index].get() : nullptr;
     engine::GameObject* label = Spawn_Main(textOption, highlight ? &highlight->transform() : nullptr, text);
-    if (highlight && label) RaiseAboveTabs(*label, *highlight);
-}
-
-// The category label floats over its tab's column, above the whole block of tabs: over a tab of
-// the second row it would hide the tab above it.
-void PanelGameplay::RaiseAboveTabs(engine::GameObject& label, const engine::GameObject& highlight) {
-    engine::Transform* tabT = highlight.transform().parent();
-    engine::Transform* tabsT = tabT ? tabT->parent() : nullptr;
-    auto* rect = label.GetComponent<engine::ui::RectTransform>();
-    const auto* tab = tabT ? tabT->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
-    const auto* tabs = tabsT ? tabsT->gameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
-    if (!rect || !tab || !tabs) return;
-    // The highlight covers its tab, whose rectangle is laid out while the highlight's may not be.
-    engine::Vec2 c[4];
-    tabs->ScreenCorners(c);
-    const float top = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    const float lift = tab->NormalizedAt({c[0].x, top}).y;
-    if (lift > rect->anchorMax.y) rect->anchorMin.y = rect->anchorMax.y = lift;
+    // The name stands on its own tab, over the tab's caption: above the tab it would name the tab
+    // of the row above (two rows of tabs) or hide the field just over the drawer.
+    if (engine::Transform* tab = highlight ? highlight->transform().parent() : nullptr)
+        if (label) label->transform().SetParent(tab, true);
 }
 
 void PanelGameplay::OpenDrawer() {

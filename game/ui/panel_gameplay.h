@@ -111,7 +111,6 @@ private:
     void OpenDrawer();
     void ClearMatch();
     engine::GameObject* MakeLabel(const engine::TemplateRef& label, engine::Transform* parent);
-    static void RaiseAboveTabs(engine::GameObject& label, const engine::GameObject& highlight);
     void BuildDrawer();
     void ShowPicture(engine::GameObject& button, const ItemRow& row);
     void ShowCoinHand();

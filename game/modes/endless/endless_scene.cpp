@@ -6,6 +6,7 @@
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hide_while_shown.h"
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -96,6 +97,21 @@ void MoveLockBadges(PanelGameplay& bar, const EndlessShop& shop) {
     }
 }
 
+// The match board's warnings stack with the shop's, under the bars and the wallet, where the bars
+// keep them clear of the battle button; like the shop's they wait while an end panel shows.
+void JoinBoardWarnings(engine::GameObject& screen, std::initializer_list<engine::GameObject*> endPanels) {
+    engine::GameObject* stack = ScreenPart(screen, "Warnings");
+    GameController* board = GameController::Instance.get();
+    if (!stack || !board) return;
+    for (engine::GameObject* w : {board->panelLimitHumanLeft.get(), board->panelLimitHumanRight.get(), board->panelLimitCoin.get()}) {
+        if (!w) continue;
+        w->transform().SetParent(&stack->transform(), false);
+        if (auto* wait = w->GetComponent<engine::ui::HideWhileShown>())
+            for (engine::GameObject* p : endPanels)
+                if (p) wait->panels.emplace_back(p);
+    }
+}
+
 void WireEndless(engine::World& world, engine::GameObject& field, engine::GameObject& screen) {
     EndlessManager* manager = field.GetComponent<EndlessManager>();
     if (!manager) return;
@@ -103,13 +119,14 @@ void WireEndless(engine::World& world, engine::GameObject& field, engine::GameOb
     manager->txtCoinArmor.reset(ScreenPart(screen, "Reinforce/Price"));
     manager->btnArmor.reset(ScreenPart(screen, "Reinforce"));
     manager->hand.reset(ScreenPart(screen, "Hand"));
-    // The hint points at the drawer's fighters: it rides on the drawer's top-left corner, which
-    // rises with the drawer in a tall window.
+    // The hint points at the fighters for sale from the cell after theirs in the drawer's list,
+    // where it covers neither the field (a tower's foot stands just above the drawer) nor a
+    // button, and goes with the list when another tab opens.
     if (PanelGameplay* bar = world.FindObjectOfType<PanelGameplay>())
-        if (engine::GameObject* corner = ScreenPart(bar->transform().root()->gameObject(), "Drawer/HintAnchor"))
-            if (engine::GameObject* hint = manager->hand.get()) hint->transform().SetParent(&corner->transform(), false);
-    manager->notCharacter.reset(ScreenPart(screen, "NoCharacter"));
-    manager->notEquipment.reset(ScreenPart(screen, "NoEquipment"));
+        if (engine::GameObject* list = ScreenPart(bar->transform().root()->gameObject(), "Drawer/Lists/List0"))
+            if (engine::GameObject* hint = manager->hand.get()) hint->transform().SetParent(&list->transform(), false);
+    manager->notCharacter.reset(ScreenPart(screen, "Warnings/NoCharacter"));
+    manager->notEquipment.reset(ScreenPart(screen, "Warnings/NoEquipment"));
     SetText(manager->txtCoinArmor.get(), std::to_string(manager->NextTierPrice() ? manager->NextTierPrice()
                                                                                   : manager->settings->tiers.front().price));
     OnClick(manager->btnArmor.get(), manager, [manager] { manager->Reward1(); });
@@ -124,6 +141,7 @@ void WireEndless(engine::World& world, engine::GameObject& field, engine::GameOb
     engine::GameObject* rightWins = ScreenPart(screen, "PanelEndRightWins");
     MakeEndPanel<PanelEndLeftWins>(leftWins, "Blue wins!", "The red tower has fallen");
     MakeEndPanel<PanelEndRightWins>(rightWins, "Red wins!", "The blue tower has fallen");
+    JoinBoardWarnings(screen, {leftWins, rightWins});
     // Each tower's hit points stand over the tower itself; both towers stay in view at every
     // window shape.
     const auto healthOf = [](TowerManager* t) { return t ? ScreenPart(t->gameObject(), "Health") : nullptr; };

@@ -111,6 +111,55 @@ TEST(SoftwareRaster, QuadsMeetingOnAPixelCentreLeaveNoGap) {
     }
 }
 
+TEST(SoftwareRaster, AWideQuadOfFewTexelsReachesItsEdges) {
+    // A panel as wide as a wide window, of one plain colour or of a two-texel picture, drawn
+    // either way round: every pixel from edge to edge, and each half of the picture its texel.
+    const Rgba8 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    const Rgba8 pair[2] = {red, blue};
+    for (int width : {2560, 1080, 3840, 776}) {
+        for (bool mirrored : {false, true}) {
+            SCOPED_TRACE(std::to_string(width) + (mirrored ? " mirrored" : ""));
+            Surface s(width, 2);
+            s.Fill({0, 0, 0, 255});
+            SoftwareRaster r(s.s);
+            const float w = static_cast<float>(width), l = mirrored ? w : 0, rt = mirrored ? 0 : w;
+            const Vec2 plain[4] = {{l, 1}, {rt, 1}, {rt, 0}, {l, 0}};
+            ASSERT_TRUE(r.Fill(plain, {0, 255, 0, 255}));
+            const Vec2 picture[4] = {{l, 2}, {rt, 2}, {rt, 1}, {l, 1}};
+            ASSERT_TRUE(r.DrawTexture(pair, 2, 1, {0, 0, 2, 1}, picture, kWhite));
+            for (int x = 0; x < width; ++x) {
+                ASSERT_EQ(s.At(x, 0), (Rgba8{0, 255, 0, 255})) << "plain, pixel " << x;
+                const bool leftHalf = x < width / 2;
+                ASSERT_EQ(s.At(x, 1), leftHalf != mirrored ? red : blue) << "picture, pixel " << x;
+            }
+        }
+    }
+}
+
+TEST(SoftwareRaster, QuadsOfOneWidthCoverTheSameColumnsWhateverTheirHeight) {
+    // The pieces of a sliced panel's edge: a corner and the stretched side between two corners
+    // share their left and right edges, so they end on the same pixel column.
+    for (float left : {0.0f, 10.5f, 3.25f, 101.7f}) {
+        for (float width : {8.5f, 185.625f, 6.8f, 13.6f, 40.0f, 97.3f, 527.5f}) {
+            SCOPED_TRACE(std::to_string(left) + " + " + std::to_string(width));
+            const int size = static_cast<int>(left + width) + 4;
+            std::vector<std::vector<bool>> columns;
+            for (float height : {6.8f, 13.6f, 31.45f, 44.2f, 1.7f}) {
+                Surface s(size, 1);
+                s.Fill({0, 0, 0, 255});
+                SoftwareRaster r(s.s);
+                const std::vector<Rgba8> texels(4, kWhite);
+                const Vec2 q[4] = {{left, height}, {left + width, height}, {left + width, 0}, {left, 0}};
+                ASSERT_TRUE(r.DrawTexture(texels.data(), 2, 2, {0, 0, 2, 2}, q, kWhite));
+                std::vector<bool> drawn;
+                for (int x = 0; x < size; ++x) drawn.push_back(s.At(x, 0) == kWhite);
+                columns.push_back(drawn);
+            }
+            for (const std::vector<bool>& c : columns) EXPECT_EQ(c, columns.front());
+        }
+    }
+}
+
 // What SDL's software renderer makes of one texel drawn as a triangle over `below`: the path
 // the quads replace.
 Rgba8 SdlTriangle(Uint32 format, Rgba8 below, Rgba8 texel, Rgba8 tint) {

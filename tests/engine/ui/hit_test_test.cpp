@@ -74,6 +74,27 @@ TEST_F(UiFixture, MatchWeightBlendsWidthAndHeight) {
     EXPECT_EQ(scaler->matchWidthOrHeight, 1);
 }
 
+TEST_F(UiFixture, TheScaleStopsAtItsFloorInEitherMatchMode) {
+    auto* scaler = canvasObject.AddComponent<ui::CanvasScaler>();
+    scaler->referenceResolution = {1280, 720};
+    scaler->minScale = 0.85f;
+    struct Case {
+        ui::ScreenMatchMode mode;
+        float match, w, h, expect;
+    };
+    const Case cases[] = {{ui::ScreenMatchMode::MatchWidthOrHeight, 0, 800, 600, 0.85f},
+                          {ui::ScreenMatchMode::MatchWidthOrHeight, 0, 1024, 768, 0.85f},
+                          {ui::ScreenMatchMode::MatchWidthOrHeight, 0, 1280, 960, 1},
+                          {ui::ScreenMatchMode::MatchWidthOrHeight, 1, 2560, 1080, 1.5f},
+                          {ui::ScreenMatchMode::ShorterSide, 0, 480, 800, 0.85f},
+                          {ui::ScreenMatchMode::ShorterSide, 0, 720, 1280, 1}};
+    for (const Case& c : cases) {
+        scaler->screenMatchMode = c.mode;
+        scaler->SetMatchWidthOrHeight(c.match);
+        EXPECT_NEAR(scaler->ScaleFor(c.w, c.h), c.expect, 1e-4) << c.w << "x" << c.h;
+    }
+}
+
 TEST_F(UiFixture, CodeMovedElementsKeepTheirNewPlace) {
     GameObject& holder = Element("Holder", canvasObject, {0.5f, 0.5f}, {200, 200}, {100, 0});
     GameObject& label = world.CreateObject("Label");

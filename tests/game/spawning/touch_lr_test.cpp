@@ -41,14 +41,51 @@ TEST_F(TouchLRTest, SpawnsWhereThePressBeganOnTheAreasSide) {
     Press(LeftPoint(), {500, 300}, 0.2);
     ASSERT_EQ(board->listObject_Left.size(), 1u);
     const engine::Vec3 at = board->listObject_Left[0]->transform().position();
-    EXPECT_NEAR(at.x, (320 - 640) / 72.0f, 1e-4);
-    EXPECT_NEAR(at.y, (400 - 360) / 72.0f, 1e-4);
+    // (on the presses' grid of a 256th of a unit)
+    EXPECT_NEAR(at.x, (320 - 640) / 72.0f, 1.0 / 512);
+    EXPECT_NEAR(at.y, (400 - 360) / 72.0f, 1.0 / 512);
     EXPECT_EQ(at.z, 0);
     EXPECT_TRUE(board->listObject_Right.empty());
     EXPECT_EQ(board->value_Left, 0) << "a sword is an object of the side, not a fighter";
 
     Tap(RightPoint());
     EXPECT_EQ(board->listObject_Right.size(), 1u);
+}
+
+TEST_F(TouchLRTest, AWorldPointTappedThroughAnyFramingSpawnsAtThatPoint) {
+    // A play script taps world points through the view's pixels, whose round trip is a few
+    // millionths off by another amount in every window and framing: the same script must spawn
+    // at the same points, so it plays the same match, whatever the window.
+    const engine::Vec2 points[] = {{-12, 6}, {-3.5f, 3}, {-5.1f, -2.7f}, {-0.25f, 9.5f}, {-18.3f, 0.1f}};
+    struct Framing {
+        int w, h;
+        float size;
+        engine::Vec3 camera;
+    };
+    const Framing framings[] = {{1280, 720, 15, {0, 0, -10}},        {1280, 720, 16.31f, {0.2f, 1.7f, -10}},
+                                {720, 1280, 20.9f, {-9, 3.03f, -10}}, {2560, 1080, 13.27f, {-9.01f, 0.9f, -10}},
+                                {800, 600, 18.3f, {-3, 0.83f, -10}},  {1080, 2340, 31.7f, {-6.3f, 1.1f, -10}}};
+    std::vector<engine::Vec3> first;
+    for (const Framing& f : framings) {
+        SCOPED_TRACE(std::to_string(f.w) + "x" + std::to_string(f.h) + " size " + std::to_string(f.size));
+        NewWorld();
+        SetUp();
+        engine::Screen::SetSize(f.w, f.h);
+        OpenField();
+        camera->orthographicSize = f.size;
+        camera->transform().SetPosition(f.camera);
+        Select(Item::isSword);
+        for (const engine::Vec2& p : points) Tap(camera->WorldToScreenPoint(p));
+        ASSERT_EQ(board->listObject_Left.size(), std::size(points));
+        for (size_t i = 0; i < std::size(points); ++i) {
+            const engine::Vec3 at = board->listObject_Left[i]->transform().position();
+            EXPECT_NEAR(at.x, points[i].x, 1.0 / 512);
+            EXPECT_NEAR(at.y, points[i].y, 1.0 / 512);
+            if (first.size() < std::size(points)) first.push_back(at);
+            else EXPECT_TRUE(at == first[i]) << "point " << i << " lands elsewhere than in the first framing";
+        }
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 TEST_F(TouchLRTest, APressAtANonFinitePointSpawnsNothing) {

@@ -90,9 +90,9 @@ TEST_F(FreePlayMatchTest, TheFighterLimitWarningShowsForOneSecond) {
     script.LoadPlay(nlohmann::json::parse(R"({"events": [{"at": 0.1, "tapField": [-10, 6]}]})"));
     world().AddSystem(&script);
     world().Advance(0.3f, kDt);
-    EXPECT_TRUE(Screen("LimitLeft")->activeSelf());
+    EXPECT_TRUE(Screen("Warnings/LimitLeft")->activeSelf());
     world().Advance(1.0f, kDt);
-    EXPECT_FALSE(Screen("LimitLeft")->activeSelf());
+    EXPECT_FALSE(Screen("Warnings/LimitLeft")->activeSelf());
     EXPECT_EQ(Count("BrawlerL"), 0);
     world().RemoveSystem(&script);
 }

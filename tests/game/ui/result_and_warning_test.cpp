@@ -125,7 +125,7 @@ class WarningTest : public testing_support::ScreenTest {};
 
 TEST_F(WarningTest, AWarningLastsOneSecondFromTheShowingThatScheduledIt) {
     OpenScene("free");
-    engine::GameObject* w = Screen("LimitRight");
+    engine::GameObject* w = Screen("Warnings/LimitRight");
     w->SetActive(true);
     world().Advance(0.5f, kDt);
     w->SetActive(true);  // already shown: no second hide
@@ -143,7 +143,7 @@ TEST_F(WarningTest, AWarningLastsOneSecondFromTheShowingThatScheduledIt) {
 
 TEST_F(WarningTest, ShownAgainAfterAnEarlyHideItLastsAFullSecond) {
     OpenScene("free");
-    engine::GameObject* w = Screen("LimitCoin");
+    engine::GameObject* w = Screen("Warnings/LimitCoin");
     w->SetActive(true);
     world().Advance(0.5f, kDt);
     w->SetActive(false);

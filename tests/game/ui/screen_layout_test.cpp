@@ -1,12 +1,14 @@
 // The screens as a player sees them at the window shapes the game must serve: every text
-// legible, inside the screen and clear of every other visible text; every drawer name inside its
-// button; every drawer button with its item's picture; the lock as a corner badge over a dimmed
-// picture; the selected item marked; the unlock popup naming its item; the reset hint waiting
-// for the result panel; and frames checked at given pixels. Then the layout of each shape: the
-// level grid inside its panel, the drawer's tabs and their floating name apart, each card's
-// picture, name and price apart, the field framed with its ground just above the drawer, both
-// endless towers and their hit points in view, the endless bars clear of the battle button, and
-// the result panels clear of the fighters.
+// legible (11 pixels at least), inside the screen and clear of every other visible text; every
+// drawer name inside its button; every drawer button with its item's picture; the lock as a corner
+// badge over a dimmed picture; the selected item marked; the unlock popup naming its item; the
+// reset hint waiting for the result panel; and frames checked at given pixels. Then the layout of
+// each shape: the level grid inside its panel, the drawer from edge to edge with its tabs apart and
+// the floating name on its own tab, each card's picture, name and price apart, no two visible
+// controls over one another unless one holds the other, the field framed with its ground just
+// above the drawer (the whole field in a wide window, the fighting band filling a tall one), both
+// endless towers with their hit points in view and covered by nothing, the endless bars covered
+// by nothing, and the result panels clear of the fighters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,9 +21,13 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/template_look.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/text_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/item_table.h"
@@ -31,6 +37,8 @@
 #include "game/core/ui_bridge.h"
 #include "game/modes/endless/endless_manager.h"
 #include "game/modes/endless/tower_manager.h"
+#include "game/spawning/camera_controller.h"
+#include "game/spawning/field_frame.h"
 #include "game/ui/panel_gameplay.h"
 #include "screens_fixture.h"
 
@@ -43,12 +51,10 @@ struct Window {
     const char* name;
     int w, h;
 };
-constexpr Window kWindows[] = {{"1280x720", 1280, 720},
-                               {"1024x768", 1024, 768},
-                               {"1600x720", 1600, 720},
-                               {"720x1280", 720, 1280},
-                               {"1920x1080", 1920, 1080}};
-constexpr int kLegiblePixels = 10;
+constexpr Window kWindows[] = {{"1280x720", 1280, 720},   {"1024x768", 1024, 768},   {"1600x720", 1600, 720},
+                               {"720x1280", 720, 1280},   {"1920x1080", 1920, 1080}, {"800x600", 800, 600},
+                               {"1080x2340", 1080, 2340}, {"2560x1080", 2560, 1080}};
+constexpr int kLegiblePixels = 11;
 
 struct Box {
     Vec2 lo, hi;
@@ -158,6 +164,93 @@ protected:
         }
     }
 
+    // What a visible element of the interface covers: a text's block, any other graphic's
+    // rectangle; nothing when it draws nothing.
+    static bool DrawnBox(const engine::GameObject& o, Box& box) {
+        bool drawn = false;
+        for (const engine::ui::Graphic* g : o.GetComponents<engine::ui::Graphic>()) {
+            if (!g->enabled() || !g->rectTransform()) continue;
+            Box b;
+            if (const auto* l = dynamic_cast<const engine::ui::Label*>(g)) {
+                if (!l->ScreenBlock(b.lo, b.hi)) continue;
+            } else {
+                if (g->drawColor().a <= 0.01f) continue;
+                b = RectOf(o);
+            }
+            box = drawn ? Box{{std::min(box.lo.x, b.lo.x), std::min(box.lo.y, b.lo.y)},
+                              {std::max(box.hi.x, b.hi.x), std::max(box.hi.y, b.hi.y)}}
+                        : b;
+            drawn = true;
+        }
+        return drawn;
+    }
+    struct Drawn {
+        const engine::GameObject* object;
+        std::string path;
+        Box box;
+        bool control;  // a button, a bar, or the outermost drawn element of its branch
+    };
+    // Every visible element of every canvas, in drawing order.
+    std::vector<Drawn> VisibleElements() {
+        std::vector<Drawn> out;
+        for (engine::ui::Canvas* c : engine::ui::Canvas::All()) {
+            c->Layout();
+            VisitElements(c->transform(), false, out);
+        }
+        return out;
+    }
+    static void VisitElements(engine::Transform& t, bool underDrawn, std::vector<Drawn>& out) {
+        engine::GameObject& o = t.gameObject();
+        if (!o.activeInHierarchy()) return;
+        Box box;
+        const bool drawn = o.GetComponent<engine::ui::RectTransform>() && DrawnBox(o, box);
+        if (drawn) {
+            const bool control =
+                !underDrawn || o.GetComponent<engine::ui::Button>() || o.GetComponent<engine::ui::Slider>();
+            out.push_back({&o, PathOf(o), box, control});
+        }
+        for (engine::Transform* child : t.children()) VisitElements(*child, underDrawn || drawn, out);
+    }
+    static bool Holds(const engine::GameObject& outer, const engine::GameObject& inner) {
+        for (const engine::Transform* t = &inner.transform(); t; t = t->parent())
+            if (&t->gameObject() == &outer) return true;
+        return false;
+    }
+    // No two visible controls lie over one another unless one holds the other, and each is on
+    // the screen.
+    void ExpectControlsApart(const Window& w, const std::string& where) {
+        SCOPED_TRACE(std::string(w.name) + " " + where);
+        const Box screen{{0, 0}, {float(w.w), float(w.h)}};
+        std::vector<Drawn> controls;
+        for (const Drawn& d : VisibleElements())
+            if (d.control) controls.push_back(d);
+        EXPECT_GT(controls.size(), 5u);
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const Drawn& a = controls[i];
+            EXPECT_TRUE(a.box.Inside(screen)) << a.path << " leaves the screen";
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                const Drawn& b = controls[j];
+                if (Holds(*a.object, *b.object) || Holds(*b.object, *a.object)) continue;
+                EXPECT_FALSE(a.box.Overlaps(b.box)) << a.path << " and " << b.path << " lie over one another";
+            }
+        }
+    }
+    // The screen rectangle of a world object's sprites, from the ground line up (its foot stands
+    // in the ground).
+    static Box OnScreenAboveGround(const engine::Camera& cam, const engine::GameObject& o) {
+        Box box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+        for (const engine::SpriteRenderer* r : o.GetComponentsInChildren<engine::SpriteRenderer>()) {
+            Vec2 c[4];
+            if (!r->WorldCorners(c)) continue;
+            for (Vec2 p : c) {
+                p = cam.WorldToScreenPoint(Vec2{p.x, std::max(p.y, 0.0f)});
+                box.lo = {std::min(box.lo.x, p.x), std::min(box.lo.y, p.y)};
+                box.hi = {std::max(box.hi.x, p.x), std::max(box.hi.y, p.y)};
+            }
+        }
+        return box;
+    }
+
     game::PanelGameplay& OpenMatch(bool campaign = false) {
         world().LoadSceneNow(game::kGameplayScene);
         Run(0.2f);
@@ -173,11 +266,12 @@ protected:
         return *bar;
     }
 
-    // The frame as drawn at that window size; saved when RB_SCREENS_SHOTS names a folder.
+    // The frame as drawn at that window size, as the game draws it (its own quads into SDL's
+    // software renderer's surface); saved when RB_SCREENS_SHOTS names a folder.
     std::unique_ptr<engine::OffscreenTarget> Frame(const Window& w, const std::string& name) {
         UseWindow(w);
         auto target = std::make_unique<engine::OffscreenTarget>(w.w, w.h);
-        engine::Painter painter(target->renderer());
+        engine::Painter painter(target->renderer(), target->surface());
         engine::RenderSystem render(world(), painter);
         render.DrawFrame();
         if (const char* dir = std::getenv("RB_SCREENS_SHOTS"); dir && *dir) {
@@ -236,9 +330,9 @@ TEST_F(ScreenLayout, PopupsPanelsAndWarningsAreLegibleAndApartInEveryWindow) {
         {"settings", {"GameplayScreen/MatchPopups/SettingsPopup"}},
         {"unlock", {"GameplayScreen/MatchPopups/RewardPopup"}},
         {"coins", {"GameplayScreen/MatchPopups/CoinRewardPopup"}},
-        {"blue wins", {"GameplayScreen/LeftWins", "GameplayScreen/Hand", "GameplayScreen/LimitLeft"}},
-        {"red wins", {"GameplayScreen/RightWins", "GameplayScreen/LimitCoin"}},
-        {"reset hint", {"GameplayScreen/Hand", "GameplayScreen/LimitRight"}},
+        {"blue wins", {"GameplayScreen/LeftWins", "GameplayScreen/Hand", "GameplayScreen/Warnings/LimitLeft"}},
+        {"red wins", {"GameplayScreen/RightWins", "GameplayScreen/Warnings/LimitCoin"}},
+        {"reset hint", {"GameplayScreen/Hand", "GameplayScreen/Warnings/LimitRight"}},
     };
     for (const Window& w : kWindows) {
         UseWindow(w);
@@ -435,7 +529,7 @@ TEST_F(ScreenLayout, TheLevelGridSitsInsideItsPanelUnderTheTabsInEveryWindow) {
     }
 }
 
-TEST_F(ScreenLayout, TheDrawersTabsAndTheirFloatingNameKeepApartInEveryWindow) {
+TEST_F(ScreenLayout, TheDrawersTabsKeepApartAndTheFloatingNameStandsOnItsOwnTabInEveryWindow) {
     game::PanelGameplay& bar = OpenMatch();
     for (const Window& w : kWindows) {
         UseWindow(w);
@@ -451,13 +545,43 @@ TEST_F(ScreenLayout, TheDrawersTabsAndTheirFloatingNameKeepApartInEveryWindow) {
             UseWindow(w);
             ASSERT_FALSE(bar.listLevelObject.empty());
             const Box name = RectOf(*bar.listLevelObject.back());
-            EXPECT_TRUE(name.Inside({{0, 0}, {float(w.w), float(w.h)}})) << "the tab's name is on screen";
+            EXPECT_TRUE(name.Inside(tabs[tab])) << "the tab's name stands on its own tab";
             for (size_t i = 0; i < tabs.size(); ++i) {
                 EXPECT_TRUE(tabs[i].Inside(drawer)) << "tab " << i << " in the drawer";
-                EXPECT_FALSE(name.Overlaps(tabs[i])) << "the floating name covers tab " << i;
+                if (static_cast<int>(i) != tab) { EXPECT_FALSE(name.Overlaps(tabs[i])) << "the floating name covers tab " << i; }
+                for (size_t j = i + 1; j < tabs.size(); ++j) EXPECT_FALSE(tabs[i].Overlaps(tabs[j])) << i << " and " << j;
             }
-            EXPECT_LT(std::fabs((name.lo.x + name.hi.x) - (tabs[tab].lo.x + tabs[tab].hi.x)), 2.0f) << "over its own tab";
+            // Drawn after the caption, so the name is not doubled by it.
+            int labelOrder = -1, captionOrder = -1;
+            std::vector<std::pair<Box, int>> covers;
+            for (const Text& t : VisibleTexts(covers)) {
+                if (t.path.find("/Tab" + std::to_string(tab) + "/Caption") != std::string::npos) captionOrder = t.order;
+                if (t.path.find("/Tab" + std::to_string(tab) + "/CategoryLabel") != std::string::npos) labelOrder = t.order;
+            }
+            if (captionOrder >= 0) { EXPECT_GT(labelOrder, captionOrder); }
         }
+    }
+}
+
+TEST_F(ScreenLayout, TheDrawerSpansTheWindowFromEdgeToEdge) {
+    OpenMatch();
+    auto* drawerImage = Obj("GameplayScreen/Drawer")->GetComponent<engine::ui::Image>();
+    drawerImage->color.a = 1;  // opaque, so its own colour shows wherever nothing lies on it
+    const engine::Color face = drawerImage->color;
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        UseWindow(w);
+        const Box drawer = RectOf(*Obj("GameplayScreen/Drawer"));
+        EXPECT_LE(drawer.lo.x, 0.5f);
+        EXPECT_GE(drawer.hi.x, w.w - 0.5f);
+        EXPECT_LE(drawer.lo.y, 0.5f);
+        // The fighters' list leaves the drawer's right end empty: there the drawer itself shows,
+        // up to the last column of pixels.
+        const Box list = RectOf(*Obj("GameplayScreen/Drawer/Lists"));
+        auto frame = Frame(w, "drawer_edges");
+        const float y = list.lo.y + 3;
+        EXPECT_TRUE(Near(PixelAt(*frame, {float(w.w) - 0.5f, y}), face, 0.02f)) << "the last column";
+        EXPECT_TRUE(Near(PixelAt(*frame, {0.5f, y}), face, 0.02f)) << "the first column";
     }
 }
 
@@ -500,55 +624,182 @@ TEST_F(ScreenLayout, EveryCardKeepsItsPictureNameAndPriceApartWithNamesOfOneSize
     }
 }
 
-TEST_F(ScreenLayout, TheFieldIsFramedWithTheGroundJustAboveTheDrawerInEveryWindow) {
-    OpenMatch();
-    for (const Window& w : kWindows) {
-        SCOPED_TRACE(w.name);
-        UseWindow(w);
-        Run(3 * kDt);  // the framing follows the new size and the drawer's new height
-        UseWindow(w);
-        const engine::Camera& cam = *engine::Camera::main();
-        const float drawerTop = RectOf(*Obj("GameplayScreen/Drawer")).hi.y;
-        const float ground = cam.WorldToScreenPoint(Vec2{0, 0}).y;
-        EXPECT_GE(ground, drawerTop) << "the ground line is not behind the drawer";
-        EXPECT_LE(ground, drawerTop + 12) << "nor far above it";
-        EXPECT_GE(2 * cam.halfExtent().x, 56.0f) << "the whole field across";
-        EXPECT_GE(cam.ScreenToWorldPoint(Vec2{0, float(w.h)}).y, 21.5f) << "a fighter's height twice over above the ground";
+// The field's extent from the scene itself: the ground and the two touch areas, where a fighter
+// can be placed, stand, or be thrown to and still be on the field.
+Box FieldExtent(engine::World& world) {
+    Box field{{1e9f, 0}, {-1e9f, 0}};
+    for (const char* name : {"TouchLeft", "TouchRight", "Ground"}) {
+        for (const auto& o : world.objects()) {
+            if (o->name() != name) continue;
+            const auto* box = o->GetComponent<engine::BoxCollider2D>();
+            if (!box) continue;
+            const Vec2 at = o->transform().position().xy() + box->offset;
+            field.lo.x = std::min(field.lo.x, at.x - box->size.x / 2);
+            field.hi.x = std::max(field.hi.x, at.x + box->size.x / 2);
+            field.hi.y = std::max(field.hi.y, at.y + box->size.y / 2);
+        }
+    }
+    return field;
+}
+
+TEST_F(ScreenLayout, TheFieldIsFramedForTheWindowWithTheGroundJustAboveTheDrawer) {
+    for (bool campaign : {false, true}) {
+        OpenMatch(campaign);
+        const Box field = FieldExtent(world());
+        ASSERT_LT(field.lo.x, -40.0f) << "the scene has its ground and touch areas";
+        const auto* gestures = world().FindObjectOfType<game::CameraController>();
+        ASSERT_NE(gestures, nullptr);
+        for (const Window& w : kWindows) {
+            SCOPED_TRACE(std::string(w.name) + (campaign ? " campaign" : " free play"));
+            UseWindow(w);
+            Run(3 * kDt);  // the framing follows the new size and the drawer's new height
+            UseWindow(w);
+            const engine::Camera& cam = *engine::Camera::main();
+            const float drawerTop = RectOf(*Obj("GameplayScreen/Drawer")).hi.y;
+            const float ground = cam.WorldToScreenPoint(Vec2{0, 0}).y;
+            EXPECT_GE(ground, drawerTop) << "the ground line is not behind the drawer";
+            EXPECT_LE(ground, drawerTop + 12) << "nor far above it";
+            const Vec2 low = cam.WorldToScreenPoint(field.lo), high = cam.WorldToScreenPoint(field.hi);
+            if (w.w >= w.h) {
+                // Every place a fighter can stand or be thrown to on the field is in view.
+                EXPECT_GE(low.x, 0.0f);
+                EXPECT_LE(high.x, float(w.w));
+                EXPECT_LE(high.y, float(w.h));
+            } else {
+                // The field's band above the ground fills the window over the drawer, the fight
+                // (two fighters' height) a third of the window at least; the field across is a
+                // pan away.
+                EXPECT_GE(cam.WorldToScreenPoint(Vec2{0, 22}).y - ground, w.h / 3.0f) << "the fighting band";
+                EXPECT_NEAR(cam.WorldToScreenPoint(Vec2{0, field.hi.y}).y, float(w.h), 0.05f * w.h)
+                    << "the field's height fills the space above the drawer";
+                EXPECT_LE(gestures->boundMinX, field.lo.x);
+                EXPECT_GE(gestures->boundMaxX, field.hi.x);
+                EXPECT_GE(gestures->boundMaxY, field.hi.y);
+                EXPECT_TRUE(gestures->useBounds);
+                EXPECT_LT(2 * cam.halfExtent().x, field.hi.x - field.lo.x) << "larger than the whole field";
+            }
+            EXPECT_GE(cam.ScreenToWorldPoint(Vec2{0, float(w.h)}).y, 21.5f) << "a fighter's height twice over above the ground";
+        }
     }
 }
 
-TEST_F(ScreenLayout, BothEndlessTowersTheirHitPointsAndTheBarsShowInEveryWindow) {
-    world().LoadSceneNow(game::kEndlessScene);
-    Run(0.5f);
-    game::EndlessManager* endless = world().FindObjectOfType<game::EndlessManager>();
-    ASSERT_NE(endless, nullptr);
+// A fighter standing at the field's edge, or high over it, is in view at every wide shape; in a
+// tall one the player pans to it and the view stops at the field's bounds.
+TEST_F(ScreenLayout, APanInATallWindowReachesTheFieldsEdges) {
+    OpenMatch();
+    const Box field = FieldExtent(world());
     for (const Window& w : kWindows) {
+        if (w.w >= w.h) continue;
         SCOPED_TRACE(w.name);
         UseWindow(w);
         Run(3 * kDt);
-        UseWindow(w);
-        const engine::Camera& cam = *engine::Camera::main();
-        const float drawerTop = RectOf(*Obj("GameplayScreen/Drawer")).hi.y;
-        for (game::TowerManager* tower : {endless->leftTower.get(), endless->rightTower.get()}) {
-            ASSERT_NE(tower, nullptr);
-            Vec2 c[4];
-            ASSERT_TRUE(tower->GetComponent<engine::SpriteRenderer>()->WorldCorners(c));
-            for (const Vec2& corner : c) {
-                const Vec2 p = cam.WorldToScreenPoint(corner);
-                EXPECT_GE(p.x, 0.0f) << tower->gameObject().name();
-                EXPECT_LE(p.x, float(w.w)) << tower->gameObject().name();
-                // Its foot sinks half a unit into the ground, which stands just above the drawer.
-                EXPECT_GE(p.y, drawerTop - 1 / cam.unitsPerPixel()) << tower->gameObject().name() << " above the drawer";
-                EXPECT_LE(p.y, float(w.h)) << tower->gameObject().name();
-            }
-            EXPECT_EQ(game::GetText(&tower->transform().Find("Health")->gameObject()), std::to_string(tower->health))
-                << "the hit points on the tower";
+        engine::Camera& cam = *engine::Camera::main();
+        for (float edge : {field.lo.x, field.hi.x}) {
+            engine::Vec3 p = cam.transform().position();
+            cam.transform().SetPosition({edge, p.y, p.z});
+            Run(2 * kDt);  // the gestures keep the view inside the bounds
+            const float x = cam.WorldToScreenPoint(Vec2{edge, 0}).x;
+            EXPECT_GE(x, 0.0f) << edge;
+            EXPECT_LE(x, float(w.w)) << edge;
         }
-        // The battle button comes back when a tower falls: never over the bars.
-        const Box battle = RectOf(*Obj("GameplayScreen/BattleButton"));
-        for (const char* part : {"EndlessScreen/Progress/Left", "EndlessScreen/Progress/Right",
-                                 "EndlessScreen/Progress/LeftCaption", "EndlessScreen/Progress/RightCaption"})
-            EXPECT_FALSE(battle.Overlaps(RectOf(*Obj(part)))) << part;
+    }
+}
+
+TEST_F(ScreenLayout, NothingCoversTheEndlessTowersTheirHitPointsOrTheBarsInEveryWindow) {
+    // The endless screen at the start (the hint in the drawer), with the shop's three warnings at
+    // once and an item's floating name, and when a tower has fallen (the end panel, the battle
+    // button back, the warnings waiting).
+    const char* const warnings[] = {"EndlessScreen/Warnings/NoCharacter", "EndlessScreen/Warnings/NoEquipment",
+                                    "EndlessScreen/Warnings/LimitCoin"};
+    enum class State { Start, Warnings, Fallen };
+    for (const Window& w : kWindows) {
+        game::PlayerData::SetEndlessHandShown(0);  // a first endless match
+        world().LoadSceneNow(game::kEndlessScene);
+        Run(0.5f);
+        game::EndlessManager* endless = world().FindObjectOfType<game::EndlessManager>();
+        ASSERT_NE(endless, nullptr);
+        UseWindow(w);
+        Run(3 * kDt);
+        for (State state : {State::Start, State::Warnings, State::Fallen}) {
+            const char* name = state == State::Start ? "start" : state == State::Warnings ? "warnings" : "a tower fallen";
+            SCOPED_TRACE(std::string(w.name) + " " + name);
+            if (state == State::Start) {
+                ASSERT_TRUE(endless->hand && endless->hand->activeInHierarchy()) << "the hint shows until a fighter is bought";
+            } else {
+                Tap("GameplayScreen/Drawer/Lists/List0/A_Android_Xam");  // its floating name shows
+                for (const char* path : warnings) Obj(path)->SetActive(true);
+            }
+            if (state == State::Fallen) {
+                endless->leftTower->TakeDamage(1000000);
+                Obj("GameplayScreen/Hand")->SetActive(true);
+                Run(kDt);
+                for (const char* path : warnings) Obj(path)->SetActive(true);
+                ASSERT_TRUE(Shown("EndlessScreen/PanelEndRightWins"));
+                ASSERT_TRUE(Shown("GameplayScreen/BattleButton"));
+            }
+            Run(kDt);
+            UseWindow(w);
+            const engine::Camera& cam = *engine::Camera::main();
+            const std::vector<Drawn> elements = VisibleElements();
+            const engine::GameObject& progress = *Obj("EndlessScreen/Progress");
+            const Box bars = RectOf(progress);
+            const Box screen{{0, 0}, {float(w.w), float(w.h)}};
+            EXPECT_TRUE(bars.Inside(screen)) << "the bars";
+            for (game::TowerManager* tower : {endless->leftTower.get(), endless->rightTower.get()}) {
+                ASSERT_NE(tower, nullptr);
+                if (!tower->gameObject().activeInHierarchy()) continue;  // fallen
+                const std::string towerName = tower->gameObject().name();
+                const Box standing = OnScreenAboveGround(cam, tower->gameObject());
+                EXPECT_TRUE(standing.Inside(screen)) << towerName << " whole in view";
+                engine::GameObject& health = tower->transform().Find("Health")->gameObject();
+                EXPECT_EQ(game::GetText(&health), std::to_string(tower->health)) << "the hit points on the tower";
+                const float pixels = health.GetComponent<engine::TextRenderer>()->size / cam.unitsPerPixel() / 1.17f;
+                EXPECT_GE(std::lround(pixels), kLegiblePixels) << towerName << "'s hit points";
+                for (const Drawn& d : elements)
+                    EXPECT_FALSE(d.box.Overlaps(standing)) << d.path << " covers " << towerName;
+            }
+            for (const Drawn& d : elements)
+                if (!Holds(progress, *d.object)) { EXPECT_FALSE(d.box.Overlaps(bars)) << d.path << " covers the bars"; }
+            ExpectControlsApart(w, name);
+            ExpectTextsClear(w, std::string("endless ") + name);
+        }
+    }
+}
+
+TEST_F(ScreenLayout, NoTwoMatchControlsLieOverOneAnotherInEveryWindow) {
+    for (bool campaign : {false, true}) {
+        game::PanelGameplay& bar = OpenMatch(campaign);
+        const struct {
+            const char* name;
+            std::vector<const char*> shown;
+        } states[] = {
+            {"the drawer", {}},
+            {"every warning", {"GameplayScreen/Warnings/LimitLeft", "GameplayScreen/Warnings/LimitRight",
+                               "GameplayScreen/Warnings/LimitCoin"}},
+            {"blue wins", {"GameplayScreen/LeftWins", "GameplayScreen/Hand", "GameplayScreen/Warnings/LimitLeft"}},
+            {"red wins", {"GameplayScreen/RightWins", "GameplayScreen/Hand"}},
+            {"the reset hint", {"GameplayScreen/Hand", "GameplayScreen/Warnings/LimitRight"}},
+            {"a tutorial hint", {"GameplayScreen/Hints/Hint_hint2"}},
+            {"the drawer closed", {"GameplayScreen/OpenDrawer"}},
+        };
+        for (const Window& w : kWindows) {
+            UseWindow(w);
+            for (int tab = 0; tab < game::PanelGameplay::kTabCount; ++tab) {
+                bar.PressTab(tab);
+                ExpectControlsApart(w, (campaign ? "campaign tab " : "free play tab ") + std::to_string(tab));
+            }
+            bar.PressTab(0);
+            Run(2.1f);
+            for (const auto& state : states) {
+                const bool closed = std::string(state.name) == "the drawer closed";
+                if (closed) Obj("GameplayScreen/Drawer")->SetActive(false);
+                for (const char* path : state.shown) Obj(path)->SetActive(true);
+                Run(kDt);
+                ExpectControlsApart(w, std::string(campaign ? "campaign, " : "free play, ") + state.name);
+                for (const char* path : state.shown) Obj(path)->SetActive(false);
+                if (closed) Obj("GameplayScreen/Drawer")->SetActive(true);
+            }
+        }
     }
 }
 

@@ -265,15 +265,16 @@ TEST_P(ShotSpeedTest, ShotsFlyAtTheirSpeedAndHitAStandingEnemy) {
     EXPECT_LT(TotalHealth(foe), health);
 }
 
+constexpr float kThrow = PetManager::kThrowSpeed, kShot = PetManager::kShotSpeed;
 INSTANTIATE_TEST_SUITE_P(Kinds, ShotSpeedTest,
-                         testing::Values(ShotSpeed{"kingkong", "KongRock", PetManager::kThrowSpeed, true, false},
-                                         ShotSpeed{"kingkong", "KongRock", PetManager::kThrowSpeed, false, false},
-                                         ShotSpeed{"kingkong", "KongRock", PetManager::kThrowSpeed, true, true},
-                                         ShotSpeed{"kingkong", "KongRock", PetManager::kThrowSpeed, false, true},
-                                         ShotSpeed{"toiletRagdoll", "RifleShot", PetManager::kShotSpeed, true, false},
-                                         ShotSpeed{"toiletRagdoll", "RifleShot", PetManager::kShotSpeed, false, false},
-                                         ShotSpeed{"toilet_3Ragdoll", "RifleShot", PetManager::kShotSpeed, true, false},
-                                         ShotSpeed{"toilet_3Ragdoll", "RifleShot", PetManager::kShotSpeed, false, false}),
+                         testing::Values(ShotSpeed{"kingkong", "KongRock", kThrow, true, false},
+                                         ShotSpeed{"kingkong", "KongRock", kThrow, false, false},
+                                         ShotSpeed{"kingkong", "KongRock", kThrow, true, true},
+                                         ShotSpeed{"kingkong", "KongRock", kThrow, false, true},
+                                         ShotSpeed{"toiletRagdoll", "RifleShot", kShot, true, false},
+                                         ShotSpeed{"toiletRagdoll", "RifleShot", kShot, false, false},
+                                         ShotSpeed{"toilet_3Ragdoll", "RifleShot", kShot, true, false},
+                                         ShotSpeed{"toilet_3Ragdoll", "RifleShot", kShot, false, false}),
                          [](const auto& info) {
                              return std::string(info.param.kind) + (info.param.left ? "_left" : "_right") +
                                     (info.param.behind ? "_enemyBehind" : "");

@@ -2,6 +2,7 @@
 // limbs a second after seating, the mount's turn, and the fall when the mount dies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -152,6 +153,46 @@ TEST_F(RidingTest, AMountTurnsToItsEnemyAndTheRiderKeepsItsSidesFacing) {
     EXPECT_FLOAT_EQ(horse.parent->transform().localScale().x, 1);
     EXPECT_FLOAT_EQ(c.Head->transform().localScale().x, 10);
 }
+
+// What the running mount holds still rides on its seat: a mount thrown up by a blow and
+// falling back (as one bought in the air does) carries the whole rider, not its hips alone.
+struct Carried {
+    const char* kind;
+    bool left;
+};
+class CarriedRiderTest : public RidingTest, public testing::WithParamInterface<Carried> {};
+
+TEST_P(CarriedRiderTest, AMountThatFallsWhileRunningCarriesItsWholeRider) {
+    const Carried& p = GetParam();
+    PetManager& mount = Pet(p.kind, p.left, 0);
+    CharacterController& c = Rider(mount, p.left);
+    Run(1.5f);
+    c.RiderCharge();
+    for (const auto* part : {&c.Head, &c.Chest, &c.UpLegLeft, &c.LowerHandRight})
+        EXPECT_TRUE((*part)->isKinematic()) << "held on the seat";
+    auto apart = [&](const engine::Ref<engine::Rigidbody2D>& part) {
+        return (part->position() - c.Hip->position()).length();
+    };
+    const float head = apart(c.Head), chest = apart(c.Chest), hand = apart(c.LowerHandRight);
+    mount.parentRb2d->SetVelocity({0, 25});
+    float worst = 0;
+    for (int f = 0; f < 150; ++f) {
+        world().Frame(kFrame);
+        worst = std::max({worst, std::abs(apart(c.Head) - head), std::abs(apart(c.Chest) - chest),
+                          std::abs(apart(c.LowerHandRight) - hand)});
+    }
+    EXPECT_LT(worst, 0.5f) << "the head, torso and arms keep their places about the hips";
+    c.RiderChargeEnd();
+    EXPECT_FALSE(c.LowerHandRight->isKinematic()) << "the fists strike again";
+    EXPECT_FALSE(c.UpLegLeft->isKinematic());
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, CarriedRiderTest,
+                         testing::Values(Carried{"horse", true}, Carried{"horse", false}, Carried{"camel", true},
+                                         Carried{"elephant", false}, Carried{"ducati", true}, Carried{"car", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.kind) + (info.param.left ? "_left" : "_right");
+                         });
 
 TEST_F(RidingTest, AnAnimalIsOnlyClaimedItsOwnerStandsAndIsFreedWhenItDies) {
     PetManager& wolf = Pet("wolf", true, 0);

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "engine/physics/hinge_joint.h"
 #include "game/bodyparts/part_tags.h"
 #include "game/fighter/rider_seat.h"
 #include "game/pets/pet_fixture.h"
 #include "game/ui/spinners.h"
+#include "game/weapons/firearms/barrel.h"
 
 namespace pet_test {
 namespace {
@@ -260,6 +262,57 @@ TEST_F(RidingTest, AMountAndItsRiderCountAsTwoAndTheMountsDeathTakesOffOne) {
     Run(1.5f);
     EXPECT_EQ(board->value_Left, 1);
 }
+
+// A weapon of the rider's side dropped just behind a seated rider lies as its side draws it,
+// pointing toward the enemy, so it reaches back over the rider on either side: the rider takes
+// it, the rifle points and fires toward the enemy, the sword is held.
+struct DroppedWeapon {
+    const char* item;
+    bool left;
+};
+class RiderWeaponTest : public RidingTest, public testing::WithParamInterface<DroppedWeapon> {};
+
+TEST_P(RiderWeaponTest, ASeatedRiderTakesAWeaponDroppedBehindItAndTurnsItOnTheEnemy) {
+    const DroppedWeapon& p = GetParam();
+    const float forward = p.left ? 1.0f : -1.0f;
+    PetManager& horse = Pet("horse", p.left, 0);
+    CharacterController& c = Rider(horse, p.left);
+    Run(0.5f);
+    const engine::Vec2 hips = c.Hip->position();
+    engine::GameObject& weapon = Item(std::string(p.item) + (p.left ? "_L" : "_R"), {hips.x - 2 * forward, hips.y + 2});
+    ASSERT_TRUE(RunUntil([&] { return c.isWeapon; }, 2.0f)) << "the rider takes the weapon";
+    EXPECT_TRUE(c.ranged.get() == &weapon || c.stabbing.get() == &weapon);
+    if (c.ranged.get() != &weapon) return;
+    CharacterController& foe = Fighter(!p.left, 0, hips.x + 25 * forward);
+    Run(1.5f);
+    EXPECT_GT(game::DrawnRight(weapon.transform()).x * forward, 0.5f) << "the rifle points at the enemy";
+    const float health = TotalHealth(foe);
+    Battle();
+    const std::string shot = std::string("RifleShot_") + (p.left ? "L" : "R");
+    // Each shot as it first shows, before it meets anything (a regrip may send one straight
+    // up or down, as on foot).
+    std::set<const engine::GameObject*> seen;
+    int toward = 0, away = 0;
+    for (int f = 0; f < 300; ++f) {
+        world().Frame(kFrame);
+        for (const auto& o : world().objects())
+            if (o->name() == shot && !o->destroyMarked() && seen.insert(o.get()).second) {
+                const float vx = o->GetComponent<engine::Rigidbody2D>()->velocity().x * forward;
+                toward += vx > 1 ? 1 : 0;
+                away += vx < -1 ? 1 : 0;
+            }
+    }
+    EXPECT_GT(toward, 0) << "it fires";
+    EXPECT_EQ(away, 0);
+    EXPECT_LT(TotalHealth(foe), health);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, RiderWeaponTest,
+                         testing::Values(DroppedWeapon{"Rifle", true}, DroppedWeapon{"Rifle", false},
+                                         DroppedWeapon{"sword", true}, DroppedWeapon{"sword", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.item) + (info.param.left ? "_left" : "_right");
+                         });
 
 TEST_F(RidingTest, AMountWhoseRiderIsGoneDiesAtItsNextStep) {
     PetManager& horse = Pet("horse", true, 0);

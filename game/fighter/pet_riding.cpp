@@ -13,6 +13,7 @@
 #include "game/fighter/character_controller.h"
 #include "game/fighter/rider_seat.h"
 #include "game/pets/mount_passing.h"
+#include "game/pets/mount_pickup.h"
 #include "game/pets/pet_manager.h"
 
 namespace game {
@@ -117,6 +118,7 @@ void CharacterController::MountPet(engine::GameObject* mount) {
         if (pet) StopPassing(*pet, rider.get());
     };
     PassRiddenMounts(*pet);
+    if (pet->parent) MountPickup::On(*pet->parent, *pet);
     // The car's first rider leaves it to be taken again, by its second rider.
     if (pet->itemTypePet != ItemTypePet::Car || pet->index == 2)
         if (const int layer = world().layers().NameToLayer(RidingLayer(isPlayer_Left)); layer >= 0) {

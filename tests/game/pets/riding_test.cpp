@@ -263,10 +263,12 @@ TEST_F(RidingTest, AMountAndItsRiderCountAsTwoAndTheMountsDeathTakesOffOne) {
     EXPECT_EQ(board->value_Left, 1);
 }
 
-// A weapon of the rider's side dropped just behind a seated rider lies as its side draws it,
-// pointing toward the enemy, so it reaches back over the rider on either side: the rider takes
-// it, the rifle points and fires toward the enemy, the sword is held.
+// A weapon of the rider's side dropped just behind a seated rider: on a horse it lies as its
+// side draws it, pointing toward the enemy, so it reaches back over the rider on either side; in
+// the car it comes to rest on the car behind the driver, which hands it on. Either way the rider
+// takes it, the rifle points and fires toward the enemy, the sword is held.
 struct DroppedWeapon {
+    const char* mount;
     const char* item;
     bool left;
 };
@@ -275,11 +277,12 @@ class RiderWeaponTest : public RidingTest, public testing::WithParamInterface<Dr
 TEST_P(RiderWeaponTest, ASeatedRiderTakesAWeaponDroppedBehindItAndTurnsItOnTheEnemy) {
     const DroppedWeapon& p = GetParam();
     const float forward = p.left ? 1.0f : -1.0f;
-    PetManager& horse = Pet("horse", p.left, 0);
-    CharacterController& c = Rider(horse, p.left);
+    PetManager& mount = Pet(p.mount, p.left, 0);
+    CharacterController& c = Rider(mount, p.left);
     Run(0.5f);
+    // Where a tap 2 units behind the mount's own place drops it.
     const engine::Vec2 hips = c.Hip->position();
-    engine::GameObject& weapon = Item(std::string(p.item) + (p.left ? "_L" : "_R"), {hips.x - 2 * forward, hips.y + 2});
+    engine::GameObject& weapon = Item(std::string(p.item) + (p.left ? "_L" : "_R"), {X(mount) - 2 * forward, 8});
     ASSERT_TRUE(RunUntil([&] { return c.isWeapon; }, 2.0f)) << "the rider takes the weapon";
     EXPECT_TRUE(c.ranged.get() == &weapon || c.stabbing.get() == &weapon);
     if (c.ranged.get() != &weapon) return;
@@ -308,10 +311,13 @@ TEST_P(RiderWeaponTest, ASeatedRiderTakesAWeaponDroppedBehindItAndTurnsItOnTheEn
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, RiderWeaponTest,
-                         testing::Values(DroppedWeapon{"Rifle", true}, DroppedWeapon{"Rifle", false},
-                                         DroppedWeapon{"sword", true}, DroppedWeapon{"sword", false}),
+                         testing::Values(DroppedWeapon{"horse", "Rifle", true}, DroppedWeapon{"horse", "Rifle", false},
+                                         DroppedWeapon{"horse", "sword", true}, DroppedWeapon{"horse", "sword", false},
+                                         DroppedWeapon{"car", "Rifle", true}, DroppedWeapon{"car", "Rifle", false},
+                                         DroppedWeapon{"car", "sword", true}, DroppedWeapon{"car", "sword", false}),
                          [](const auto& info) {
-                             return std::string(info.param.item) + (info.param.left ? "_left" : "_right");
+                             return std::string(info.param.mount) + "_" + info.param.item +
+                                    (info.param.left ? "_left" : "_right");
                          });
 
 TEST_F(RidingTest, AMountWhoseRiderIsGoneDiesAtItsNextStep) {

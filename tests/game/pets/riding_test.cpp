@@ -310,6 +310,24 @@ TEST_P(RiderWeaponTest, ASeatedRiderTakesAWeaponDroppedBehindItAndTurnsItOnTheEn
     EXPECT_LT(TotalHealth(foe), health);
 }
 
+// The item search a fighter began before it mounted: its finder, a second later, leaves the
+// seated rider as it sits, facing its side's way, even with a free gun lying behind it.
+class RiderFacingTest : public RidingTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RiderFacingTest, AFinderTimedBeforeMountingLeavesTheRiderFacingItsSidesWay) {
+    const bool left = GetParam();
+    const float forward = left ? 1.0f : -1.0f;
+    PetManager& horse = Pet("horse", left, 0);
+    CharacterController& c = Rider(horse, left);
+    Item(std::string("Rifle") + (left ? "_L" : "_R"), {X(horse) - 10 * forward, 2});
+    Run(1.5f);
+    EXPECT_GT(c.Chest->transform().lossyScale().x * forward, 0);
+    EXPECT_GT(c.Head->transform().lossyScale().x * forward, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, RiderFacingTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "left" : "right"); });
+
 INSTANTIATE_TEST_SUITE_P(Weapons, RiderWeaponTest,
                          testing::Values(DroppedWeapon{"horse", "Rifle", true}, DroppedWeapon{"horse", "Rifle", false},
                                          DroppedWeapon{"horse", "sword", true}, DroppedWeapon{"horse", "sword", false},

@@ -11,6 +11,7 @@
 #include "game/bodyparts/item_markers.h"
 #include "game/bodyparts/part_tags.h"
 #include "game/bodyparts/touch_damage.h"
+#include "game/bodyparts/touch_pickup.h"
 #include "game/core/audio_manager.h"
 #include "game/fighter/character_controller.h"
 
@@ -57,6 +58,25 @@ constexpr int kTouchDamage = 30;
 
 }  // namespace
 
+void OfferTouchedItem(CharacterController& fighter, const engine::GameObject& tagged, engine::GameObject& item) {
+    if (fighter.isDie) return;
+    const SideTags& tags = PartTags::For(fighter.isPlayer_Left);
+    if (!fighter.isWeapon && !fighter.breakHand) {
+        TryPickUp<IRangedItem>(fighter, tagged, item, tags.ranged, tags.rangedTaken, &CharacterController::Pick_Ranged);
+        TryPickUp<IStabbingItem>(fighter, tagged, item, tags.stabbing, tags.stabbingTaken,
+                                 &CharacterController::Pick_Stabbing);
+    }
+    if (!fighter.isBroom)
+        TryPickUp<IArmorItem>(fighter, tagged, item, tags.armor, tags.armorTaken, &CharacterController::Pick_Armor);
+    if (!fighter.isShield && !fighter.breakHand)
+        TryPickUp<IShieldItem>(fighter, tagged, item, tags.shield, tags.shieldTaken, &CharacterController::Pick_Shield);
+    if (!fighter.isHeadItem && !fighter.breakHand)
+        TryPickUp<IHeadItemPickup>(fighter, tagged, item, tags.headItem, tags.headItemTaken,
+                                   &CharacterController::Pick_HeadItem);
+    if (!fighter.isBomb && !fighter.breakHand)
+        TryPickUp<IBombItem>(fighter, tagged, item, tags.bomb, tags.bombTaken, &CharacterController::Pick_Bomb);
+}
+
 void BodyPart::OnCollisionEnter2D(const engine::Collision2D& collision) {
     CharacterController* fighter = player.get();
     if (!fighter || !collision.collider || !collision.gameObject) return;
@@ -65,19 +85,7 @@ void BodyPart::OnCollisionEnter2D(const engine::Collision2D& collision) {
     const SideTags& tags = PartTags::For(fighter->isPlayer_Left);
 
     if (!fighter->isDie) {
-        if (!fighter->isWeapon && !fighter->breakHand) {
-            TryPickUp<IRangedItem>(*fighter, tagged, item, tags.ranged, tags.rangedTaken, &CharacterController::Pick_Ranged);
-            TryPickUp<IStabbingItem>(*fighter, tagged, item, tags.stabbing, tags.stabbingTaken,
-                                     &CharacterController::Pick_Stabbing);
-        }
-        if (!fighter->isBroom)
-            TryPickUp<IArmorItem>(*fighter, tagged, item, tags.armor, tags.armorTaken, &CharacterController::Pick_Armor);
-        if (!fighter->isShield && !fighter->breakHand)
-            TryPickUp<IShieldItem>(*fighter, tagged, item, tags.shield, tags.shieldTaken, &CharacterController::Pick_Shield);
-        if (!fighter->isHeadItem && !fighter->breakHand)
-            TryPickUp<IHeadItemPickup>(*fighter, tagged, item, tags.headItem, tags.headItemTaken, &CharacterController::Pick_HeadItem);
-        if (!fighter->isBomb && !fighter->breakHand)
-            TryPickUp<IBombItem>(*fighter, tagged, item, tags.bomb, tags.bombTaken, &CharacterController::Pick_Bomb);
+        OfferTouchedItem(*fighter, tagged, item);
 
         // Bare hands: blows land on this part, and machines, pets and towers of the other side
         // take the touch. The pick-ups above may just have armed the fighter.

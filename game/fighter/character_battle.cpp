@@ -301,11 +301,12 @@ void CharacterController::ResetPhysics() {
     }
     // Only while riding: a fighter thrown off keeps its mount's name but not its stiff arms.
     if (!petMounts || !isPetMounts) return;
-    for (const Ref<Rigidbody2D>* arm : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight})
-        if (*arm) (*arm)->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    using C = CharacterController;
+    for (PartBody arm : {&C::UpHandLeft, &C::LowerHandLeft, &C::UpHandRight, &C::LowerHandRight})
+        HoldOnSeat(arm, engine::RigidbodyConstraints2D::FreezeAll);
     if (!isCar) return;
-    for (const Ref<Rigidbody2D>* leg : {&UpLegLeft, &LowerLegLeft, &UpLegRight, &LowerLegRight})
-        if (*leg) (*leg)->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    for (PartBody leg : {&C::UpLegLeft, &C::LowerLegLeft, &C::UpLegRight, &C::LowerLegRight})
+        HoldOnSeat(leg, engine::RigidbodyConstraints2D::FreezeAll);
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@ class HingeJoint2D;
 namespace game {
 
 class BodyPart;
+class RiderSeat;
 struct Armor;
 struct DataArmor;
 struct Data_Magic;
@@ -365,6 +366,13 @@ private:
     float speedBeforeMount_ = 0;
     bool mountReachAdded_ = false;
     void SetTorsoWelded(bool welded);
+    // The seat of the mount this fighter sits on, if any.
+    RiderSeat* MountSeat() const;
+    // A seated rider's part held still rides on its seat (RiderSeat::Hold); off a seat the part
+    // is only constrained. LetFromSeat gives it back as it was, then sets `after`.
+    using PartBody = engine::Ref<engine::Rigidbody2D> CharacterController::*;
+    void HoldOnSeat(PartBody part, engine::RigidbodyConstraints2D constraints);
+    void LetFromSeat(PartBody part, engine::RigidbodyConstraints2D after);
     // The 3 s hit-sound gate runs on its own clock, so cancelling the fighter's calls never
     // leaves it shut.
     bool hitGatePending_ = false;

@@ -130,6 +130,9 @@ void ItemSearch::Begin(ItemKind kind, bool left) {
 void ItemSearch::Find(ItemKind kind) {
     CharacterController* c = fighter_.get();
     if (!c || c->isDie || Holds(kind) || !c->LowerLegRight) return;
+    // A finder timed before the fighter mounted: a rider walks to no item of a kind it may no
+    // longer look for, and turning toward one would only turn it around on its seat.
+    if (c->isPetMounts && !MayStart(kind)) return;
     KindState& k = at(kind);
     const KindRow& row = Row(kind);
 

@@ -13,6 +13,7 @@
 #include "game/fighter/character_controller.h"
 #include "game/fighter/rider_seat.h"
 #include "game/pets/mount_passing.h"
+#include "game/pets/mount_pickup.h"
 #include "game/pets/pet_manager.h"
 
 namespace game {
@@ -25,6 +26,10 @@ namespace {
 using C = CharacterController;
 // The torso is held on the seat; the upper legs keep their limits while seated.
 const RiderSeat::Pose kSaddle{RiderSeat::Carry::WholeFighter, {&C::Hip}, {&C::UpLegLeft, &C::UpLegRight}, {}};
+// Every part that riding may hold on the seat.
+const RiderSeat::PartBody kRiderParts[] = {
+    &C::Head,        &C::Chest,          &C::Belly,     &C::Hip,          &C::UpHandLeft, &C::LowerHandLeft,
+    &C::UpHandRight, &C::LowerHandRight, &C::UpLegLeft, &C::LowerLegLeft, &C::UpLegRight, &C::LowerLegRight};
 
 void Constrain(const Ref<Rigidbody2D>& part, RigidbodyConstraints2D c) {
     if (part) part->SetConstraints(c);
@@ -113,6 +118,7 @@ void CharacterController::MountPet(engine::GameObject* mount) {
         if (pet) StopPassing(*pet, rider.get());
     };
     PassRiddenMounts(*pet);
+    if (pet->parent) MountPickup::On(*pet->parent, *pet);
     // The car's first rider leaves it to be taken again, by its second rider.
     if (pet->itemTypePet != ItemTypePet::Car || pet->index == 2)
         if (const int layer = world().layers().NameToLayer(RidingLayer(isPlayer_Left)); layer >= 0) {
@@ -175,10 +181,30 @@ engine::Routine CharacterController::RidePose(float count, Ref<engine::GameObjec
     }
 }
 
+RiderSeat* CharacterController::MountSeat() const {
+    PetManager* pet = petMounts ? petMounts->GetComponent<PetManager>() : nullptr;
+    if (!pet) return nullptr;
+    for (const Ref<engine::GameObject>& seat : {pet->frontSeat, pet->backSeat})
+        if (seat)
+            if (RiderSeat* s = seat->GetComponent<RiderSeat>(); s && s->rider() == this) return s;
+    return nullptr;
+}
+
+void CharacterController::HoldOnSeat(PartBody part, RigidbodyConstraints2D constraints) {
+    if (RiderSeat* seat = MountSeat()) seat->Hold(part, constraints);
+    else Constrain(this->*part, constraints);
+}
+
+void CharacterController::LetFromSeat(PartBody part, RigidbodyConstraints2D after) {
+    if (RiderSeat* seat = MountSeat()) seat->Let(part);
+    Constrain(this->*part, after);
+}
+
+// What the running mount holds still rides on its seat, so it goes wherever the mount goes.
 void CharacterController::RiderCharge() {
-    for (const Ref<Rigidbody2D>* p : {&Head, &Chest, &Belly}) Constrain(*p, RigidbodyConstraints2D::FreezeAll);
-    for (const Ref<Rigidbody2D>* leg : {&UpLegLeft, &LowerLegLeft, &UpLegRight, &LowerLegRight})
-        Constrain(*leg, RigidbodyConstraints2D::FreezePosition);
+    for (PartBody p : {&C::Head, &C::Chest, &C::Belly}) HoldOnSeat(p, RigidbodyConstraints2D::FreezeAll);
+    for (PartBody leg : {&C::UpLegLeft, &C::LowerLegLeft, &C::UpLegRight, &C::LowerLegRight})
+        HoldOnSeat(leg, RigidbodyConstraints2D::FreezePosition);
     Constrain(UpHandLeft, RigidbodyConstraints2D::FreezeRotation);
     Constrain(UpHandRight, RigidbodyConstraints2D::FreezeRotation);
     SetTorsoWelded(false);
@@ -186,9 +212,9 @@ void CharacterController::RiderCharge() {
 
 // The whole arms: the lower arms stay frozen from the seating otherwise, and with them the fists.
 void CharacterController::RiderChargeEnd() {
-    for (const Ref<Rigidbody2D>* p : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight, &UpLegLeft,
-                                      &LowerLegLeft, &UpLegRight, &LowerLegRight})
-        Constrain(*p, RigidbodyConstraints2D::None);
+    for (PartBody p : {&C::UpHandLeft, &C::LowerHandLeft, &C::UpHandRight, &C::LowerHandRight, &C::UpLegLeft,
+                       &C::LowerLegLeft, &C::UpLegRight, &C::LowerLegRight})
+        LetFromSeat(p, RigidbodyConstraints2D::None);
 }
 
 void CharacterController::Back_Horse_L() {
@@ -224,6 +250,9 @@ void CharacterController::Dismount() {
         weaponReach -= kMountReach2;
         mountReachAdded_ = false;
     }
+    // What the seat held goes back first, so that the rider keeps none of the riding's stiffness.
+    if (RiderSeat* chair = MountSeat())
+        for (RiderSeat::PartBody p : kRiderParts) chair->Let(p);
     for (const Ref<Rigidbody2D>* p : {&Chest, &Belly, &Hip})
         if (*p) {
             (*p)->SetBodyType(engine::RigidbodyType2D::Dynamic);
@@ -235,12 +264,7 @@ void CharacterController::Dismount() {
     ResetPhysics();
 
     // Off the seat; a seated rider rejoins the battle as the seat lets it go.
-    RiderSeat* chair = nullptr;
-    if (PetManager* pet = petMounts ? petMounts->GetComponent<PetManager>() : nullptr)
-        for (const Ref<engine::GameObject>& seat : {pet->frontSeat, pet->backSeat})
-            if (seat)
-                if (RiderSeat* s = seat->GetComponent<RiderSeat>(); s && s->rider() == this) chair = s;
-    if (chair) {
+    if (RiderSeat* chair = MountSeat()) {
         chair->Release();
     } else {
         transform().SetParent(nullptr, true);

@@ -61,15 +61,27 @@ void RiderSeat::SetRiderGravity(float scale) {
     }
 }
 
-void RiderSeat::Hold(PartBody p) {
+void RiderSeat::Hold(PartBody p, engine::RigidbodyConstraints2D constraints) {
     CharacterController* c = rider();
     Rigidbody2D* part = c ? (c->*p).get() : nullptr;
     if (!part) return;
-    for (const HeldPart& h : held_)
-        if (h.body.get() == part) return;
-    held_.push_back({part, part->bodyType, part->constraints});
+    bool known = false;
+    for (const HeldPart& h : held_) known = known || h.body.get() == part;
+    if (!known) held_.push_back({part, part->bodyType, part->constraints});
     part->SetBodyType(engine::RigidbodyType2D::Kinematic);
-    part->SetConstraints(engine::RigidbodyConstraints2D::FreezePosition);
+    part->SetConstraints(constraints);
+}
+
+void RiderSeat::Let(PartBody p) {
+    CharacterController* c = rider();
+    Rigidbody2D* part = c ? (c->*p).get() : nullptr;
+    for (auto it = held_.begin(); part && it != held_.end(); ++it)
+        if (it->body.get() == part) {
+            part->SetBodyType(it->type);
+            part->SetConstraints(it->constraints);
+            held_.erase(it);
+            return;
+        }
 }
 
 void RiderSeat::MoveTo(engine::Vec2 centre) {

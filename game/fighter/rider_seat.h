@@ -52,8 +52,13 @@ public:
     // Gravity scale of every body part of the seated rider (a flying mount makes it weightless);
     // the scales before seating come back on release.
     void SetRiderGravity(float scale);
-    // One more part of the seated rider held still on the seat, as the pose's are.
-    void Hold(PartBody part);
+    // One more part of the seated rider held on the seat, as the pose's are: kinematic, so it
+    // goes wherever the mount takes the seat (a dynamic part frozen in place would stay behind
+    // when the mount falls or is pushed). A part held already only takes the new constraints.
+    void Hold(PartBody part,
+              engine::RigidbodyConstraints2D constraints = engine::RigidbodyConstraints2D::FreezePosition);
+    // A held part back as it was before it was first held (nothing for a part not held).
+    void Let(PartBody part);
     // The seat moves to `centre` (world) and the rider stays where it is, so that later moves
     // of the seat carry the rider about that point.
     void MoveTo(engine::Vec2 centre);

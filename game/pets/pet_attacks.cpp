@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "game/fighter/character_controller.h"
 #include "game/pets/pet_manager.h"
+#include "game/weapons/firearms/barrel.h"
 
 namespace game {
 
@@ -212,7 +213,9 @@ void PetManager::Shoot(const std::vector<engine::GameObject*>& muzzles, bool nee
         if (!m) continue;
         const engine::Transform& at = m->transform();
         engine::GameObject& copy = world().Instantiate(*t, at.position(), t->root().euler);
-        if (auto* body = copy.GetComponent<engine::Rigidbody2D>()) body->SetVelocity((up ? at.up() : at.right()) * speed);
+        // The throw leaves along the hand as drawn, so that it follows the pet's mirror and turn.
+        const engine::Vec2 along = up ? DrawnUp(at) : at.right();
+        if (auto* body = copy.GetComponent<engine::Rigidbody2D>()) body->SetVelocity(along * speed);
     }
 }
 

@@ -13,6 +13,11 @@ inline engine::Vec2 DrawnRight(const engine::Transform& t) {
     return t.localToWorld().applyLinear({1, 0}).normalized();
 }
 
+// The direction of the object's local +y as drawn, a unit vector.
+inline engine::Vec2 DrawnUp(const engine::Transform& t) {
+    return t.localToWorld().applyLinear({0, 1}).normalized();
+}
+
 // The rotation (degrees) that makes an object with x scale `scaleSign` (+1 or -1) and no
 // mirrored parent point its drawn +x along `dir`.
 inline float AngleToPoint(engine::Vec2 dir, float scaleSign) {

@@ -3,10 +3,14 @@
 // warnings, the reinforcement tiers, the towers' falls and end panels, and the reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/label.h"
 #include "game/core/match_fixture.h"
 #include "game/core/player_data.h"
 #include "game/fighter/character_controller.h"
+#include "game/fighter/scripted_battle.h"
 #include "game/modes/endless/endless_manager.h"
 #include "game/modes/endless/endless_scene.h"
 #include "game/modes/endless/endless_settings.h"
@@ -295,3 +299,29 @@ TEST_F(EndlessTest, ResetStartsTheWholeMatchAgain) {
 }
 
 }  // namespace
+
+// A mount bought for a fighter comes down at its trunk, in the air, with the battle running:
+// it falls to the ground carrying its whole rider, the head and torso on the hips.
+TEST_F(EndlessTest, AMountBoughtForAFighterCarriesItsWholeRider) {
+    game::PrepareBattleField(world());
+    gm->coinCurrent = 10;
+    ASSERT_TRUE(m->Shop("A_Ragdoll_Xam"));
+    RunTo(4);
+    ASSERT_TRUE(m->Shop("D_Pet_Horse"));
+    game::CharacterController* c = m->listPeople[0]->GetComponent<game::CharacterController>();
+    ASSERT_TRUE(c);
+    auto above = [&](const engine::Ref<engine::Rigidbody2D>& part) {
+        return (part->position() - c->Hip->position()).length();
+    };
+    const float head = above(c->Head), chest = above(c->Chest);
+    float worst = 0;
+    bool rode = false;
+    for (int f = 0; f < 150; ++f) {
+        world().Frame(0.02f);
+        if (!c->isPetMounts) continue;
+        rode = true;
+        worst = std::max({worst, std::abs(above(c->Head) - head), std::abs(above(c->Chest) - chest)});
+    }
+    EXPECT_TRUE(rode);
+    EXPECT_LT(worst, 0.5f);
+}

@@ -227,18 +227,23 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ShooterTest,
                          });
 
 // The shots leave at their kinds' speeds, toward the enemy the shooter faces, and meet it: a
-// fighter standing 20 units away is hurt within a second.
+// fighter standing 20 units away is hurt within a second. Both sides; the giant ape also turns
+// to an enemy behind it and throws that way.
 struct ShotSpeed {
     const char* kind;
     const char* shot;
     float speed;
+    bool left;
+    bool behind;  // the enemy stands behind the shooter as placed
 };
 class ShotSpeedTest : public PetTest, public testing::WithParamInterface<ShotSpeed> {};
 
 TEST_P(ShotSpeedTest, ShotsFlyAtTheirSpeedAndHitAStandingEnemy) {
     const ShotSpeed& s = GetParam();
-    PetManager& shooter = Pet(s.kind, true, 0);
-    CharacterController& foe = Fighter(false, 0, 20);
+    PetManager& shooter = Pet(s.kind, s.left, 0);
+    const float forward = s.left ? 1.0f : -1.0f;
+    const float toEnemy = s.behind ? -forward : forward;
+    CharacterController& foe = Fighter(!s.left, 0, 20 * toEnemy);
     Run(0.2f);
     shooter.FindEnemyGame();
     const float health = TotalHealth(foe);
@@ -246,12 +251,13 @@ TEST_P(ShotSpeedTest, ShotsFlyAtTheirSpeedAndHitAStandingEnemy) {
     else if (shooter.itemTypePet == ItemTypePet::Toilet_3) shooter.ShootTriple();
     else shooter.ShootSingle();
     world().Frame(kFrame);
+    const std::string shot = std::string(s.shot) + (s.left ? "_L" : "_R");
     int shots = 0;
     for (const auto& o : world().objects()) {
-        if (o->name() != s.shot || o->destroyMarked()) continue;
+        if (o->name() != shot || o->destroyMarked()) continue;
         const engine::Vec2 v = o->GetComponent<engine::Rigidbody2D>()->velocity();
         EXPECT_NEAR(v.length(), s.speed, s.speed * 0.05f);
-        EXPECT_GT(v.x, 0.9f * v.length()) << "toward the enemy, nearly level";
+        EXPECT_GT(v.x * toEnemy, 0.9f * v.length()) << "toward the enemy, nearly level";
         ++shots;
     }
     EXPECT_GT(shots, 0);
@@ -259,11 +265,20 @@ TEST_P(ShotSpeedTest, ShotsFlyAtTheirSpeedAndHitAStandingEnemy) {
     EXPECT_LT(TotalHealth(foe), health);
 }
 
+constexpr float kThrow = PetManager::kThrowSpeed, kShot = PetManager::kShotSpeed;
 INSTANTIATE_TEST_SUITE_P(Kinds, ShotSpeedTest,
-                         testing::Values(ShotSpeed{"kingkong", "KongRock_L", PetManager::kThrowSpeed},
-                                         ShotSpeed{"toiletRagdoll", "RifleShot_L", PetManager::kShotSpeed},
-                                         ShotSpeed{"toilet_3Ragdoll", "RifleShot_L", PetManager::kShotSpeed}),
-                         [](const auto& info) { return std::string(info.param.kind); });
+                         testing::Values(ShotSpeed{"kingkong", "KongRock", kThrow, true, false},
+                                         ShotSpeed{"kingkong", "KongRock", kThrow, false, false},
+                                         ShotSpeed{"kingkong", "KongRock", kThrow, true, true},
+                                         ShotSpeed{"kingkong", "KongRock", kThrow, false, true},
+                                         ShotSpeed{"toiletRagdoll", "RifleShot", kShot, true, false},
+                                         ShotSpeed{"toiletRagdoll", "RifleShot", kShot, false, false},
+                                         ShotSpeed{"toilet_3Ragdoll", "RifleShot", kShot, true, false},
+                                         ShotSpeed{"toilet_3Ragdoll", "RifleShot", kShot, false, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.kind) + (info.param.left ? "_left" : "_right") +
+                                    (info.param.behind ? "_enemyBehind" : "");
+                         });
 
 }  // namespace
 }  // namespace pet_test

@@ -2,14 +2,17 @@
 // limbs a second after seating, the mount's turn, and the fall when the mount dies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "engine/physics/hinge_joint.h"
 #include "game/bodyparts/part_tags.h"
 #include "game/fighter/rider_seat.h"
 #include "game/pets/pet_fixture.h"
 #include "game/ui/spinners.h"
+#include "game/weapons/firearms/barrel.h"
 
 namespace pet_test {
 namespace {
@@ -153,6 +156,46 @@ TEST_F(RidingTest, AMountTurnsToItsEnemyAndTheRiderKeepsItsSidesFacing) {
     EXPECT_FLOAT_EQ(c.Head->transform().localScale().x, 10);
 }
 
+// What the running mount holds still rides on its seat: a mount thrown up by a blow and
+// falling back (as one bought in the air does) carries the whole rider, not its hips alone.
+struct Carried {
+    const char* kind;
+    bool left;
+};
+class CarriedRiderTest : public RidingTest, public testing::WithParamInterface<Carried> {};
+
+TEST_P(CarriedRiderTest, AMountThatFallsWhileRunningCarriesItsWholeRider) {
+    const Carried& p = GetParam();
+    PetManager& mount = Pet(p.kind, p.left, 0);
+    CharacterController& c = Rider(mount, p.left);
+    Run(1.5f);
+    c.RiderCharge();
+    for (const auto* part : {&c.Head, &c.Chest, &c.UpLegLeft, &c.LowerHandRight})
+        EXPECT_TRUE((*part)->isKinematic()) << "held on the seat";
+    auto apart = [&](const engine::Ref<engine::Rigidbody2D>& part) {
+        return (part->position() - c.Hip->position()).length();
+    };
+    const float head = apart(c.Head), chest = apart(c.Chest), hand = apart(c.LowerHandRight);
+    mount.parentRb2d->SetVelocity({0, 25});
+    float worst = 0;
+    for (int f = 0; f < 150; ++f) {
+        world().Frame(kFrame);
+        worst = std::max({worst, std::abs(apart(c.Head) - head), std::abs(apart(c.Chest) - chest),
+                          std::abs(apart(c.LowerHandRight) - hand)});
+    }
+    EXPECT_LT(worst, 0.5f) << "the head, torso and arms keep their places about the hips";
+    c.RiderChargeEnd();
+    EXPECT_FALSE(c.LowerHandRight->isKinematic()) << "the fists strike again";
+    EXPECT_FALSE(c.UpLegLeft->isKinematic());
+}
+
+INSTANTIATE_TEST_SUITE_P(Mounts, CarriedRiderTest,
+                         testing::Values(Carried{"horse", true}, Carried{"horse", false}, Carried{"camel", true},
+                                         Carried{"elephant", false}, Carried{"ducati", true}, Carried{"car", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.kind) + (info.param.left ? "_left" : "_right");
+                         });
+
 TEST_F(RidingTest, AnAnimalIsOnlyClaimedItsOwnerStandsAndIsFreedWhenItDies) {
     PetManager& wolf = Pet("wolf", true, 0);
     CharacterController& c = Rider(wolf);
@@ -219,6 +262,81 @@ TEST_F(RidingTest, AMountAndItsRiderCountAsTwoAndTheMountsDeathTakesOffOne) {
     Run(1.5f);
     EXPECT_EQ(board->value_Left, 1);
 }
+
+// A weapon of the rider's side dropped just behind a seated rider: on a horse it lies as its
+// side draws it, pointing toward the enemy, so it reaches back over the rider on either side; in
+// the car it comes to rest on the car behind the driver, which hands it on. Either way the rider
+// takes it, the rifle points and fires toward the enemy, the sword is held.
+struct DroppedWeapon {
+    const char* mount;
+    const char* item;
+    bool left;
+};
+class RiderWeaponTest : public RidingTest, public testing::WithParamInterface<DroppedWeapon> {};
+
+TEST_P(RiderWeaponTest, ASeatedRiderTakesAWeaponDroppedBehindItAndTurnsItOnTheEnemy) {
+    const DroppedWeapon& p = GetParam();
+    const float forward = p.left ? 1.0f : -1.0f;
+    PetManager& mount = Pet(p.mount, p.left, 0);
+    CharacterController& c = Rider(mount, p.left);
+    Run(0.5f);
+    // Where a tap 2 units behind the mount's own place drops it.
+    const engine::Vec2 hips = c.Hip->position();
+    engine::GameObject& weapon = Item(std::string(p.item) + (p.left ? "_L" : "_R"), {X(mount) - 2 * forward, 8});
+    ASSERT_TRUE(RunUntil([&] { return c.isWeapon; }, 2.0f)) << "the rider takes the weapon";
+    EXPECT_TRUE(c.ranged.get() == &weapon || c.stabbing.get() == &weapon);
+    if (c.ranged.get() != &weapon) return;
+    CharacterController& foe = Fighter(!p.left, 0, hips.x + 25 * forward);
+    Run(1.5f);
+    EXPECT_GT(game::DrawnRight(weapon.transform()).x * forward, 0.5f) << "the rifle points at the enemy";
+    const float health = TotalHealth(foe);
+    Battle();
+    const std::string shot = std::string("RifleShot_") + (p.left ? "L" : "R");
+    // Each shot as it first shows, before it meets anything (a regrip may send one straight
+    // up or down, as on foot).
+    std::set<const engine::GameObject*> seen;
+    int toward = 0, away = 0;
+    for (int f = 0; f < 300; ++f) {
+        world().Frame(kFrame);
+        for (const auto& o : world().objects())
+            if (o->name() == shot && !o->destroyMarked() && seen.insert(o.get()).second) {
+                const float vx = o->GetComponent<engine::Rigidbody2D>()->velocity().x * forward;
+                toward += vx > 1 ? 1 : 0;
+                away += vx < -1 ? 1 : 0;
+            }
+    }
+    EXPECT_GT(toward, 0) << "it fires";
+    EXPECT_EQ(away, 0);
+    EXPECT_LT(TotalHealth(foe), health);
+}
+
+// The item search a fighter began before it mounted: its finder, a second later, leaves the
+// seated rider as it sits, facing its side's way, even with a free gun lying behind it.
+class RiderFacingTest : public RidingTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RiderFacingTest, AFinderTimedBeforeMountingLeavesTheRiderFacingItsSidesWay) {
+    const bool left = GetParam();
+    const float forward = left ? 1.0f : -1.0f;
+    PetManager& horse = Pet("horse", left, 0);
+    CharacterController& c = Rider(horse, left);
+    Item(std::string("Rifle") + (left ? "_L" : "_R"), {X(horse) - 10 * forward, 2});
+    Run(1.5f);
+    EXPECT_GT(c.Chest->transform().lossyScale().x * forward, 0);
+    EXPECT_GT(c.Head->transform().lossyScale().x * forward, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, RiderFacingTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "left" : "right"); });
+
+INSTANTIATE_TEST_SUITE_P(Weapons, RiderWeaponTest,
+                         testing::Values(DroppedWeapon{"horse", "Rifle", true}, DroppedWeapon{"horse", "Rifle", false},
+                                         DroppedWeapon{"horse", "sword", true}, DroppedWeapon{"horse", "sword", false},
+                                         DroppedWeapon{"car", "Rifle", true}, DroppedWeapon{"car", "Rifle", false},
+                                         DroppedWeapon{"car", "sword", true}, DroppedWeapon{"car", "sword", false}),
+                         [](const auto& info) {
+                             return std::string(info.param.mount) + "_" + info.param.item +
+                                    (info.param.left ? "_left" : "_right");
+                         });
 
 TEST_F(RidingTest, AMountWhoseRiderIsGoneDiesAtItsNextStep) {
     PetManager& horse = Pet("horse", true, 0);

@@ -101,6 +101,30 @@ TEST_F(SpawnTableTest, RowsCarryTheirTemplatesSearchAndRule) {
     }
 }
 
+// A weapon or shield placed on the field lies drawn toward the enemy: the right one is the left
+// one mirrored, so a fighter of either side meets its blade, barrel or rim the same way.
+class FieldItemSidesTest : public testing_support::MatchTest {};
+
+TEST_F(FieldItemSidesTest, TheRightWeaponsAndShieldsLieAsTheLeftOnesMirrored) {
+    const SpawnTable t = SpawnTable::Load(TablePath());
+    int checked = 0;
+    for (const game::SpawnRow& row : t.rows()) {
+        if (row.search != ItemSearch::Stab && row.search != ItemSearch::Gun && row.search != ItemSearch::Shield)
+            continue;
+        SCOPED_TRACE(row.right);
+        const engine::TemplateRef& left = tables_->dataItemTemplates.data[row.field(true)];
+        const engine::TemplateRef& right = tables_->dataItemTemplates.data[row.field(false)];
+        ASSERT_TRUE(left.get() && right.get());
+        const engine::Transform& l = world().Instantiate(*left.get(), engine::Vec3{-10, 40, 0}, {}).transform();
+        const engine::Transform& r = world().Instantiate(*right.get(), engine::Vec3{10, 40, 0}, {}).transform();
+        EXPECT_FLOAT_EQ(r.localScale().x, -l.localScale().x);
+        EXPECT_FLOAT_EQ(r.localScale().y, l.localScale().y);
+        EXPECT_FLOAT_EQ(r.angle(), -l.angle());
+        ++checked;
+    }
+    EXPECT_EQ(checked, 24 + 27 + 7);
+}
+
 TEST_F(SpawnTableTest, ABadTableNamesFileRowAndField) {
     struct Case {
         const char* what;

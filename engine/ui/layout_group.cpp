@@ -24,6 +24,7 @@ std::optional<float> LayoutGroup::PreferredHeightInPass(float width) const {
 
 std::vector<RectTransform*> LayoutGroup::Placed(const std::vector<std::string>& exclude) const {
     std::vector<RectTransform*> out;
+    out.reserve(transform().children().size());
     for (Transform* child : transform().children()) {
         GameObject& o = child->gameObject();
         if (!o.activeSelf() || std::find(exclude.begin(), exclude.end(), o.name()) != exclude.end()) continue;

@@ -28,6 +28,7 @@ void StackLayout::ForEachChild(Fn&& fn) const {
 
 std::vector<RectTransform*> StackLayout::Children() const {
     std::vector<RectTransform*> out;
+    out.reserve(transform().children().size());
     ForEachChild([&out](RectTransform& rt) { out.push_back(&rt); });
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -60,8 +61,11 @@ void AudioSystem::Render() {
             const size_t outCount = std::min(frameSamples, static_cast<size_t>(span / step));
             // Only a looping voice runs past its clip's end: the division is left for that.
             const uint64_t start = v.mixed % count;
+            // Through signed integers: the same values (far below 2^53), each a single instruction
+            // where an unsigned conversion takes a branch, once a sample for every voice heard.
             for (size_t i = 0; i < outCount; ++i) {
-                uint64_t s = start + static_cast<uint64_t>(i * step);
+                const double at = static_cast<double>(static_cast<int64_t>(i)) * step;
+                uint64_t s = start + static_cast<uint64_t>(static_cast<int64_t>(at));
                 if (s >= count) s %= count;
                 mix_[frameSamples - outCount + i] += c.samples[s] * g;
             }

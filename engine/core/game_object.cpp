@@ -1,5 +1,7 @@
 #include "engine/core/game_object.h"
 
+#include <utility>
+
 #include "engine/core/world.h"
 
 namespace engine {
@@ -15,6 +17,12 @@ GameObject::GameObject(World& world, std::string name, uint64_t id)
 GameObject::~GameObject() {
     life_->alive = false;
     casts_.clear();
+}
+
+void GameObject::SetTag(std::string t) {
+    if (t == tag_) return;
+    const std::string old = std::exchange(tag_, std::move(t));
+    world_.TagChanged(*this, old);
 }
 
 void GameObject::SetLayer(int layer) { layer_ = layer & 31; }

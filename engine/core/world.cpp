@@ -273,7 +273,7 @@ void World::ForEachLive(uint16_t stepBit, Fn&& step) {
     const std::vector<Component*>& list = StepList(stepBit);
     for (size_t i = 0, n = list.size(); i < n; ++i) {
         Component* c = list[i];
-        if (c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) step(*c);
+        if (c->started_ && c->enabled_ && c->ownerActive_) step(*c);
     }
 }
 

@@ -161,6 +161,36 @@ TEST(Lifecycle, DeactivationDisablesAndReactivationEnablesWithoutSecondStart) {
     EXPECT_EQ(Count(j, "c.Update"), 1);
 }
 
+// The frame's step loops follow activation made during the same pass: a parent switched off by
+// an earlier component's update stops its child's update in that pass, and switched back on
+// lets it run again in that pass; a component added to an object below an inactive one waits.
+TEST(Lifecycle, StepsFollowActivationChangedEarlierInTheSamePass) {
+    Journal j;
+    World world;
+    GameObject& driver = world.CreateObject("driver");
+    GameObject& root = world.CreateObject("root");
+    GameObject& child = world.CreateObject("child", &root.transform());
+    Recorder* d = AddRecorder(driver, j, "d");
+    AddRecorder(child, j, "c");
+    world.Frame(0.02f);  // both started
+    d->onUpdate = [&](Recorder&) { root.SetActive(false); };
+    j.clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(Count(j, "c.Update"), 0);
+    EXPECT_EQ(Count(j, "c.LateUpdate"), 0);
+    GameObject& late = world.CreateObject("late", &child.transform());
+    AddRecorder(late, j, "l");
+    d->onUpdate = [&](Recorder&) { root.SetActive(true); };
+    j.clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(Count(j, "c.Update"), 1) << "started before, so it steps in the pass that woke it";
+    EXPECT_EQ(Count(j, "l.Awake"), 1);
+    EXPECT_EQ(Count(j, "l.Update"), 0) << "not started yet";
+    j.clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(Count(j, "l.Update"), 1);
+}
+
 TEST(Lifecycle, ComponentOnInactiveObjectWakesWhenFirstActivated) {
     Journal j;  // outlives the world, whose teardown still records
     World world;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -12,7 +14,34 @@ namespace engine {
 namespace {
 int g_activeSystems = 0;
 constexpr size_t kKeepHeard = 4096;
+
+// Adds clip samples from `start` on, wrapping at the clip's end, `gain` times, to `count` output
+// samples; output sample i takes clip sample (start + i * step) mod the clip's length.
+void MixSpread(float* out, size_t count, const std::vector<float>& clip, uint64_t start, double step, float gain) {
+    const uint64_t length = clip.size();
+    // Through signed integers: the same values (far below 2^53), each a single instruction
+    // where an unsigned conversion takes a branch.
+    for (size_t i = 0; i < count; ++i) {
+        const double at = static_cast<double>(static_cast<int64_t>(i)) * step;
+        uint64_t s = start + static_cast<uint64_t>(static_cast<int64_t>(at));
+        if (s >= length) s %= length;  // only a looping voice runs past its clip's end
+        out[i] += clip[s] * gain;
+    }
 }
+
+// MixSpread at a step of one clip sample per output sample (a clip at the output's rate, as every
+// synthesised sound is): the same sums, run by run between the clip's ends, a loop the compiler
+// widens.
+void MixInRow(float* out, size_t count, const std::vector<float>& clip, uint64_t start, float gain) {
+    const float* in = clip.data();
+    for (size_t done = 0; done < count; start = 0) {
+        const size_t run = static_cast<size_t>(std::min<uint64_t>(count - done, clip.size() - start));
+        for (size_t k = 0; k < run; ++k) out[done + k] += in[start + k] * gain;
+        done += run;
+    }
+}
+
+}  // namespace
 
 bool AudioSystem::AnyActive() { return g_activeSystems > 0; }
 
@@ -58,13 +87,9 @@ void AudioSystem::Render() {
             const double step = static_cast<double>(c.sampleRate) / outRate;
             const uint64_t span = target - v.mixed;
             const size_t outCount = std::min(frameSamples, static_cast<size_t>(span / step));
-            // Only a looping voice runs past its clip's end: the division is left for that.
-            const uint64_t start = v.mixed % count;
-            for (size_t i = 0; i < outCount; ++i) {
-                uint64_t s = start + static_cast<uint64_t>(i * step);
-                if (s >= count) s %= count;
-                mix_[frameSamples - outCount + i] += c.samples[s] * g;
-            }
+            float* out = mix_.data() + (frameSamples - outCount);
+            if (step == 1.0) MixInRow(out, outCount, c.samples, v.mixed % count, g);
+            else MixSpread(out, outCount, c.samples, v.mixed % count, step, g);
             v.mixed = target;
         }
     }

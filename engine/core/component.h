@@ -110,6 +110,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroyMarked_ = false;
+    // The owner's activeInHierarchy, kept by the owner: the frame's step loops read it here
+    // rather than reach into every owner's memory.
+    bool ownerActive_ = false;
     uint16_t steps_ = steps::kAll;
     uint64_t addedOrder_ = 0;  // when the world took it in; its lists keep this order
 };

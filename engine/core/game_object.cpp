@@ -1,5 +1,7 @@
 #include "engine/core/game_object.h"
 
+#include <utility>
+
 #include "engine/core/world.h"
 
 namespace engine {
@@ -17,6 +19,12 @@ GameObject::~GameObject() {
     casts_.clear();
 }
 
+void GameObject::SetTag(std::string t) {
+    if (t == tag_) return;
+    const std::string old = std::exchange(tag_, std::move(t));
+    world_.TagChanged(*this, old);
+}
+
 void GameObject::SetLayer(int layer) { layer_ = layer & 31; }
 
 GameObject* GameObject::parent() const {
@@ -26,6 +34,7 @@ GameObject* GameObject::parent() const {
 Component* GameObject::AddComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->ownerActive_ = activeInHierarchy_;
     componentSteps_ |= raw->steps_;
     components_.push_back(std::move(c));
     ComponentsChanged();
@@ -46,6 +55,7 @@ void GameObject::RefreshActive() {
     bool now = activeSelf_ && (!p || p->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    for (const auto& c : components_) c->ownerActive_ = now;
     world_.ActivationChanged(*this, now);
     // Children copied: a step may re-parent while we walk.
     std::vector<Transform*> kids = transform_.children();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -16,6 +17,8 @@ class World;
 
 class GameObject {
 public:
+    static constexpr std::string_view kUntagged = "Untagged";  // every object's tag until set
+
     GameObject(World& world, std::string name, uint64_t id);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -26,7 +29,7 @@ public:
     const std::string& name() const { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
+    void SetTag(std::string t);
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
@@ -155,7 +158,7 @@ private:
     World& world_;
     uint64_t id_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

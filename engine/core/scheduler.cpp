@@ -169,7 +169,9 @@ void Scheduler::Run(double now, uint64_t frame) {
         }
         if (Due(*t, now, frame)) due.push_back(t.get());
     }
-    std::stable_sort(due.begin(), due.end(), [](const Task* a, const Task* b) {
+    // Sequence numbers are unique and a due task's time is a number (it compared at most `now`),
+    // so the order is total: a plain sort gives the one order, without a stable sort's buffer.
+    std::sort(due.begin(), due.end(), [](const Task* a, const Task* b) {
         return a->due != b->due ? a->due < b->due : a->seq < b->seq;
     });
     for (Task* t : due) {

@@ -81,15 +81,41 @@ void World::DontDestroyOnLoad(GameObject& object) {
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+    if (tag == GameObject::kUntagged) {
+        for (const auto& o : objects_)
+            if (o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+    } else if (auto it = tagged_.find(tag); it != tagged_.end()) {
+        for (GameObject* o : it->second)
+            if (o->activeInHierarchy()) out.push_back(o);
+    }
     return out;
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
-    for (const auto& o : objects_)
-        if (o->activeInHierarchy() && o->tag() == tag) return o.get();
+    if (tag == GameObject::kUntagged) {
+        for (const auto& o : objects_)
+            if (o->activeInHierarchy() && o->tag() == tag) return o.get();
+    } else if (auto it = tagged_.find(tag); it != tagged_.end()) {
+        for (GameObject* o : it->second)
+            if (o->activeInHierarchy()) return o;
+    }
     return nullptr;
+}
+
+void World::TagChanged(GameObject& o, const std::string& old) {
+    Untag(o, old);
+    if (o.tag() == GameObject::kUntagged) return;
+    std::vector<GameObject*>& list = tagged_[o.tag()];
+    auto at = std::lower_bound(list.begin(), list.end(), o.id(), [](const GameObject* e, uint64_t id) { return e->id() < id; });
+    list.insert(at, &o);
+}
+
+void World::Untag(GameObject& o, const std::string& tag) {
+    if (tag == GameObject::kUntagged) return;
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return;
+    std::erase(it->second, &o);
+    if (it->second.empty()) tagged_.erase(it);
 }
 
 GameObject* World::Find(const std::string& name) const {
@@ -247,7 +273,7 @@ void World::ForEachLive(uint16_t stepBit, Fn&& step) {
     const std::vector<Component*>& list = StepList(stepBit);
     for (size_t i = 0, n = list.size(); i < n; ++i) {
         Component* c = list[i];
-        if (c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) step(*c);
+        if (c->started_ && c->enabled_ && c->ownerActive_) step(*c);
     }
 }
 
@@ -389,6 +415,7 @@ void World::FreeBatch(const std::vector<GameObject*>& batch) {
         }
         o->life_->alive = false;
         oldestObject = std::min(oldestObject, o->id());
+        Untag(*o, o->tag_);
     }
     // One pass over the timed work for the whole batch, not one per component.
     scheduler_.DropGoneOwners();

@@ -128,6 +128,7 @@ public:
     void ComponentAdded(Component& c);
     void ActivationChanged(GameObject& o, bool nowActive);
     void ComponentEnabledChanged(Component& c);
+    void TagChanged(GameObject& o, const std::string& old);
 
 private:
     void StartPending();
@@ -143,6 +144,10 @@ private:
     void UnloadScene();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The objects of each tag but the default one, in creation order as in objects_: fighters
+    // and guns look their targets up by tag every few frames among thousands of objects.
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
+    void Untag(GameObject& o, const std::string& tag);
     std::vector<Component*> components_;  // every live component, in creation order
     // The components whose type has a FixedUpdate, an Update, a LateUpdate: components_ less
     // the ones that leave that step empty, in the same order.

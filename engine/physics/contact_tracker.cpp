@@ -47,6 +47,7 @@ void ContactTracker::Begin(b2Contact* contact) {
     p.touching++;
     p.began = true;
     p.live.push_back(contact);
+    touched_.push_back(Key{ca->serial(), cb->serial(), trigger});
 }
 
 void ContactTracker::End(b2Contact* contact) {
@@ -62,6 +63,7 @@ void ContactTracker::End(b2Contact* contact) {
     if (live == p.live.end()) return;
     p.live.erase(live);
     p.touching--;
+    touched_.push_back(it->first);
 }
 
 void ContactTracker::Points(const void* pair, bool flip, std::vector<ContactPoint2D>& out) {
@@ -80,40 +82,83 @@ void ContactTracker::Points(const void* pair, bool flip, std::vector<ContactPoin
     }
 }
 
+bool ContactTracker::AnyStayStep(const World& world) {
+    return world.AnyHandles(steps::kCollisionStay) || world.AnyHandles(steps::kTriggerStay);
+}
+
+bool ContactTracker::Classify(const Key& key, Pair& p) {
+    bool before = p.touchingBefore > 0, now = p.touching > 0;
+    if (!before && now) items_.push_back({Phase::Enter, &p, key});
+    else if (before && now) items_.push_back({Phase::Stay, &p, key});
+    else if (before && !now) items_.push_back({Phase::Exit, &p, key});
+    else if (p.began) {  // touched and let go within one step
+        items_.push_back({Phase::Enter, &p, key});
+        items_.push_back({Phase::Exit, &p, key});
+    }
+    bool ended = !now && (before || p.began);
+    p.touchingBefore = p.touching;
+    p.began = false;
+    if (!now && !ended) return false;
+    if (ended) leftOver_.push_back(key);
+    return true;
+}
+
+void ContactTracker::DeliverItem(const World& world, const Item& item) {
+    // Most pairs just stay touching, and most games leave that step empty everywhere.
+    if (item.phase == Phase::Stay && !world.AnyHandles(StepBit(item.pair->trigger, Phase::Stay))) return;
+    if (!item.pair->a || !item.pair->b) return;  // a party is gone: no step for the other
+    Deliver(item, true);
+    Deliver(item, false);
+}
+
 void ContactTracker::Dispatch(const World& world) {
     items_.clear();
     leftOver_.clear();
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        Pair& p = it->second;
-        bool before = p.touchingBefore > 0, now = p.touching > 0;
-        if (!before && now) items_.push_back({Phase::Enter, &p});
-        else if (before && now) items_.push_back({Phase::Stay, &p});
-        else if (before && !now) items_.push_back({Phase::Exit, &p});
-        else if (p.began) {  // touched and let go within one step
-            items_.push_back({Phase::Enter, &p});
-            items_.push_back({Phase::Exit, &p});
-        }
-        bool ended = !now && (before || p.began);
-        p.touchingBefore = p.touching;
-        p.began = false;
-        if (!now && !ended) {
-            it = pairs_.erase(it);
-            continue;
-        }
-        if (ended) leftOver_.push_back(it->first);
-        ++it;
-    }
-    for (const Item& item : items_) {
-        // Most pairs just stay touching, and most games leave that step empty everywhere.
-        if (item.phase == Phase::Stay && !world.AnyHandles(StepBit(item.pair->trigger, Phase::Stay))) continue;
-        if (!item.pair->a || !item.pair->b) continue;  // a party is gone: no step for the other
-        Deliver(item, true);
-        Deliver(item, false);
+    if (!AnyStayStep(world)) {
+        DispatchTouched(world);
+    } else {
+        touched_.clear();
+        for (auto it = pairs_.begin(); it != pairs_.end();)
+            it = Classify(it->first, it->second) ? std::next(it) : pairs_.erase(it);
+        for (const Item& item : items_) DeliverItem(world, item);
     }
     items_.clear();
     for (const Key& k : leftOver_) {
         auto it = pairs_.find(k);
         if (it != pairs_.end() && it->second.touching == 0) pairs_.erase(it);
+    }
+}
+
+// A pair nothing began or ended on since the last dispatch touches as it did then: all it adds is
+// a stay, which nobody hears, so it is left unvisited. Should a contact step give some component
+// a stay step, the untouched pairs not yet passed have their stays put back in order from there
+// on, as a visit of every pair would have listed and then delivered them.
+void ContactTracker::DispatchTouched(const World& world) {
+    std::sort(touched_.begin(), touched_.end());
+    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+    visited_.swap(touched_);
+    touched_.clear();  // fills again with what the steps end
+    for (const Key& key : visited_)
+        if (auto it = pairs_.find(key); it != pairs_.end() && !Classify(key, it->second)) pairs_.erase(it);
+
+    for (size_t i = 0;; ++i) {
+        if (AnyStayStep(world)) {
+            // The untouched pairs past the last item delivered stay: merged in by key.
+            std::vector<Item> rest(items_.begin() + static_cast<std::ptrdiff_t>(i), items_.end());
+            auto it = i > 0 ? pairs_.upper_bound(items_[i - 1].key) : pairs_.begin();
+            items_.resize(i);
+            size_t r = 0;
+            for (; it != pairs_.end(); ++it) {
+                while (r < rest.size() && rest[r].key < it->first) items_.push_back(rest[r++]);
+                if (it->second.touchingBefore > 0 && !std::binary_search(visited_.begin(), visited_.end(), it->first))
+                    items_.push_back({Phase::Stay, &it->second, it->first});
+            }
+            items_.insert(items_.end(), rest.begin() + static_cast<std::ptrdiff_t>(r), rest.end());
+            for (size_t k = i; k < items_.size(); ++k) DeliverItem(world, items_[k]);
+            return;
+        }
+        if (i == items_.size()) return;
+        DeliverItem(world, items_[i]);
     }
 }
 

@@ -74,6 +74,7 @@ void Canvas::Layout() {
 
 template <class Placed>
 void Canvas::LayoutThen(Placed&& placed) {
+    const LayoutGroup::Pass pass;
     const float k = scaleFactor();
     Transform& t = transform();
     const Vec3 centre{Screen::width() * 0.5f, Screen::height() * 0.5f, t.localPosition().z};

@@ -70,20 +70,31 @@ void GridLayout::CellHeights(const std::vector<RectTransform*>& cells, const Sha
     }
 }
 
-float GridLayout::HeightOf(const std::vector<float>& rowHeights) const {
+template <class RowHeight>
+float GridLayout::HeightOfRows(int rows, RowHeight&& rowHeight) const {
     float block = 0;
-    for (size_t r = 0; r < rowHeights.size(); ++r) block += rowHeights[r] + (r ? spacing.y : 0);
+    for (int r = 0; r < rows; ++r) block += rowHeight(r) + (r ? spacing.y : 0);
     return padding.top + padding.bottom + block;
 }
 
+float GridLayout::HeightOf(const std::vector<float>& rowHeights) const {
+    return HeightOfRows(static_cast<int>(rowHeights.size()), [&](int r) { return rowHeights[r]; });
+}
+
+// HeightOf(CellHeights(...)) without the lists, the same heights asked in the same order: every
+// page of cards, shown or not, is asked on each pass.
 std::optional<float> GridLayout::PreferredHeight(float width) const {
     if (!fitHeight) return std::nullopt;
     const std::vector<RectTransform*> cells = Placed(exclude);
     const Shape shape = ShapeFor(static_cast<int>(cells.size()), width);
     if (!fitCells) return HeightFor(shape.rows);
-    std::vector<float> cellHeights, rowHeights;
-    CellHeights(cells, shape, cellHeights, rowHeights);
-    return HeightOf(rowHeights);
+    return HeightOfRows(shape.rows, [&](int r) {
+        float row = 0;
+        const size_t end = std::min(cells.size(), static_cast<size_t>(r + 1) * shape.columns);
+        for (size_t i = static_cast<size_t>(r) * shape.columns; i < end; ++i)
+            row = std::max(row, PreferredHeightOf(*cells[i], shape.cellWidth, cellSize.y));
+        return row;
+    });
 }
 
 bool GridLayout::Arrange(RectTransform& own) {

@@ -50,6 +50,9 @@ public:
                      std::vector<float>& rowHeights) const;
     // Height of rows of those heights with the padding.
     float HeightOf(const std::vector<float>& rowHeights) const;
+    // Height of `rows` rows, row r `rowHeight(r)` tall, with the padding.
+    template <class RowHeight>
+    float HeightOfRows(int rows, RowHeight&& rowHeight) const;
 
     bool Arrange(RectTransform& own) override;
     std::optional<float> PreferredHeight(float width) const override;

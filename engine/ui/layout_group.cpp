@@ -7,8 +7,24 @@
 
 namespace engine::ui {
 
+namespace {
+uint64_t g_passCount = 0;
+uint64_t g_currentPass = 0;  // 0: outside any pass
+}  // namespace
+
+LayoutGroup::Pass::Pass() : outer_(g_currentPass) { g_currentPass = ++g_passCount; }
+LayoutGroup::Pass::~Pass() { g_currentPass = outer_; }
+
+std::optional<float> LayoutGroup::PreferredHeightInPass(float width) const {
+    if (g_currentPass == 0) return PreferredHeight(width);
+    if (remembered_.pass != g_currentPass || remembered_.width != width)
+        remembered_ = {g_currentPass, width, PreferredHeight(width)};
+    return remembered_.height;
+}
+
 std::vector<RectTransform*> LayoutGroup::Placed(const std::vector<std::string>& exclude) const {
     std::vector<RectTransform*> out;
+    out.reserve(transform().children().size());
     for (Transform* child : transform().children()) {
         GameObject& o = child->gameObject();
         if (!o.activeSelf() || std::find(exclude.begin(), exclude.end(), o.name()) != exclude.end()) continue;
@@ -19,7 +35,7 @@ std::vector<RectTransform*> LayoutGroup::Placed(const std::vector<std::string>& 
 
 float LayoutGroup::PreferredHeightOf(const RectTransform& child, float width, float fallback) {
     if (const auto* group = child.gameObject().GetComponent<LayoutGroup>(); group && group->enabled())
-        if (std::optional<float> h = group->PreferredHeight(width)) return *h;
+        if (std::optional<float> h = group->PreferredHeightInPass(width)) return *h;
     return fallback;
 }
 

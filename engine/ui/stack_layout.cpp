@@ -17,14 +17,19 @@ RB_COMPONENT(StackLayout) {
     f.Field("exclude", &StackLayout::exclude);
 }
 
-std::vector<RectTransform*> StackLayout::Children() const {
-    if (!overlay) return Placed(exclude);
-    std::vector<RectTransform*> out;
+template <class Fn>
+void StackLayout::ForEachChild(Fn&& fn) const {
     for (Transform* child : transform().children()) {
         GameObject& o = child->gameObject();
-        if (std::find(exclude.begin(), exclude.end(), o.name()) != exclude.end()) continue;
-        if (auto* rt = o.GetComponent<RectTransform>()) out.push_back(rt);
+        if ((!overlay && !o.activeSelf()) || std::find(exclude.begin(), exclude.end(), o.name()) != exclude.end()) continue;
+        if (auto* rt = o.GetComponent<RectTransform>()) fn(*rt);
     }
+}
+
+std::vector<RectTransform*> StackLayout::Children() const {
+    std::vector<RectTransform*> out;
+    out.reserve(transform().children().size());
+    ForEachChild([&out](RectTransform& rt) { out.push_back(&rt); });
     return out;
 }
 
@@ -35,15 +40,28 @@ std::vector<float> StackLayout::HeightsOf(const std::vector<RectTransform*>& chi
     return heights;
 }
 
+float StackLayout::StackOn(float stacked, float height, bool first) const {
+    return overlay ? std::max(stacked, height) : stacked + height + (first ? 0 : spacing);
+}
+
 float StackLayout::Stacked(const std::vector<float>& heights) const {
     float h = 0;
-    for (size_t i = 0; i < heights.size(); ++i) h = overlay ? std::max(h, heights[i]) : h + heights[i] + (i ? spacing : 0);
+    for (size_t i = 0; i < heights.size(); ++i) h = StackOn(h, heights[i], i == 0);
     return h + padding.top + padding.bottom;
 }
 
+// Stacked(HeightsOf(Children(), width)) without the lists, the same sums in the same order: an
+// overlay's hidden pages ask it of every card they hold on each pass.
 std::optional<float> StackLayout::PreferredHeight(float width) const {
     if (!fitHeight) return std::nullopt;
-    return Stacked(HeightsOf(Children(), width));
+    const float inner = width - padding.left - padding.right;
+    float h = 0;
+    bool first = true;
+    ForEachChild([&](const RectTransform& child) {
+        h = StackOn(h, PreferredHeightOf(child, inner, child.sizeDelta.y), first);
+        first = false;
+    });
+    return h + padding.top + padding.bottom;
 }
 
 bool StackLayout::Arrange(RectTransform& own) {

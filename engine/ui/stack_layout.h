@@ -24,11 +24,16 @@ public:
     std::optional<float> PreferredHeight(float width) const override;
 
 private:
+    // Calls `fn` with each child it places, in order.
+    template <class Fn>
+    void ForEachChild(Fn&& fn) const;
     std::vector<RectTransform*> Children() const;
     // Each child's height at the inner width of a rectangle `width` wide, and all of them
     // stacked with the padding: a nested group's height is asked for once a pass, not twice.
     std::vector<float> HeightsOf(const std::vector<RectTransform*>& children, float width) const;
     float Stacked(const std::vector<float>& heights) const;
+    // The height stacked so far with one more child of `height` on it.
+    float StackOn(float stacked, float height, bool first) const;
 };
 
 }  // namespace engine::ui

@@ -18,6 +18,13 @@ AudioClipPtr Tone(const std::string& name, float seconds) {
     return std::make_shared<AudioClip>(Synthesize(name, d, 1000));
 }
 
+// Keeps the samples of the last frame mixed.
+struct RecordingBackend : AudioBackend {
+    std::vector<float> last;
+    int sampleRate() const override { return 44100; }
+    void Submit(const float* samples, size_t count) override { last.assign(samples, samples + count); }
+};
+
 struct AudioFixture : testing::Test {
     World world;
     AudioSource* Source(const std::string& name) { return world.CreateObject(name).AddComponent<AudioSource>(); }
@@ -112,4 +119,46 @@ TEST(SoundLibrary, ClipRefsResolveByNameWhenUsed) {
     EXPECT_TRUE(ref);
     EXPECT_EQ(ref.get()->name, "keyButton");
     SoundLibrary::SetCurrent(nullptr);
+}
+
+// A looping 100-sample clip at half volume, mixed sample by sample over two frames of 1/64 s
+// (689 output samples each), wrapping at its end several times: at the output's rate each
+// output sample takes the next clip sample, at half that rate every clip sample goes out twice.
+TEST_F(AudioFixture, MixesALoopingClipSampleBySampleAcrossItsEnds) {
+    struct Case {
+        int clipRate;
+        size_t firstSilent;                 // output samples of the first frame left silent
+        uint64_t secondStart;               // clip sample the second frame starts from
+    };
+    for (const Case& c : {Case{44100, 0, 689 % 100}, Case{22050, 1, 344 % 100}}) {
+        SCOPED_TRACE(c.clipRate);
+        World w;
+        auto backend = std::make_unique<RecordingBackend>();
+        RecordingBackend& out = *backend;
+        AudioSystem audio(w, std::move(backend));
+        w.AddSystem(&audio);
+        AudioClip made;
+        made.name = "hum";
+        made.sampleRate = c.clipRate;
+        for (int k = 0; k < 100; ++k) made.samples.push_back(static_cast<float>(k + 1) / 256);
+        const AudioClipPtr clip = std::make_shared<const AudioClip>(std::move(made));
+        AudioSource* s = w.CreateObject("loop").AddComponent<AudioSource>();
+        s->clip = clip;
+        s->loop = true;
+        s->volume = 0.5f;
+        s->Play();
+        const double step = c.clipRate / 44100.0;
+        auto expected = [&](uint64_t start, size_t i) {
+            return clip->samples[(start + static_cast<uint64_t>(i * step)) % 100] * 0.5f;
+        };
+
+        w.Frame(1.0f / 64);
+        ASSERT_EQ(out.last.size(), 689u);
+        for (size_t i = 0; i < c.firstSilent; ++i) EXPECT_EQ(out.last[i], 0.0f) << i;
+        for (size_t i = c.firstSilent; i < 689; ++i) EXPECT_EQ(out.last[i], expected(0, i - c.firstSilent)) << i;
+        w.Frame(1.0f / 64);
+        ASSERT_EQ(out.last.size(), 689u);
+        for (size_t i = 0; i < 689; ++i) EXPECT_EQ(out.last[i], expected(c.secondStart, i)) << i;
+        w.RemoveSystem(&audio);
+    }
 }

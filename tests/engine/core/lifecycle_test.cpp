@@ -1,6 +1,9 @@
 // Component steps, end-of-frame destruction and the liveness of handles.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/world.h"
 #include "support/recorder.h"
 
@@ -158,6 +161,36 @@ TEST(Lifecycle, DeactivationDisablesAndReactivationEnablesWithoutSecondStart) {
     EXPECT_EQ(Count(j, "c.Update"), 1);
 }
 
+// The frame's step loops follow activation made during the same pass: a parent switched off by
+// an earlier component's update stops its child's update in that pass, and switched back on
+// lets it run again in that pass; a component added to an object below an inactive one waits.
+TEST(Lifecycle, StepsFollowActivationChangedEarlierInTheSamePass) {
+    Journal j;
+    World world;
+    GameObject& driver = world.CreateObject("driver");
+    GameObject& root = world.CreateObject("root");
+    GameObject& child = world.CreateObject("child", &root.transform());
+    Recorder* d = AddRecorder(driver, j, "d");
+    AddRecorder(child, j, "c");
+    world.Frame(0.02f);  // both started
+    d->onUpdate = [&](Recorder&) { root.SetActive(false); };
+    j.clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(Count(j, "c.Update"), 0);
+    EXPECT_EQ(Count(j, "c.LateUpdate"), 0);
+    GameObject& late = world.CreateObject("late", &child.transform());
+    AddRecorder(late, j, "l");
+    d->onUpdate = [&](Recorder&) { root.SetActive(true); };
+    j.clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(Count(j, "c.Update"), 1) << "started before, so it steps in the pass that woke it";
+    EXPECT_EQ(Count(j, "l.Awake"), 1);
+    EXPECT_EQ(Count(j, "l.Update"), 0) << "not started yet";
+    j.clear();
+    world.Frame(0.02f);
+    EXPECT_EQ(Count(j, "l.Update"), 1);
+}
+
 TEST(Lifecycle, ComponentOnInactiveObjectWakesWhenFirstActivated) {
     Journal j;  // outlives the world, whose teardown still records
     World world;
@@ -198,6 +231,45 @@ TEST(Lifecycle, FindsActiveObjectsInCreationOrder) {
     EXPECT_EQ(found[1], &c);
     c.AddComponent<Recorder>();
     EXPECT_EQ(world.FindObjectOfType<Recorder>(), c.GetComponent<Recorder>());
+}
+
+// The look-ups by tag keep creation order however the tags were given, and follow retagging,
+// a parent switched off, and removal at the end of a frame.
+TEST(Lifecycle, TagLookUpsFollowRetagsDeactivationAndRemoval) {
+    World world;
+    GameObject& a = world.CreateObject("a");
+    GameObject& b = world.CreateObject("b");
+    GameObject& c = world.CreateObject("c", &a.transform());
+    GameObject& d = world.CreateObject("d");
+    for (GameObject* o : {&d, &c, &b, &a}) o->SetTag("Enemy");
+    auto names = [&](const std::string& tag) {
+        std::vector<std::string> out;
+        for (GameObject* o : world.FindGameObjectsWithTag(tag)) out.push_back(o->name());
+        return out;
+    };
+    EXPECT_EQ(names("Enemy"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    b.SetTag("Friend");
+    EXPECT_EQ(names("Enemy"), (std::vector<std::string>{"a", "c", "d"}));
+    EXPECT_EQ(world.FindWithTag("Friend"), &b);
+    b.SetTag("Enemy");
+    EXPECT_EQ(names("Enemy"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(world.FindWithTag("Friend"), nullptr);
+    a.SetActive(false);  // c goes with its parent
+    EXPECT_EQ(names("Enemy"), (std::vector<std::string>{"b", "d"}));
+    EXPECT_EQ(world.FindWithTag("Enemy"), &b);
+    a.SetActive(true);
+    world.Destroy(&b);
+    EXPECT_EQ(names("Enemy"), (std::vector<std::string>{"a", "b", "c", "d"})) << "until the frame ends";
+    world.Frame(0.02f);
+    EXPECT_EQ(names("Enemy"), (std::vector<std::string>{"a", "c", "d"}));
+    world.Destroy(&a);
+    world.Frame(0.02f);
+    EXPECT_EQ(names("Enemy"), (std::vector<std::string>{"d"})) << "a child goes with its parent";
+    GameObject& e = world.CreateObject("e");
+    EXPECT_EQ(names("Untagged"), (std::vector<std::string>{"e"}));
+    e.SetTag("Enemy");
+    EXPECT_EQ(names("Enemy"), (std::vector<std::string>{"d", "e"}));
+    EXPECT_TRUE(names("Untagged").empty());
 }
 
 TEST(Lifecycle, SceneLoadKeepsSurvivorsAndReplacesTheRest) {

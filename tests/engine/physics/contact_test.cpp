@@ -165,3 +165,47 @@ TEST_F(PhysicsTest, AListenerAddedDuringAContactHearsItsStays) {
     Steps(5);
     EXPECT_GT(stays, 0);
 }
+
+namespace {
+
+// Hears only enters, so the world has no stay step until it adds listeners that do.
+class EnterHook : public engine::Component {
+public:
+    std::function<void()> onEnter;
+    void OnCollisionEnter2D(const engine::Collision2D&) override {
+        if (onEnter) onEnter();
+    }
+};
+
+}  // namespace
+
+// Two boxes rest on their floors, made before and after a pair that is about to meet, with no
+// stay step anywhere. When the pair meets, its enter step hangs a stay listener on both resting
+// boxes: the box whose pair comes after the meeting pair (in the order pairs are made) hears its
+// stay in that same dispatch, the one before does not; from the next step both do.
+TEST_F(PhysicsTest, StayListenersAddedByAnEnterHearTheStaysStillToComeInThatStep) {
+    StaticBox("floorBefore", {-6, 0}, {2, 0.2f});
+    GameObject& before = Box("before", {-6, 0.36f}, {0.5f, 0.5f}, RigidbodyType2D::Dynamic);
+    StaticBox("floorMeeting", {0, 0}, {2, 0.2f});
+    StaticBox("floorAfter", {6, 0}, {2, 0.2f});
+    GameObject& after = Box("after", {6, 0.36f}, {0.5f, 0.5f}, RigidbodyType2D::Dynamic);
+    GameObject& faller = Box("faller", {0, 3}, {0.5f, 0.5f}, RigidbodyType2D::Dynamic);
+    Steps(5);  // the resting boxes touch their floors; the faller is still falling
+    ContactLog* logBefore = nullptr;
+    ContactLog* logAfter = nullptr;
+    int enters = 0;
+    faller.AddComponent<EnterHook>()->onEnter = [&] {
+        if (enters++) return;
+        logBefore = before.AddComponent<ContactLog>();
+        logAfter = after.AddComponent<ContactLog>();
+    };
+    for (int i = 0; i < 200 && !enters; ++i) Steps(1);
+    ASSERT_EQ(enters, 1);
+    ASSERT_TRUE(logBefore && logAfter);
+    EXPECT_EQ(logAfter->stay, 1) << "its stay came after the enter in that dispatch";
+    EXPECT_EQ(logBefore->stay, 0) << "its stay had gone by, unheard, before the enter";
+    Steps(1);
+    EXPECT_EQ(logAfter->stay, 2);
+    EXPECT_EQ(logBefore->stay, 1);
+    EXPECT_EQ(logAfter->enter + logBefore->enter, 0) << "they only stay";
+}

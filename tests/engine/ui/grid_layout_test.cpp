@@ -3,7 +3,7 @@
 // alignment, cells widened to fill a row, rows balanced, the height following the rows, some
 // children left out; cells as tall as they want, rows as tall as their tallest. A stack:
 // children one under another, its height following theirs. A stretched element stops growing at
-// its largest size.
+// its largest size. A pass works each nested height out once; the next pass sees what changed.
 #include <gtest/gtest.h>
 
 #include "engine/ui/grid_layout.h"
@@ -173,6 +173,51 @@ TEST_F(Grid, AStackFollowsTheRowsOfTheGridsInItAndAPageStopsAtItsLargestWidth) {
     engine::Screen::SetSize(500, 500);
     canvas->Layout();
     EXPECT_FLOAT_EQ(rt->size().x, 460);
+}
+
+// A drawer stacking pages of cards, one page shown: each pass measures the cards afresh, on the
+// hidden page too, whether the hit test or a plain layout runs it.
+TEST_F(Grid, EachPassMeasuresTheCardsAfreshOnShownAndHiddenPages) {
+    engine::GameObject& drawer = Element("Drawer", canvasObject, {0.5f, 0}, {400, 10});
+    auto* stack = drawer.AddComponent<engine::ui::StackLayout>();
+    stack->fitHeight = true;
+    engine::GameObject& pages = Element("Pages", drawer, {0.5f, 0.5f}, {1, 1});
+    auto* overlay = pages.AddComponent<engine::ui::StackLayout>();
+    overlay->overlay = overlay->fitHeight = true;
+    std::vector<engine::GameObject*> cards;  // two a page
+    for (int p = 0; p < 2; ++p) {
+        engine::GameObject& page = Element("Page", pages, {0.5f, 0.5f}, {1, 1});
+        auto* g = page.AddComponent<GridLayout>();
+        g->cellSize = {100, 40};
+        g->fitHeight = g->fitCells = true;
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject& card = Element("Card", page, {0.5f, 0.5f}, {1, 1});
+            card.AddComponent<engine::ui::StackLayout>()->fitHeight = true;
+            Element("Picture", card, {0.5f, 0.5f}, {10, 30});
+            Element("Name", card, {0.5f, 0.5f}, {10, 20});
+            cards.push_back(&card);
+        }
+        page.SetActive(p == 0);
+    }
+    auto height = [](engine::GameObject& o) { return o.GetComponent<RectTransform>()->size().y; };
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(height(drawer), 50);
+
+    // A price on a hidden card: the tallest page, and so the drawer, grows by it.
+    engine::GameObject& price = Element("Price", *cards[3], {0.5f, 0.5f}, {10, 15});
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(height(drawer), 65);
+    // A shown card's picture twice as tall, seen by the hit test's pass: the card and the drawer follow.
+    cards[0]->transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->sizeDelta.y = 60;
+    engine::ui::RaycastAll({500, 500});
+    EXPECT_FLOAT_EQ(height(*cards[0]), 80);
+    EXPECT_FLOAT_EQ(height(drawer), 80);
+    // Back to their first heights.
+    cards[0]->transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->sizeDelta.y = 30;
+    price.SetActive(false);
+    canvas->Layout();
+    EXPECT_FLOAT_EQ(height(*cards[0]), 50);
+    EXPECT_FLOAT_EQ(height(drawer), 50);
 }
 
 }  // namespace

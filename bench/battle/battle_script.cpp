@@ -10,9 +10,9 @@ namespace {
 constexpr double kEventGap = 0.1;  // between two presses of the script
 constexpr float kFirstX = 3.5f;    // from the middle to each side's first fighter
 constexpr float kSpacing = 1.6f;   // between the fighters of a side
-const char* const kFighters[] = {"Ragdoll_Xam", "Android_Xam", "Bambo_Xam", "Bone_Xam"};
-const char* const kGuns[] = {"Rang_Pistol",  "Rang_Rifle", "Rang_Machine", "Rang_M1911",
-                             "Rang_Shotgun", "Rang_M249",  "Rang_Revoler"};
+const char* const kFighters[] = {"Fighter_Human", "Fighter_Robot", "Fighter_Bamboo", "Fighter_Skeleton"};
+const char* const kGuns[] = {"Ranged_Pistol",  "Ranged_Rifle", "Ranged_MachineGun", "Ranged_Handgun",
+                             "Ranged_Shotgun", "Ranged_LightMachineGun",  "Ranged_Revolver"};
 
 }  // namespace
 

@@ -96,7 +96,7 @@ void BodyPart::SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 world
     world().Destroy(&e, 1.5f);
 }
 
-void BodyPart::Heal_All() { StartCoroutine(BleedOut(totalHealth)); }
+void BodyPart::StartPartBleedOut() { StartCoroutine(BleedOut(totalHealth)); }
 
 void BodyPart::WaitOff() {
     if (!gameObject().activeInHierarchy()) return;

@@ -63,7 +63,7 @@ public:
     engine::Color bloodLight, bloodDark, bloodMid, bloodDarkest;  // blood shades (bloodDarkest unused)
     engine::Color shade;  // of the pixel being painted
     engine::Ref<PixelColor> pixel_L, pixel_R;  // painters of the left and right leg sprites
-    bool isReduceHeal = false;  // the bleed-out has been started on this part
+    bool isBleeding = false;  // the bleed-out has been started on this part
 
     // Creation: texture copy (not for a skeleton), body look-up, total health.
     void Awake() override;
@@ -76,8 +76,8 @@ public:
     engine::TexturePtr CopyTexture2D(const engine::Texture& source);
     // An effect at a world position, child of this part, gone 1.5 s later.
     void SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 worldPosition);
-    // Starts one more bleed-out on this part (no guard; TakeHeal is the guarded start).
-    void Heal_All();
+    // Starts one more bleed-out on this part (no guard; StartBleedingOut is the guarded start).
+    void StartPartBleedOut();
     // Switches the part off 2 s later (a broken limb).
     void WaitOff();
     void Off_Obj();
@@ -130,7 +130,7 @@ public:
 
     // Breaking, bleeding out and death.
     // Starts the bleeding out of the whole fighter, once.
-    void TakeHeal();
+    void StartBleedingOut();
     // A bleed-out of this part from `amount`; start it on this part.
     engine::Routine BleedOut(float amount);
     // Death of the fighter: every part goes limp, bleeding effect (not bamboo), the fighter's Die.
@@ -139,8 +139,8 @@ public:
     void Break_Body(bool isLeftLimb);
     // Effects shown at most once per part (smallEffectShown, bigSplinterShown).
     void Spawn_Effect(const engine::TemplateRef& effect, engine::Transform& parent);
-    void Spawn_EffectSmall_Bomb(const engine::TemplateRef& effect, engine::Transform& parent);
-    void Spawn_EffectBig_Bomb(const engine::TemplateRef& effect, engine::Transform& parent);
+    void Spawn_SmallSplinters(const engine::TemplateRef& effect, engine::Transform& parent);
+    void Spawn_BigSplinters(const engine::TemplateRef& effect, engine::Transform& parent);
 
     // The skin a part's flags name (android, bamboo, ragdoll, bone tested in that order).
     std::optional<Skin> skin() const;

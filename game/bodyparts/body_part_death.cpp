@@ -47,16 +47,16 @@ void DisablePart(const engine::Ref<BodyPart>& p) {
 
 }  // namespace
 
-void BodyPart::TakeHeal() {
-    if (!player || player->isHealAll) return;
-    if (!isReduceHeal)
+void BodyPart::StartBleedingOut() {
+    if (!player || player->isBleedingOut) return;
+    if (!isBleeding)
         for (const auto& p : bodyParts) {
             if (!p) continue;
             // A limb already switched off has nothing left to bleed.
             if (p->gameObject().activeInHierarchy()) p->StartCoroutine(p->BleedOut(p->totalHealth));
-            p->isReduceHeal = true;
+            p->isBleeding = true;
         }
-    player->isHealAll = true;
+    player->isBleedingOut = true;
 }
 
 // Drains one step per 0.01 s of game time, however long the frames are: a slow frame runs the
@@ -121,13 +121,13 @@ engine::GameObject& ShortEffect(engine::World& world, const engine::Template& ef
 }
 }  // namespace
 
-void BodyPart::Spawn_EffectSmall_Bomb(const engine::TemplateRef& effect, engine::Transform& parent) {
+void BodyPart::Spawn_SmallSplinters(const engine::TemplateRef& effect, engine::Transform& parent) {
     if (smallEffectShown != 0 || !effect) return;
     ShortEffect(world(), *effect.get(), parent, 0.8f);
     smallEffectShown = 2;
 }
 
-void BodyPart::Spawn_EffectBig_Bomb(const engine::TemplateRef& effect, engine::Transform& parent) {
+void BodyPart::Spawn_BigSplinters(const engine::TemplateRef& effect, engine::Transform& parent) {
     if (bigSplinterShown != 0 || !effect) return;
     ShortEffect(world(), *effect.get(), parent, 0.7f);
     bigSplinterShown = 2;

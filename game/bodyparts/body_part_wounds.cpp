@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-enum class Step { Paint, LegPainter, Effect, TakeHeal, Dead, Break };
+enum class Step { Paint, LegPainter, Effect, StartBleedingOut, Dead, Break };
 
 // The work of one band, in order; at most five steps.
 struct BandWork {
@@ -37,18 +37,18 @@ struct SkinWork {
 using S = Step;
 // By skin, in the order android, bamboo, ragdoll, bone.
 const std::array<SkinWork, kSkinCount> kWork = {{
-    {{S::Paint, S::TakeHeal}, {S::Paint, S::Dead},
-     {S::Paint}, {S::Paint, S::TakeHeal, S::Break},
-     {S::Paint, S::LegPainter}, {S::Paint, S::LegPainter, S::TakeHeal, S::Break}},
-    {{S::Paint, S::Effect, S::TakeHeal}, {S::Paint, S::Dead},
-     {S::Paint, S::Effect}, {S::Paint, S::TakeHeal, S::Break},
-     {S::Paint, S::LegPainter, S::Effect}, {S::Paint, S::LegPainter, S::TakeHeal, S::Break}},
-    {{S::Paint, S::TakeHeal, S::Effect}, {S::Paint, S::Dead},
-     {S::Paint, S::Effect}, {S::Paint, S::TakeHeal, S::Break},
-     {S::Paint, S::LegPainter, S::Effect}, {S::Paint, S::LegPainter, S::TakeHeal, S::Break}},
+    {{S::Paint, S::StartBleedingOut}, {S::Paint, S::Dead},
+     {S::Paint}, {S::Paint, S::StartBleedingOut, S::Break},
+     {S::Paint, S::LegPainter}, {S::Paint, S::LegPainter, S::StartBleedingOut, S::Break}},
+    {{S::Paint, S::Effect, S::StartBleedingOut}, {S::Paint, S::Dead},
+     {S::Paint, S::Effect}, {S::Paint, S::StartBleedingOut, S::Break},
+     {S::Paint, S::LegPainter, S::Effect}, {S::Paint, S::LegPainter, S::StartBleedingOut, S::Break}},
+    {{S::Paint, S::StartBleedingOut, S::Effect}, {S::Paint, S::Dead},
+     {S::Paint, S::Effect}, {S::Paint, S::StartBleedingOut, S::Break},
+     {S::Paint, S::LegPainter, S::Effect}, {S::Paint, S::LegPainter, S::StartBleedingOut, S::Break}},
     {{}, {S::Dead},
-     {}, {S::TakeHeal, S::Break},
-     {}, {S::TakeHeal, S::Break}},
+     {}, {S::StartBleedingOut, S::Break},
+     {}, {S::StartBleedingOut, S::Break}},
 }};
 
 const BandWork& WorkOf(Skin skin, WoundPart part, bool hole) {
@@ -74,7 +74,7 @@ void BodyPart::Wound(WoundPart part, Skin skin, int damage, bool isLeftLimb) {
     BloodShades shades{bloodDark, bloodMid, bloodLight};
     WoundBrush brush(texture.get(), shades, world().random(), &shade);
 
-    if (skin == Skin::Bone) Spawn_EffectSmall_Bomb(Effect_Bleed, transform());
+    if (skin == Skin::Bone) Spawn_SmallSplinters(Effect_Bleed, transform());
     if (rule.always) brush.Solid(*rule.always, bloodLight);
 
     health -= static_cast<float>(damage);
@@ -98,10 +98,10 @@ void BodyPart::Wound(WoundPart part, Skin skin, int damage, bool isLeftLimb) {
                     break;
                 case Step::Effect:
                     if (skin == Skin::Ragdoll) Spawn_Effect(Effect_Bleed, transform());
-                    else if (player && player->isPlayer_Left) Spawn_EffectSmall_Bomb(effect_S_L, transform());
-                    else Spawn_EffectBig_Bomb(effect_S_R, transform());
+                    else if (player && player->isPlayer_Left) Spawn_SmallSplinters(effect_S_L, transform());
+                    else Spawn_BigSplinters(effect_S_R, transform());
                     break;
-                case Step::TakeHeal: TakeHeal(); break;
+                case Step::StartBleedingOut: StartBleedingOut(); break;
                 case Step::Dead: Dead(); break;
                 case Step::Break: Break_Body(isLeftLimb); break;
             }

@@ -85,7 +85,7 @@ void AudioManager::PlaySound_Drop(engine::AudioSource* source, const engine::Aud
     source->PlayOneShot(clip);
 }
 
-void AudioManager::Vib() {
+void AudioManager::Vibrate() {
     if (PlayerData::SoundOn()) VibrationHelper::Vibrate(kVibrationMs);
 }
 

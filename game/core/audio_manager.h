@@ -34,7 +34,7 @@ public:
     void PlayWalk(engine::AudioSource* source, const engine::AudioClipRef& clip, bool play);
     // Stops the source, then plays the clip once on it (with sound off: leaves it stopped and muted).
     void PlaySound_Drop(engine::AudioSource* source, const engine::AudioClipRef& clip);
-    void Vib();
+    void Vibrate();
 };
 
 // Applies the sound setting once, when it starts, to one source placed in a scene.

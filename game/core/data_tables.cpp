@@ -29,30 +29,30 @@ std::vector<std::string> Split(std::string_view list) {
 
 // The spawnable items after the four fighters; each gives <name>_L and <name>_R.
 constexpr std::string_view kItemTemplatesItems =
-    "cross, Bow, Flame, Javelin, Hatchet, Machine, Magic, Ninja, Pistol, Revolver, Rifle, Rocket, Shotgun, "
-    "Sniper, Sonic, stone, tesla, xm25, ShotgunAuto, Bazooka, Grenade, Molotov, Teleport, bookMagic, Milkor, "
-    "m1911, m249, prisma, woodenClub, arbiter, axe, cerberus, chainSword, chainSaw, hammer, knife, lightBlue, "
-    "lightRed, mace, pike, powerPan, scissors, shovel, stormbreaker, sword, dual_sword, blade, staff, "
-    "pollaxe, ice, yamato, redCrown, armor_Military, armor_Iron, armor_Samurai, armor_Roman, armor_Persian, "
-    "armor_Leather, armor_Star, armor_China, armor_Musk, armor_WW, armor_JetPack, armor_Suit, "
+    "cross, Bow, Flame, Javelin, Hatchet, Machine, Magic, ThrowingStars, Pistol, Revolver, Rifle, Rocket, Shotgun, "
+    "Sniper, Sonic, stone, tesla, xm25, ShotgunAuto, Bazooka, Grenade, Molotov, Teleport, bookMagic, GrenadeLauncher, "
+    "m1911, m249, prism, woodenClub, arbiter, axe, cerberus, chainSword, chainSaw, hammer, knife, lightBlue, "
+    "lightRed, mace, pike, powerPan, scissors, shovel, stormAxe, sword, dual_sword, blade, staff, "
+    "pollaxe, ice, katana, redCrown, armor_Military, armor_Iron, armor_Samurai, armor_Roman, armor_Persian, "
+    "armor_Leather, armor_Star, armor_China, armor_Mask, armor_WW, armor_JetPack, armor_Suit, "
     "armor_Dracula, armor_Broom, armor_Doctor, armor_Swat, shield_Iron, shield_Magic, shield_Police, "
     "shield_Power, shield_Roman, shield_Wooden, shield_Tactical, mcBallista, trap, landmine, petrol, "
-    "trebuchet, canon, hwacha, panzer, terminator, drone, robot, clay, rainbow, dragon, horse, ducati, "
-    "car, camel, wolf, elephant, saber, eagle, kingkong, toiletRagdoll, toilet_3Ragdoll, toiletAndroid, "
+    "trebuchet, cannon, hwacha, tank, battleRobot, drone, robot, clay, rainbow, dragon, horse, motorbike, "
+    "car, camel, wolf, elephant, saber, eagle, giantApe, toiletRagdoll, tripleToiletRagdoll, toiletAndroid, "
     "sinkRagdoll, sinkAndroid, binRagdoll, binAndroid, tiger, laserVisor, bomb, laserBombVest, "
     "cameraBlast, speakerBlast, tvBlast, teslaBlast, pumpkin";
 
 constexpr std::string_view kTextItemNames =
     "ragdoll, android, bamboo, bone, Wooden, knife, sword, axe, pike, chainSword, hammer, scissors, "
-    "chainMace, shovel, chainSaw, Mace, lightRed, lightBlue, Arbiter, stormbreaker, cerberus, dual_sword, "
-    "staff, pollaxe, yamato, ice, blade, redCrown, bow, cross, stone, ninja, javelin, hatchet, "
+    "chainMace, shovel, chainSaw, Mace, lightRed, lightBlue, Arbiter, stormAxe, cerberus, dual_sword, "
+    "staff, pollaxe, katana, ice, blade, redCrown, bow, cross, stone, throwingStars, javelin, hatchet, "
     "magicStaff, pistol, shotgun, shotgunAuto, rifle, sniper, machineGun, rocket, tesla, flame, sonic, "
-    "xm25, m1911, m249, bazooka, bookMagic, revolver, milkor, prisma, a_leather, a_iron, a_suit, a_samurai, "
-    "a_roman, a_JetPack, a_persian, a_military, a_star, a_musk, a_WW, a_china, s_wooden, s_iron, s_roman, "
+    "xm25, m1911, m249, bazooka, bookMagic, revolver, grenadeLauncher, prism, a_leather, a_iron, a_suit, a_samurai, "
+    "a_roman, a_JetPack, a_persian, a_military, a_star, a_mask, a_WW, a_china, s_wooden, s_iron, s_roman, "
     "s_magic, s_police, s_power, a_dracula, a_broom, a_doctor, a_swat, s_tactical, m_trap, m_landmine, "
-    "m_ballista, m_trebuchet, m_canon, m_hwacha, m_panzer, m_dragon, m_terminator, m_kingkong, "
-    "m_toiletRagdoll, m_toilet_3Ragdoll, m_toiletAndroid, m_drone, m_robot, m_sinkRagdoll, "
-    "m_sinkAndroid, m_binRagdoll, m_binAndroid, m_clay, p_Horse, p_Ducati, p_car, p_Camel, "
+    "m_ballista, m_trebuchet, m_cannon, m_hwacha, m_tank, m_dragon, m_battleRobot, m_giantApe, "
+    "m_toiletRagdoll, m_tripleToiletRagdoll, m_toiletAndroid, m_drone, m_robot, m_sinkRagdoll, "
+    "m_sinkAndroid, m_binRagdoll, m_binAndroid, m_clay, p_Horse, p_Motorbike, p_car, p_Camel, "
     "p_Wolf, p_Elephants, p_Saber, p_Eagle, p_Tiger, x_Blast, x_Grenade, x_Molotov, x_PetrolGas, x_Bomb, "
     "x_LaserBombVest, x_CameraBlast, x_SpeakerBlast, x_tvBlast, x_Teleport, x_teslaBlast, x_pumpkin, x_rainbow";
 
@@ -151,7 +151,7 @@ ItemTemplates::ItemTemplates() {
                "Bamboo_L",   "Bamboo_R",   "Bone_L",    "Bone_R"};
     for (const std::string& name : Split(kItemTemplatesItems)) {
         fields_.push_back(name + "_L");
-        if (name == "stormbreaker") fields_.push_back("stormbreaker_R");
+        if (name == "stormAxe") fields_.push_back("stormAxe_R");
         else if (name == "armor_Dracula") fields_.push_back("armor_Dracula_R");
         else fields_.push_back(name + "_R");
     }

@@ -53,7 +53,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     engine::Time::SetTimeScale(1);
-    if (FreePlay() && PlayerData::TutorialDone() == 1) PressItem("Ragdoll_Xam", posRagdoll.get());
+    if (FreePlay() && PlayerData::TutorialDone() == 1) PressItem("Fighter_Human", posRagdoll.get());
 }
 
 void GameManager::ResetData() {

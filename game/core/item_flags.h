@@ -12,20 +12,20 @@ namespace game {
 #define RB_ITEM_FLAGS(X) \
     X(isRagdollFighter) X(isAndroidFighter) X(isBambooFighter) X(isBoneFighter) X(isShield_Iron) X(isShield_Magic) \
     X(isShield_Police) X(isShield_Power) X(isShield_Roman) X(isShield_Wooden) X(isShield_Tactical) \
-    X(isBow) X(isCross) X(isFlame) X(isJavelin) X(isMachine) X(isMagic) X(isNinja) X(isPistol) X(isRifle) \
+    X(isBow) X(isCross) X(isFlame) X(isJavelin) X(isMachine) X(isMagic) X(isThrowingStars) X(isPistol) X(isRifle) \
     X(isRocket) X(isShotGun) X(isSniper) X(isSonic) X(isStone) X(isTesla) X(isXm25) X(isShotGunAuto) \
-    X(isBazooka) X(isHatchet) X(isRevolver) X(isMilkor) X(isPrisma) X(isArmor_Military) X(isArmor_Iron) \
+    X(isBazooka) X(isHatchet) X(isRevolver) X(isGrenadeLauncher) X(isPrism) X(isArmor_Military) X(isArmor_Iron) \
     X(isArmor_Samurai) X(isArmor_Persian) X(isArmor_Star) X(isArmor_Roman) X(isArmor_Leather) X(isArmor_China) \
-    X(isArmor_Musk) X(isArmor_WW) X(isArmor_Suit) X(isArmor_Dracula) X(isArmor_Swat) X(isWoodenClub) X(isArbiter) \
+    X(isArmor_Mask) X(isArmor_WW) X(isArmor_Suit) X(isArmor_Dracula) X(isArmor_Swat) X(isWoodenClub) X(isArbiter) \
     X(isAxe) X(isCerberus) X(isChainSword) X(isChainSaw) X(isHammer) X(isKnife) X(isLightBlue) X(isLightRed) \
-    X(isMace) X(isPike) X(isPowerPan) X(isScissors) X(isShovel) X(isStormbreaker) X(isSword) X(isDual_Sword) \
+    X(isMace) X(isPike) X(isPowerPan) X(isScissors) X(isShovel) X(isStormAxe) X(isSword) X(isDual_Sword) \
     X(isStaff) X(isPollaxe) X(isICE) X(isRedCrown) X(isTrap) X(isLandMine) X(isBallista) X(isTrebuchet) \
-    X(isCanon) X(isHwacha) X(isPanzer) X(isTerminator) X(isDrone) X(isJetPack) X(isRobotBomb) X(isBookMagic) \
-    X(isBlade) X(isYamato) X(isDragon) X(isHorse) X(isCamel) X(isWolf) X(isElephants) X(isSaber) \
-    X(isEagle) X(isKingKong) X(isToiletRagdoll) X(isToiletAndroid) X(isToilet_3Ragdoll) X(isSinkRagdoll) \
+    X(isCannon) X(isHwacha) X(isTank) X(isBattleRobot) X(isDrone) X(isJetPack) X(isRobotBomb) X(isBookMagic) \
+    X(isBlade) X(isKatana) X(isDragon) X(isHorse) X(isCamel) X(isWolf) X(isElephants) X(isSaber) \
+    X(isEagle) X(isGiantApe) X(isToiletRagdoll) X(isToiletAndroid) X(isTripleToiletRagdoll) X(isSinkRagdoll) \
     X(isSinkAndroid) X(isBinRagdoll) X(isBinAndroid) X(isTiger) X(isBlast) X(isGrenade) \
     X(isPetrolGas) X(isBomb) X(isCameraBlast) X(isSpeakerBlast) X(isTvBlast) X(isMolotov) X(isTeleport) \
-    X(isTeslaBlast) X(isClay) X(isDucati) X(isM1911) X(isM249) X(isPumpkin) X(isArmor_Broom) X(isArmor_Doctor) \
+    X(isTeslaBlast) X(isClay) X(isMotorbike) X(isM1911) X(isM249) X(isPumpkin) X(isArmor_Broom) X(isArmor_Doctor) \
     X(isRainbow) X(isLaserBombVest) X(isCar)
 
 enum class Item : unsigned char {

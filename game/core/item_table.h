@@ -28,7 +28,7 @@ enum class InterstitialRule { Always, Never, AfterTutorial };
 enum class HintWhen { FreePlay, NotCampaign };
 
 struct ItemRow {
-    std::string handler;  // the button's operation, e.g. "Rang_Pistol"
+    std::string handler;  // the button's operation, e.g. "Ranged_Pistol"
     Item flag{};
     std::string nameField, priceField;
     std::string category;

@@ -9,7 +9,7 @@
 namespace game {
 
 enum class RewardItem : unsigned char {
-    LightRed, LightBlue, Tesla, Star, Dragon, Staff, Magic, Laser, Auto12, Power, Terminator
+    LightRed, LightBlue, Tesla, Star, Dragon, Staff, Magic, Laser, Auto12, Power, BattleRobot
 };
 
 struct RewardItemInfo {
@@ -31,7 +31,7 @@ inline constexpr std::array<RewardItemInfo, 11> kRewardItems = {{
     {RewardItem::Laser, "Laser", "isRewardLaser", "press_Laser", "lockLaser"},
     {RewardItem::Auto12, "Auto12", "isRewardAuto12", "press_Auto12", "lockAuto12"},
     {RewardItem::Power, "Power", "isRewardPower", "press_Power", "lockPower"},
-    {RewardItem::Terminator, "Terminator", "isRewardTerminator", "press_Terminator", "lockTerminator"},
+    {RewardItem::BattleRobot, "BattleRobot", "isRewardBattleRobot", "press_BattleRobot", "lockBattleRobot"},
 }};
 inline constexpr size_t kRewardItemCount = kRewardItems.size();
 

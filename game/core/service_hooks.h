@@ -13,7 +13,7 @@ struct ServiceHooks {
     static inline std::function<void()> ShowInterstitial;
     // AdsManager.LoadInter: ask for the next interstitial to be loaded.
     static inline std::function<void()> LoadInterstitial;
-    // HandleFireBase.LogEventWithString: one parameterless analytics event.
+    // AnalyticsFront.LogEventWithString: one parameterless analytics event.
     static inline std::function<void(const std::string&)> LogEvent;
 
     static void showInterstitial() {

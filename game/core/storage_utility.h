@@ -33,7 +33,7 @@ public:
     static constexpr int KEY_POPUP_VERSUS = 2;
     static constexpr int KEY_POPUP_TOURNAMENT = 3;
     static constexpr int KEY_POPUP_TRAINING = 4;
-    static constexpr int KEY_POPUP_TRANINING = -1000;
+    static constexpr int KEY_POPUP_UNSET = -1000;
     static constexpr const char* KEY_NOTIFICATION = "KEY_NOTIFILECATION_";
     static constexpr const char* KEY_NEWVERSION = "KEY_NEWVERSION";
     static constexpr const char* KEY_SOUND = "enable_audio";

@@ -53,13 +53,13 @@ RB_COMPONENT(CharacterController) {
     f.Field("isBamboo", &CharacterController::isBamboo);
     f.Field("isBone", &CharacterController::isBone);
     f.Field("isHit", &CharacterController::isHit);
-    f.Field("isHealAll", &CharacterController::isHealAll);
+    f.Field("isBleedingOut", &CharacterController::isBleedingOut);
     f.Field("isFire", &CharacterController::isFire);
     f.Field("isJetPack", &CharacterController::isJetPack);
     f.Field("isBookMagic", &CharacterController::isBookMagic);
     f.Field("jetPack", &CharacterController::jetPack);
     f.Field("bookMagic", &CharacterController::bookMagic);
-    f.Field("swordPrisma", &CharacterController::swordPrisma);
+    f.Field("prismSword", &CharacterController::prismSword);
     f.Field("isTower", &CharacterController::isTower);
     f.Field("spellAura", &CharacterController::spellAura);
     f.Field("sideChangeFlash", &CharacterController::sideChangeFlash);

@@ -67,10 +67,10 @@ public:
     engine::RoutineHandle Move_L = 0, Move_R = 0;  // walk nudges made at set-up (not running)
     bool isAndroid = false, isRagdoll = false, isBamboo = false, isBone = false;  // skin
     bool isHit = false;      // a hit sound played less than 3 s ago
-    bool isHealAll = false;  // the bleed-out of every part has started (body parts own it)
+    bool isBleedingOut = false;  // the bleed-out of every part has started (body parts own it)
     bool isFire = false;     // burning mark of fire shots
     bool isJetPack = false, isBookMagic = false;
-    engine::Ref<engine::GameObject> jetPack, bookMagic, swordPrisma;
+    engine::Ref<engine::GameObject> jetPack, bookMagic, prismSword;
     bool isTower = false;    // stationary tower gunner
     engine::Ref<engine::GameObject> spellAura;
     engine::TemplateRef sideChangeFlash;
@@ -214,8 +214,8 @@ public:
     void RiderCharge();
     void RiderChargeEnd();
     // The side's fixed facing of a rider's head, lower legs and held items.
-    void Back_Horse_L();
-    void Back_Horse_R();
+    void RiderFaceForward_L();
+    void RiderFaceForward_R();
     // Thrown off: fights on foot again.
     void Dismount();
     // How far ahead of its hips a mounted fighter's blow lands: a gun's reach, a blade's with the
@@ -233,7 +233,7 @@ public:
     // A paired gun at the end of a lower arm, pointing along it; null without a template.
     engine::GameObject* Spawn_DoubleGun(const engine::TemplateRef& piece, engine::Rigidbody2D& arm);
     void Rang_BookMagic(engine::GameObject* item);
-    void Rang_Prisma(engine::GameObject* item);
+    void Rang_Prism(engine::GameObject* item);
 
     // --- melee weapons, shields, armour, vests and head items ---
     // (melee_pickup.cpp, shield_pickup.cpp, armour_pickup.cpp, worn_pickup.cpp, freezing.cpp)

@@ -213,7 +213,7 @@ void AttachOneHand(CharacterController& c, GameObject& item) {
     const StabbingItemType kind = m ? m->itemTypeStabbing : StabbingItemType::Ungripped;
     // Every one-hand weapon turns with its holder, so none is held pointing backward.
     item.transform().SetLocalScale({c.isFaceR ? 1.0f : -1.0f, 1, 1});
-    if (kind == StabbingItemType::Arbiter || kind == StabbingItemType::Stormbreaker)
+    if (kind == StabbingItemType::Arbiter || kind == StabbingItemType::StormAxe)
         item.transform().SetLocalEulerAngles({180, 0, item.transform().localEulerAngles().z});
     if (kind != StabbingItemType::ChainSword && kind != StabbingItemType::Cerberus) SetTriggers(item, true);
 }

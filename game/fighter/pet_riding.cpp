@@ -141,7 +141,7 @@ engine::Routine CharacterController::RidePose(float count, Ref<engine::GameObjec
         isFaceR = true;
         const float arms = 60 * side;
         switch (pet->itemTypePet) {
-            case ItemTypePet::Ducati:
+            case ItemTypePet::Motorbike:
                 for (const Ref<Rigidbody2D>* arm : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight})
                     SetTarget(*arm, arms);
                 SetTarget(Hip, -20 * side);
@@ -217,13 +217,13 @@ void CharacterController::RiderChargeEnd() {
         LetFromSeat(p, RigidbodyConstraints2D::None);
 }
 
-void CharacterController::Back_Horse_L() {
+void CharacterController::RiderFaceForward_L() {
     for (const Ref<Rigidbody2D>* p : {&Head, &LowerLegLeft, &LowerLegRight}) Scale(*p, kBodyScale);
     for (const Ref<engine::GameObject>* held : {&ranged, &stabbing})
         if (*held) (*held)->transform().SetLocalScale({1, 1, 1});
 }
 
-void CharacterController::Back_Horse_R() {
+void CharacterController::RiderFaceForward_R() {
     for (const Ref<Rigidbody2D>* p : {&Head, &LowerLegLeft, &LowerLegRight}) Scale(*p, -kBodyScale);
     for (const Ref<engine::GameObject>* held : {&ranged, &stabbing})
         if (*held) (*held)->transform().SetLocalScale({-1, 1, 1});

@@ -69,7 +69,7 @@ bool CharacterController::Pick_Ranged(engine::GameObject* item) {
         case RangedItemType::bookMagic: Rang_BookMagic(item); break;
         case RangedItemType::M1911: Rang_M1911(item); break;
         case RangedItemType::M249: Rang_M249(item); break;
-        case RangedItemType::Prisma: Rang_Prisma(item); break;
+        case RangedItemType::Prism: Rang_Prism(item); break;
         default: GripRanged_Point(HoldOf(kind) == RangedHold::TwoHands ? 1 : 2, item);
     }
     if (row.gravityAfterGrip) SetGravity(*item, *row.gravityAfterGrip);
@@ -163,7 +163,7 @@ void CharacterController::Rang_BookMagic(engine::GameObject* item) {
     if (bookMagic) book = bookMagic->GetComponent<BookMagic>();
 }
 
-void CharacterController::Rang_Prisma(engine::GameObject* item) { ShowOwnPiece(*this, *item, swordPrisma); }
+void CharacterController::Rang_Prism(engine::GameObject* item) { ShowOwnPiece(*this, *item, prismSword); }
 
 // --- after a turn ---
 
@@ -187,7 +187,7 @@ CharacterController::RangedClass CharacterController::HeldRangedClass() const {
     const RangedManager* d = Descriptor(ranged);
     if (!d) return ranged ? RangedClass::Other : RangedClass::None;
     const RangedItemType k = d->itemTypeRanged;
-    if (k == RangedItemType::Piston || k == RangedItemType::revolver) return RangedClass::Pistol;
+    if (k == RangedItemType::Pistol || k == RangedItemType::revolver) return RangedClass::Pistol;
     if (IsThrown(k)) return RangedClass::Thrown;
     if (k == RangedItemType::Bow) return RangedClass::Bow;
     return RangedClass::Other;

@@ -28,7 +28,7 @@ void MachineManager::ApplyMotor(MachineDrive which) {
             apply(wheelR);
             break;
         case MachineDrive::AllWheels:
-            for (auto& w : wheel_Panzer) apply(w);
+            for (auto& w : wheel_Tank) apply(w);
             break;
         case MachineDrive::None: break;
     }

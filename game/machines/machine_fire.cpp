@@ -26,7 +26,7 @@ constexpr float kReloadBallista = 1;
 constexpr float kFlashOff = 0.1f;
 constexpr float kAnimOff = 1;
 constexpr int kHwachaSpeedMin = 30, kHwachaSpeedMax = 40;  // upper bound excluded
-constexpr int kCanonSpeedMin = 30, kCanonSpeedMax = 50;
+constexpr int kCannonSpeedMin = 30, kCannonSpeedMax = 50;
 }  // namespace
 
 engine::GameObject* MachineManager::Launch(const engine::GameObject* at, const float* withSpeed) {
@@ -165,18 +165,18 @@ void MachineManager::ActionAnim() {
         body->SetVelocity(*v);
 }
 
-// --- cannon, panzer, terminator ---
+// --- cannon, tank, battleRobot ---
 
-void MachineManager::FireCanon() {
+void MachineManager::FireCannon() {
     if (!InRangeElseDrive()) return;
     Show(effect);
-    speed = static_cast<float>(engine::Rand().Range(kCanonSpeedMin, kCanonSpeedMax));
+    speed = static_cast<float>(engine::Rand().Range(kCannonSpeedMin, kCannonSpeedMax));
     Launch(point.get(), &speed);
     AudioShoot();
     if (effect && gameObject().activeInHierarchy()) StartCoroutine(ShowAfter(effect.get(), false, kFlashOff));
 }
 
-void MachineManager::ShotOfPanzer() {
+void MachineManager::ShotOfTank() {
     if (anim && gameObject().activeInHierarchy()) StartCoroutine(AnimOffAfter(kAnimOff, nullptr));
     Show(effect);
     Launch(point.get(), &speed);
@@ -184,24 +184,24 @@ void MachineManager::ShotOfPanzer() {
     if (effect && gameObject().activeInHierarchy()) StartCoroutine(ShowAfter(effect.get(), false, kFlashOff));
 }
 
-void MachineManager::FirePanzer() {
+void MachineManager::FireTank() {
     if (!InRangeElseDrive()) return;
     PlayFire();
-    ShotOfPanzer();
+    ShotOfTank();
 }
 
-void MachineManager::FireTerminator() {
+void MachineManager::FireBattleRobot() {
     if (!InRangeElseDrive()) return;
     PlayFire();
     ++numBullet;
-    if (numBullet > kTerminatorBurst) {
+    if (numBullet > kBattleRobotBurst) {
         CancelInvoke();
         StartRoutineTimer(time);
         StartFinder();
         numBullet = 0;
         return;
     }
-    ShotOfPanzer();
+    ShotOfTank();
 }
 
 }  // namespace game

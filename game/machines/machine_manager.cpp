@@ -41,9 +41,9 @@ RB_COMPONENT(MachineManager) {
     f.Field("farValue", &MachineManager::farValue, ranges::kReach);
     f.Field("health", &MachineManager::health, engine::range::kNonNegative);
     f.Field("audioShoot", &MachineManager::audioShoot);
-    f.Field("panzerMove", &MachineManager::panzerMove);
-    f.Field("panzerShoot", &MachineManager::panzerShoot);
-    f.Field("isCanon", &MachineManager::isCanon);
+    f.Field("soundMove", &MachineManager::soundMove);
+    f.Field("soundShoot", &MachineManager::soundShoot);
+    f.Field("isCannon", &MachineManager::isCannon);
     f.Field("animRobot", &MachineManager::animRobot);
     f.Field("walkClip", &MachineManager::walkClip);
     f.Field("isTower", &MachineManager::isTower);
@@ -67,13 +67,13 @@ MachineTimer TimerOf(MachineItemType kind) {
     using K = MachineItemType;
     switch (kind) {
         case K::Ballista:
-        case K::Canon:
-        case K::Panzer:
+        case K::Cannon:
+        case K::Tank:
         case K::Drone:
         case K::RobotBomb: return {true, 1, kOwnTime};
         case K::Trebuchet: return {true, 0.5f, kOwnTime};
         case K::Hwacha: return {true, 1, 1};
-        case K::Terminator: return {true, kOwnTime, 0.1f};
+        case K::BattleRobot: return {true, kOwnTime, 0.1f};
         case K::Trap:
         case K::LandMine:
         case K::Dragon: return {};
@@ -84,12 +84,12 @@ MachineTimer TimerOf(MachineItemType kind) {
 MachineDrive DriveOf(MachineItemType kind) {
     using K = MachineItemType;
     switch (kind) {
-        case K::Canon:
+        case K::Cannon:
         case K::Hwacha: return MachineDrive::OneWheel;
         case K::Ballista:
         case K::Trebuchet: return MachineDrive::TwoWheels;
-        case K::Panzer:
-        case K::Terminator: return MachineDrive::AllWheels;
+        case K::Tank:
+        case K::BattleRobot: return MachineDrive::AllWheels;
         default: return MachineDrive::None;
     }
 }
@@ -98,10 +98,10 @@ MachineDrive DriveOf(MachineItemType kind) {
 
 void MachineManager::Awake() {
     // The wheel joints of the machine's own object, in template order.
-    wheel_Panzer.clear();
-    for (engine::WheelJoint2D* w : gameObject().GetComponents<engine::WheelJoint2D>()) wheel_Panzer.emplace_back(w);
-    if (!wheel_Panzer.empty()) wheelL = wheel_Panzer[0];
-    if (wheel_Panzer.size() > 1) wheelR = wheel_Panzer[1];
+    wheel_Tank.clear();
+    for (engine::WheelJoint2D* w : gameObject().GetComponents<engine::WheelJoint2D>()) wheel_Tank.emplace_back(w);
+    if (!wheel_Tank.empty()) wheelL = wheel_Tank[0];
+    if (wheel_Tank.size() > 1) wheelR = wheel_Tank[1];
 
     animationEvents().On("ActionAnim", [this] { ActionAnim(); });
     numBullet = 0;
@@ -161,10 +161,10 @@ void MachineManager::RunRoutine() {
     switch (itemTypeMachine) {
         case K::Ballista: FireBallista(); break;
         case K::Trebuchet: FireTrebuchet(); break;
-        case K::Canon: FireCanon(); break;
+        case K::Cannon: FireCannon(); break;
         case K::Hwacha: FireHwacha(); break;
-        case K::Panzer: FirePanzer(); break;
-        case K::Terminator: FireTerminator(); break;
+        case K::Tank: FireTank(); break;
+        case K::BattleRobot: FireBattleRobot(); break;
         case K::Drone: MoveDrone(); break;
         case K::RobotBomb: MoveRobot(); break;
         default: break;
@@ -202,7 +202,7 @@ void MachineManager::DestroyMachine() {
     CancelInvoke();
     StopAllCoroutines();
     drive_ = 0;
-    for (auto& w : wheel_Panzer)
+    for (auto& w : wheel_Tank)
         if (w) w->SetEnabled(false);
     if (itemTypeMachine == MachineItemType::Ballista) Hide(arrow);
     Spawn_Topping(Effect);
@@ -226,18 +226,18 @@ void MachineManager::SpawnEffect(const engine::TemplateRef& t, engine::Vec3 at) 
 
 void MachineManager::AudioShoot() {
     if (PlayerData::SoundOn() && audioShoot) audioShoot->Play();
-    if (isCanon && point) SpawnEffect(blast, point->transform().position());
+    if (isCannon && point) SpawnEffect(blast, point->transform().position());
 }
 
 void MachineManager::AudioPanShoot() {
     if (!PlayerData::SoundOn() || !audioShoot) return;
-    audioShoot->SetClip(panzerShoot);
+    audioShoot->SetClip(soundShoot);
     audioShoot->Play();
 }
 
 void MachineManager::AudioPanMove() {
     if (!PlayerData::SoundOn() || !audioShoot) return;
-    audioShoot->SetClip(panzerMove);
+    audioShoot->SetClip(soundMove);
     audioShoot->Play();
 }
 

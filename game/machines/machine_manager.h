@@ -9,7 +9,7 @@
 // later. The board counts it as a fighter of its side; its removal takes one off that count.
 //
 // The wheel joints sit on the machine's own object, in the order the template lists them:
-// `wheelL` is the first, `wheelR` the second, `wheel_Panzer` all of them.
+// `wheelL` is the first, `wheelR` the second, `wheel_Tank` all of them.
 #include <string>
 #include <vector>
 
@@ -33,7 +33,7 @@ class WheelJoint2D;
 
 namespace game {
 
-enum class MachineItemType { Trap, LandMine, Ballista, Trebuchet, Canon, Hwacha, Panzer, Dragon, Terminator, Drone, RobotBomb };
+enum class MachineItemType { Trap, LandMine, Ballista, Trebuchet, Cannon, Hwacha, Tank, Dragon, BattleRobot, Drone, RobotBomb };
 
 // The repeating routine a kind's battle start launches: first call and period, each either a
 // fixed number of seconds or the machine's own `time` (a negative value stands for `time`).
@@ -63,14 +63,14 @@ public:
     std::string str;  // the tag its enemies bear
     float speed = 0;
     engine::Ref<engine::GameObject> effect;  // the muzzle flash, shown around shots
-    engine::TemplateRef blast;               // with isCanon: copied at `point` for 1 s on each shot sound
+    engine::TemplateRef blast;               // with isCannon: copied at `point` for 1 s on each shot sound
     engine::Ref<engine::Animator> anim;
     std::string fireState = "fire";  // the animator state a shot or throw plays
     float farValue = 0;
     float health = 0;
     engine::Ref<engine::AudioSource> audioShoot;
-    engine::AudioClipRef panzerMove, panzerShoot;
-    bool isCanon = false;
+    engine::AudioClipRef soundMove, soundShoot;
+    bool isCannon = false;
     engine::Ref<engine::ClipPlayer> animRobot;
     std::string walkClip = "walk";
     bool isTower = false;  // a ballista that keeps its place; endless mode sets it too
@@ -83,7 +83,7 @@ public:
 
     // --- run-time state ---
     engine::Ref<engine::WheelJoint2D> wheelL, wheelR;
-    std::vector<engine::Ref<engine::WheelJoint2D>> wheel_Panzer;
+    std::vector<engine::Ref<engine::WheelJoint2D>> wheel_Tank;
     int numberHwacha = 0;
     engine::Ref<engine::GameObject> Enemy;
     EnemySearch enemies;  // enemyList and closestStabIndex
@@ -101,7 +101,7 @@ public:
     static constexpr float kDriveCheck = 0.5f;
     static constexpr float kNearbyRadius = 110;
     static constexpr float kRobotPace = 8;
-    static constexpr int kHwachaVolleys = 6, kTerminatorBurst = 9;
+    static constexpr int kHwachaVolleys = 6, kBattleRobotBurst = 9;
 
     void Awake() override;
     void Start() override;
@@ -131,9 +131,9 @@ public:
     void FireBallista();
     void FireHwacha();
     void FireTrebuchet();
-    void FireCanon();
-    void FirePanzer();
-    void FireTerminator();
+    void FireCannon();
+    void FireTank();
+    void FireBattleRobot();
     void MoveDrone();
     void MoveRobot();
     bool CheckNearby() const;
@@ -159,7 +159,7 @@ private:
     void Hide(engine::Ref<engine::GameObject>& o) const;
     void Show(engine::Ref<engine::GameObject>& o) const;
     void FireHwachaArrow(int n);
-    void ShotOfPanzer();
+    void ShotOfTank();
     void PlayFire();
     bool Registered() const;
     engine::RoutineHandle drive_ = 0;
@@ -175,8 +175,8 @@ struct EnumNames<game::MachineItemType> {
     using K = game::MachineItemType;
     static constexpr std::pair<std::string_view, K> values[] = {
         {"Trap", K::Trap},           {"LandMine", K::LandMine}, {"Ballista", K::Ballista},
-        {"Trebuchet", K::Trebuchet}, {"Canon", K::Canon},       {"Hwacha", K::Hwacha},
-        {"Panzer", K::Panzer},       {"Dragon", K::Dragon},     {"Terminator", K::Terminator},
+        {"Trebuchet", K::Trebuchet}, {"Cannon", K::Cannon},       {"Hwacha", K::Hwacha},
+        {"Tank", K::Tank},       {"Dragon", K::Dragon},     {"BattleRobot", K::BattleRobot},
         {"Drone", K::Drone},         {"RobotBomb", K::RobotBomb}};
 };
 }  // namespace engine

@@ -40,12 +40,12 @@ void PetManager::SetRidersRiding(bool riding) {
 }
 
 void PetManager::RidersFaceEnemy() {
-    for (CharacterController* c : Riders()) isLeft ? c->Back_Horse_L() : c->Back_Horse_R();
+    for (CharacterController* c : Riders()) isLeft ? c->RiderFaceForward_L() : c->RiderFaceForward_R();
 }
 
 // Nothing ahead: turn to the nearest enemy and stand.
 void PetManager::LookAround() {
-    FindEnemyGame();
+    FaceEnemy();
     PlayAnimation(clipIdle, true);
     StopRoutines();
 }
@@ -59,7 +59,7 @@ void PetManager::WalkOn() {
 
 void PetManager::ApproachAnimal() {
     if (isDie) return;
-    const bool kong = itemTypePet == ItemTypePet::KingKong;
+    const bool kong = itemTypePet == ItemTypePet::GiantApe;
     const bool tiger = itemTypePet == ItemTypePet::Tiger;
     const Ahead ahead = LookAhead(1, WalkLowBound(itemTypePet));
     if (!kong) SetFire(false);
@@ -137,7 +137,7 @@ void PetManager::Mount(bool elephant, float low) {
         if (enemies.Aim()) RidersFaceEnemy();
     } else {
         if (elephant && parentRb2d) parentRb2d->SetConstraints(engine::RigidbodyConstraints2D::FreezeAll);
-        elephant ? FindEnemyGame_Elephant() : FindEnemyGame_Horse();
+        elephant ? FaceEnemy_Elephant() : FaceEnemy_Mount();
         PlayAnimation(clipIdle, true);
         StopRoutines();
     }
@@ -150,7 +150,7 @@ void PetManager::Action_Elephant() { Mount(true, WalkLowBound(ItemTypePet::Eleph
 void PetManager::Drive(bool car) {
     if (isDie) return;
     if (car && index == 1) isPicked = true;
-    if (!isPicked || isAttackDucati) return;
+    if (!isPicked || isMotorbikeLunge) return;
     const Ahead ahead = MountAhead(WalkLowBound(itemTypePet));
     if (ahead != Ahead::Nothing) {
         if (ahead == Ahead::Far) {
@@ -167,14 +167,14 @@ void PetManager::Drive(bool car) {
         }
         if (enemies.Aim()) RidersFaceEnemy();
     } else {
-        FindEnemyGame_Horse();
+        FaceEnemy_Mount();
         PlayClip(clipIdle);
         StopRoutines();
     }
     if (!player) DestroyMachine();
 }
 
-void PetManager::Action_Ducati() { Drive(false); }
+void PetManager::Action_Motorbike() { Drive(false); }
 void PetManager::Action_Car() { Drive(true); }
 
 void PetManager::EndHitReaction() {
@@ -191,7 +191,7 @@ void PetManager::StartApproach() {
 
 void PetManager::HandleAnimationEvent(const std::string& name) {
     if (isDie) return;
-    const bool kong = itemTypePet == ItemTypePet::KingKong;
+    const bool kong = itemTypePet == ItemTypePet::GiantApe;
     if (name == attackHitEvent) {
         IndexAudio = 1;
         AudioAttack();
@@ -246,7 +246,7 @@ engine::Routine PetManager::EagleSwoop(float vaTimer) {
     timeWaiting_ = vaTimer;
     while (timeWaiting_ < kSwoopSteps) {
         if (enemies.list.empty()) {
-            FindEnemyGame();
+            FaceEnemy();
         } else if (const engine::Transform* target = enemies.Aim()) {
             engine::Transform& t = parent->transform();
             const engine::Vec3 p = t.position();
@@ -254,11 +254,11 @@ engine::Routine PetManager::EagleSwoop(float vaTimer) {
             const engine::Vec2 to = target->position().xy();
             t.SetPosition({p.x + (to.x - p.x) * k, p.y + (to.y - p.y) * k, 0});
         } else {
-            FindEnemyGame();
+            FaceEnemy();
         }
         timeWaiting_ += 1;
         if (timeWaiting_ >= kSwoopSteps) {
-            FindEnemyGame();
+            FaceEnemy();
             StartApproach();
             StopCoroutine(mover_);
             mover_ = swoop_ = 0;

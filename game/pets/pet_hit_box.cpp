@@ -14,9 +14,9 @@ RB_COMPONENT(PetHitBox) {
     f.Field("anim", &PetHitBox::anim);
     f.Field("health", &PetHitBox::health, engine::range::Between(0, 1000000));
     f.Field("pet", &PetHitBox::pet);
-    f.Field("isElephant", &PetHitBox::isElephant);
+    f.Field("hurtOnContact", &PetHitBox::hurtOnContact);
     f.Field("isLeft", &PetHitBox::isLeft);
-    f.Field("isDucati", &PetHitBox::isDucati);
+    f.Field("isMotorbike", &PetHitBox::isMotorbike);
     f.Field("wheel_F", &PetHitBox::wheel_F);
     f.Field("wheel_A", &PetHitBox::wheel_A);
     f.Field("clipHit", &PetHitBox::clipHit);
@@ -64,7 +64,7 @@ void PetHitBox::EndHitReaction() {
 }
 
 void PetHitBox::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (!isElephant || !collision.collider) return;
+    if (!hurtOnContact || !collision.collider) return;
     const std::string& tag = isLeft ? contactTag_L : contactTag_R;
     if (!tag.empty() && collision.collider->gameObject().CompareTag(tag)) TakeDamage(kContactDamage);
 }
@@ -75,7 +75,7 @@ void PetHitBox::Attack() {
     if (wheel_A) wheel_A->speed = 100;
     if (PetManager* p = pet.get()) {
         p->speedMove = -2;
-        p->isAttackDucati = true;
+        p->isMotorbikeLunge = true;
         // The backing off needs the vehicle's walk; it stopped at the enemy.
         if (!p->isDie) p->StartMover();
     }
@@ -84,7 +84,7 @@ void PetHitBox::Attack() {
 
 void PetHitBox::ReturnAttack() {
     PetManager* p = pet.get();
-    if (p) p->isAttackDucati = false;
+    if (p) p->isMotorbikeLunge = false;
     if (wheel_F) wheel_F->speed = -300;
     if (wheel_A) wheel_A->speed = -300;
     if (p) p->speedMove = 3;

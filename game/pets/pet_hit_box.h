@@ -20,7 +20,7 @@ class SkeletonAnimation;
 namespace game {
 
 class PetManager;
-class WheelDucati;
+class SpinningWheel;
 
 // A vehicle's clips may start the lunge by the animation event "Attack".
 class PetHitBox : public engine::Component, public IPetBodyDamage, public engine::AnimationEventReceiver {
@@ -28,10 +28,10 @@ public:
     engine::Ref<engine::SkeletonAnimation> anim;
     int health = 0;
     engine::Ref<PetManager> pet;
-    bool isElephant = false;
+    bool hurtOnContact = false;
     bool isLeft = false;
-    bool isDucati = false;
-    engine::Ref<WheelDucati> wheel_F, wheel_A;
+    bool isMotorbike = false;
+    engine::Ref<SpinningWheel> wheel_F, wheel_A;
     std::string clipHit = "hit";
     std::string contactTag_L, contactTag_R;  // what hurts the pet of each side on touch
     int numAttack = 0;

@@ -45,10 +45,10 @@ RB_COMPONENT(PetManager) {
     f.Field("a", &PetManager::a, r::Between(-1, 1));
     f.Field("layer", &PetManager::layer);
     f.Field("audioShoot", &PetManager::audioShoot);
-    f.Field("panzerIdle", &PetManager::panzerIdle);
-    f.Field("panzerMove", &PetManager::panzerMove);
-    f.Field("panzerShoot", &PetManager::panzerShoot);
-    f.Field("panzerDie", &PetManager::panzerDie);
+    f.Field("soundIdle", &PetManager::soundIdle);
+    f.Field("soundMove", &PetManager::soundMove);
+    f.Field("soundShoot", &PetManager::soundShoot);
+    f.Field("soundDie", &PetManager::soundDie);
     f.Field("clipIdle", &PetManager::clipIdle);
     f.Field("clipWalk", &PetManager::clipWalk);
     f.Field("clipAttack", &PetManager::clipAttack);
@@ -66,15 +66,15 @@ RB_COMPONENT(PetManager) {
 bool IsRidden(ItemTypePet k) {
     return k == ItemTypePet::Horse || k == ItemTypePet::Camel || k == ItemTypePet::Elephants || IsVehicle(k);
 }
-bool IsVehicle(ItemTypePet k) { return k == ItemTypePet::Ducati || k == ItemTypePet::Car; }
+bool IsVehicle(ItemTypePet k) { return k == ItemTypePet::Motorbike || k == ItemTypePet::Car; }
 
 namespace {
-bool IsToilet(ItemTypePet k) { return k == ItemTypePet::Toilet_1 || k == ItemTypePet::Toilet_3; }
+bool IsToilet(ItemTypePet k) { return k == ItemTypePet::SingleToilet || k == ItemTypePet::TripleToilet; }
 bool ReactsToHits(ItemTypePet k) {
     return k == ItemTypePet::Wolf || k == ItemTypePet::Saber || k == ItemTypePet::Tiger;
 }
 bool HasSkeletonEvents(ItemTypePet k) {
-    return k == ItemTypePet::Dragon || k == ItemTypePet::Eagle || k == ItemTypePet::KingKong || ReactsToHits(k);
+    return k == ItemTypePet::Dragon || k == ItemTypePet::Eagle || k == ItemTypePet::GiantApe || ReactsToHits(k);
 }
 }  // namespace
 
@@ -83,7 +83,7 @@ float PetManager::WalkLowBound(ItemTypePet k) {
         case ItemTypePet::Dragon: return 18;
         case ItemTypePet::Wolf: return 6;
         case ItemTypePet::Saber: return 7;
-        case ItemTypePet::KingKong: return 30;
+        case ItemTypePet::GiantApe: return 30;
         case ItemTypePet::Tiger: return 20;
         case ItemTypePet::Elephants: return 8;
         case ItemTypePet::Eagle: return kEagleNear;
@@ -139,20 +139,20 @@ void PetManager::Battle() {
         case ItemTypePet::Wolf:
         case ItemTypePet::Saber:
         case ItemTypePet::Tiger:
-        case ItemTypePet::KingKong: repeat(&PetManager::ApproachAnimal, kFirstDelay, kAnimalPeriod); break;
+        case ItemTypePet::GiantApe: repeat(&PetManager::ApproachAnimal, kFirstDelay, kAnimalPeriod); break;
         case ItemTypePet::Horse:
         case ItemTypePet::Camel: repeat(&PetManager::Action_Horse, kFirstDelay, kMountPeriod); break;
         case ItemTypePet::Elephants: repeat(&PetManager::Action_Elephant, kFirstDelay, kMountPeriod); break;
-        case ItemTypePet::Ducati: repeat(&PetManager::Action_Ducati, kFirstDelay, kMountPeriod); break;
+        case ItemTypePet::Motorbike: repeat(&PetManager::Action_Motorbike, kFirstDelay, kMountPeriod); break;
         case ItemTypePet::Car: repeat(&PetManager::Action_Car, kFirstDelay, kMountPeriod); break;
         case ItemTypePet::Eagle:
-            FindEnemyGame();
+            FaceEnemy();
             repeat(&PetManager::ApproachEagle, kFirstDelay, kAnimalPeriod);
             break;
-        case ItemTypePet::Toilet_1:
-        case ItemTypePet::Toilet_3:
-            repeat(&PetManager::FindEnemyToilet, kFirstDelay, kAnimalPeriod);
-            repeat(itemTypePet == ItemTypePet::Toilet_1 ? &PetManager::ShootSingle : &PetManager::ShootTriple, kShotDelay,
+        case ItemTypePet::SingleToilet:
+        case ItemTypePet::TripleToilet:
+            repeat(&PetManager::FaceEnemy, kFirstDelay, kAnimalPeriod);
+            repeat(itemTypePet == ItemTypePet::SingleToilet ? &PetManager::ShootSingle : &PetManager::ShootTriple, kShotDelay,
                    kShotPeriod);
             break;
     }
@@ -166,7 +166,7 @@ void PetManager::Face(bool enemyLeft, bool flipRoot) {
     }
 }
 
-void PetManager::FindEnemyGame() {
+void PetManager::FaceEnemy() {
     const engine::Vec3 from = parent->transform().position();
     if (!enemies.Run(world(), CharacterController::FighterTag(!isLeft), from)) return;
     const bool enemyLeft = enemies.Aim()->position().x <= from.x;
@@ -176,8 +176,8 @@ void PetManager::FindEnemyGame() {
     transform().SetLocalEulerAngles({0, turned ? 180.0f : 0.0f, 0});
 }
 
-void PetManager::FindEnemyGame_Horse() { FaceNearestWithRiders(!IsVehicle(itemTypePet)); }
-void PetManager::FindEnemyGame_Elephant() { FaceNearestWithRiders(true); }
+void PetManager::FaceEnemy_Mount() { FaceNearestWithRiders(!IsVehicle(itemTypePet)); }
+void PetManager::FaceEnemy_Elephant() { FaceNearestWithRiders(true); }
 
 void PetManager::FaceNearestWithRiders(bool flipRoot) {
     const engine::Vec3 from = parent->transform().position();
@@ -316,18 +316,18 @@ bool PetManager::PlaySound(const engine::AudioClipRef& clip) {
     return true;
 }
 
-void PetManager::AudioIdle() { PlaySound(panzerIdle); }
-void PetManager::AudioDie() { PlaySound(panzerDie); }
+void PetManager::AudioIdle() { PlaySound(soundIdle); }
+void PetManager::AudioDie() { PlaySound(soundDie); }
 
 void PetManager::AudioPanMove() {
     if (IndexAudio != 0) return;
-    PlaySound(panzerMove);
+    PlaySound(soundMove);
     IndexAudio = 10;
 }
 
 void PetManager::AudioAttack() {
     if (IndexAudio != 1) return;
-    PlaySound(panzerShoot);
+    PlaySound(soundShoot);
     IndexAudio = 10;
 }
 

@@ -44,10 +44,10 @@ enum class ItemTypePet : int32_t {
     Elephants = 4,
     Saber = 5,
     Eagle = 6,
-    KingKong = 7,
-    Toilet_1 = 8,
-    Toilet_3 = 9,
-    Ducati = 10,
+    GiantApe = 7,
+    SingleToilet = 8,
+    TripleToilet = 9,
+    Motorbike = 10,
     Tiger = 11,
     Car = 12,
 };
@@ -60,9 +60,9 @@ struct engine::EnumNames<game::ItemTypePet> {
         {"Dragon", game::ItemTypePet::Dragon},       {"Horse", game::ItemTypePet::Horse},
         {"Camel", game::ItemTypePet::Camel},         {"Wolf", game::ItemTypePet::Wolf},
         {"Elephants", game::ItemTypePet::Elephants}, {"Saber", game::ItemTypePet::Saber},
-        {"Eagle", game::ItemTypePet::Eagle},         {"KingKong", game::ItemTypePet::KingKong},
-        {"Toilet_1", game::ItemTypePet::Toilet_1},   {"Toilet_3", game::ItemTypePet::Toilet_3},
-        {"Ducati", game::ItemTypePet::Ducati},       {"Tiger", game::ItemTypePet::Tiger},
+        {"Eagle", game::ItemTypePet::Eagle},         {"GiantApe", game::ItemTypePet::GiantApe},
+        {"SingleToilet", game::ItemTypePet::SingleToilet},   {"TripleToilet", game::ItemTypePet::TripleToilet},
+        {"Motorbike", game::ItemTypePet::Motorbike},       {"Tiger", game::ItemTypePet::Tiger},
         {"Car", game::ItemTypePet::Car}};
 };
 
@@ -97,7 +97,7 @@ public:
     int a = 1;                            // facing: +1 toward larger x
     engine::LayerMask layer = 0;          // what the probes see
     engine::Ref<engine::AudioSource> audioShoot;
-    engine::AudioClipRef panzerIdle, panzerMove, panzerShoot, panzerDie;
+    engine::AudioClipRef soundIdle, soundMove, soundShoot, soundDie;
     // Clip names on the skeleton or the clip player.
     std::string clipIdle = "idle", clipWalk = "walk", clipAttack = "attack", clipAttackLeft = "attack";
     std::string clipHit = "hit", clipDie = "die", clipStand = "stand", clipSwoop = "swoop";
@@ -107,7 +107,7 @@ public:
     bool isPicked = false;
     engine::Ref<CharacterController> player;  // the (last) rider or owner
     int index = 0;                            // riders seated
-    bool isAttackDucati = false;
+    bool isMotorbikeLunge = false;
     bool isDie = false;
     int numAttack = 0;
     int force = 0;
@@ -136,10 +136,9 @@ public:
     engine::GameObject* ArrowAnchor() const override { return arrowAnchor ? arrowAnchor.get() : parent.get(); }
 
     void Battle();
-    void FindEnemyGame();
-    void FindEnemyToilet() { FindEnemyGame(); }
-    void FindEnemyGame_Horse();
-    void FindEnemyGame_Elephant();
+    void FaceEnemy();
+    void FaceEnemy_Mount();
+    void FaceEnemy_Elephant();
     void DestroyMachine();
     void DestroyEagle();
 
@@ -152,9 +151,9 @@ public:
     // Attacks (pet_attacks.cpp).
     void Action_Horse();
     void Action_Elephant();
-    void Action_Ducati();
+    void Action_Motorbike();
     void Action_Car();
-    void ApproachAnimal();  // Dragon, Wolf, Saber, KingKong, Tiger
+    void ApproachAnimal();  // Dragon, Wolf, Saber, GiantApe, Tiger
     void ApproachEagle();
     void EagleAttack();
     void EndHitReaction();

@@ -61,7 +61,7 @@ void WireMatchScene(engine::World& world, engine::GameObject& screen) {
 
     gm->panelGame.reset(bar);
     gm->pos.reset(ScreenPart(screen, "Drawer/LabelAnchor"));
-    gm->posRagdoll.reset(bar->ButtonFor("Ragdoll_Xam"));
+    gm->posRagdoll.reset(bar->ButtonFor("Fighter_Human"));
     gm->textItem = engine::TemplateRef{"ItemLabel", world.templates().Find("ItemLabel")};
 }
 

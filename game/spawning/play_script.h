@@ -6,7 +6,7 @@
 // the selection) or tap the field at a world point. Positions are looked up when the event is
 // due, so they follow the layout and the camera of that moment.
 //   { "tutorialDone": true,
-//     "events": [ { "at": 0.5, "select": "Android_Xam" },
+//     "events": [ { "at": 0.5, "select": "Fighter_Robot" },
 //                 { "at": 1.0, "tapField": [-12, 6] },
 //                 { "at": 4.0, "press": "BattleButton" } ] }
 // Optional "start": "match" (the default: the script opens on the match field, in free play),

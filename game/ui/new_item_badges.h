@@ -1,5 +1,5 @@
 #pragma once
-// The drawer's new-item badges name their items by handler ("A_Rainbow"): a badge naming no item
+// The drawer's new-item badges name their items by handler ("Magic_Rainbow"): a badge naming no item
 // of the item table would never show, so the start refuses it, naming the template file and the
 // field.
 #include "engine/core/template_library.h"

@@ -100,7 +100,7 @@ public:
     };
     static const std::array<TabLock, 6>& TabLocks();
 
-    // The drawer's button of a handler ("Ragdoll_Xam"); null when there is none.
+    // The drawer's button of a handler ("Fighter_Human"); null when there is none.
     engine::GameObject* ButtonFor(const std::string& handler) const;
     // The drawer's buttons of one tab, in drawer order.
     std::vector<engine::Ref<engine::GameObject>> TabButtons(int tab) const;

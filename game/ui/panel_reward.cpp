@@ -20,7 +20,7 @@ constexpr std::array<LockField, kRewardItemCount> kLockFields = {
     &PanelReward::lockLight_Red, &PanelReward::lockLight_Blue, &PanelReward::lockTesla,
     &PanelReward::lockStar,     &PanelReward::lockDragon,    &PanelReward::lockStaff,
     &PanelReward::lockMagic,    &PanelReward::lockLaser,      &PanelReward::lockAuto12,
-    &PanelReward::lockPower,    &PanelReward::lockTerminator,
+    &PanelReward::lockPower,    &PanelReward::lockBattleRobot,
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ public:
 
     // Lock icons over the item buttons, one per rewarded item.
     engine::Ref<engine::GameObject> lockLight_Red, lockLight_Blue, lockStaff, lockTesla, lockStar, lockDragon,
-        lockMagic, lockLaser, lockAuto12, lockTerminator, lockPower;
+        lockMagic, lockLaser, lockAuto12, lockBattleRobot, lockPower;
     engine::Ref<engine::GameObject> panelNotInternet;
     // The popup's title, which names the item asked for when it shows.
     engine::Ref<engine::GameObject> txtItem;

@@ -5,7 +5,7 @@
 #include "game/core/root_manager.h"
 #include "game/core/storage_utility.h"
 #include "game/services/ads/ads_manager.h"
-#include "game/services/analytics/handle_fire_base.h"
+#include "game/services/analytics/analytics_front.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void OnRewardedAnswer(bool earned, const std::function<void()>& pay, const std::
     if (!earned) return;
     if (AdsManager* ads = AdsManager::Instance.get()) ads->LoadRewardedAd();
     pay();
-    if (HandleFireBase* analytics = HandleFireBase::Instance.get()) analytics->LogEventWithString(event);
+    if (AnalyticsFront* analytics = AnalyticsFront::Instance.get()) analytics->LogEventWithString(event);
 }
 
 void WatchRewardedVideo(engine::Component& popup, const engine::Ref<engine::GameObject>& noInternet,

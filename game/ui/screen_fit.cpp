@@ -45,7 +45,7 @@ int ScreenFit::GetDeviceId() const {
     return AspectClass(w, h);
 }
 
-void ScreenFit::CheckIphone() {
+void ScreenFit::FitToScreen() {
     PixelSize(fittedWidth_, fittedHeight_);
     if (engine::ui::CanvasScaler* scaler = Scaler()) {
         scaler->screenMatchMode = MatchMode(fittedWidth_, fittedHeight_);
@@ -56,7 +56,7 @@ void ScreenFit::CheckIphone() {
 void ScreenFit::LateUpdate() {
     int w = 0, h = 0;
     PixelSize(w, h);
-    if (w != fittedWidth_ || h != fittedHeight_) CheckIphone();
+    if (w != fittedWidth_ || h != fittedHeight_) FitToScreen();
 }
 
 }  // namespace game

@@ -22,10 +22,10 @@ public:
     engine::Ref<engine::GameObject> mainCamera;  // empty: the main camera, else the screen
     engine::Ref<engine::ui::CanvasScaler> can;   // empty: the scaler on this object
 
-    void Start() override { CheckIphone(); }
+    void Start() override { FitToScreen(); }
     void LateUpdate() override;
 
-    void CheckIphone();
+    void FitToScreen();
     int GetDeviceId() const;
 
     // A side of 0 pixels gives class 0 without dividing by it.

@@ -12,7 +12,7 @@ RB_COMPONENT(RotationWin) {
     f.Field("spinner", &RotationWin::spinner);
     f.Field("speed", &RotationWin::speed);
 }
-RB_COMPONENT(WheelDucati) { f.Field("speed", &WheelDucati::speed); }
+RB_COMPONENT(SpinningWheel) { f.Field("speed", &SpinningWheel::speed); }
 RB_COMPONENT(RotationLoad) {
     f.Field("spinner", &RotationLoad::spinner);
     f.Field("otherSpinner", &RotationLoad::otherSpinner);
@@ -33,7 +33,7 @@ void RotationWheel::Update() { TurnBy(transform(), kDegreesPerSecond * engine::T
 
 void RotationWin::Update() { TurnBy(spinner, -(engine::Time::deltaTime() * static_cast<float>(speed))); }
 
-void WheelDucati::Update() { TurnBy(transform(), engine::Time::deltaTime() * static_cast<float>(speed)); }
+void SpinningWheel::Update() { TurnBy(transform(), engine::Time::deltaTime() * static_cast<float>(speed)); }
 
 void RotationLoad::Update() {
     TurnBy(spinner, -(static_cast<float>(speed) * engine::Time::deltaTime()));

@@ -4,7 +4,7 @@
 // game stands still. Rates are degrees per second; a positive angle turns counter-clockwise.
 //   RotationWheel  its own object, 500°/s clockwise
 //   RotationWin    the picture `spinner`, `speed`°/s clockwise
-//   WheelDucati    its own object, `speed`°/s counter-clockwise (the motorbike rewrites speed)
+//   SpinningWheel    its own object, `speed`°/s counter-clockwise (the motorbike rewrites speed)
 //   RotationLoad   the pictures `spinner` and `otherSpinner`, `speed`°/s clockwise
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -34,7 +34,7 @@ public:
     void Update() override;
 };
 
-class WheelDucati : public engine::Component {
+class SpinningWheel : public engine::Component {
 public:
     int speed = 0;
     void Update() override;

@@ -30,12 +30,12 @@ namespace {
 // The fighter, war-machine and pet selections (isRagdoll_Level is the game manager's own).
 constexpr Item kKindFlags[] = {
     Item::isRagdollFighter,    Item::isAndroidFighter,     Item::isBambooFighter,      Item::isBoneFighter,
-    Item::isBallista,       Item::isTrebuchet,        Item::isCanon,          Item::isHwacha,
-    Item::isPanzer,         Item::isTerminator,      Item::isDrone,          Item::isRobotBomb,
+    Item::isBallista,       Item::isTrebuchet,        Item::isCannon,          Item::isHwacha,
+    Item::isTank,         Item::isBattleRobot,      Item::isDrone,          Item::isRobotBomb,
     Item::isDragon,         Item::isHorse,           Item::isCamel,          Item::isWolf,
-    Item::isElephants,      Item::isSaber,           Item::isEagle,          Item::isKingKong,
-    Item::isTiger,          Item::isDucati,          Item::isCar,            Item::isToiletRagdoll,
-    Item::isToiletAndroid,  Item::isToilet_3Ragdoll, Item::isSinkRagdoll,  Item::isSinkAndroid,
+    Item::isElephants,      Item::isSaber,           Item::isEagle,          Item::isGiantApe,
+    Item::isTiger,          Item::isMotorbike,          Item::isCar,            Item::isToiletRagdoll,
+    Item::isToiletAndroid,  Item::isTripleToiletRagdoll, Item::isSinkRagdoll,  Item::isSinkAndroid,
     Item::isBinRagdoll, Item::isBinAndroid,
 };
 

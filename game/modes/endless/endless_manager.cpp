@@ -105,7 +105,7 @@ void EndlessManager::StartEndlessBattle() {
     CancelInvoke();
     running_ = true;
     if (GameController* b = Board()) b->BattleStarted();
-    InvokeRepeating([this] { Map1_Level_1(); }, 0, settings->wavePeriod);
+    InvokeRepeating([this] { WaveStep(); }, 0, settings->wavePeriod);
 }
 
 void EndlessManager::StopGame() {
@@ -242,7 +242,7 @@ void EndlessManager::Reward1() {
     if (k < tiers) ++numberReward_;
 }
 
-void EndlessManager::Map1_Level_1() {
+void EndlessManager::WaveStep() {
     const GameController* board = Board();
     if (!board || !waves || waves->count() == 0) return;
     if (board->value_Right > settings->waveWhenRightAtMost) return;

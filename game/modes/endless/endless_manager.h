@@ -58,9 +58,9 @@ public:
     engine::GameObject* SpawnEntitiesPlayer(const engine::Template& t, engine::Vec3 at, bool fighter, bool tower);
     void Spawn_Effect(engine::Vec3 at);
     void Reward1();
-    void Map1_Level_1();  // the wave step
+    void WaveStep();  // the wave step
 
-    // One shop operation by its name ("A_Stab_Knife"); false when no row has it.
+    // One shop operation by its name ("Buy_Melee_Knife"); false when no row has it.
     bool Shop(const std::string& op);
     void Shop(const ShopRow& row);
 

@@ -170,7 +170,7 @@ FighterFlags FlagsOf(const CharacterController& c) {
     // A ranged flag without a held item (the prism, the book) admits no power shield.
     if (engine::GameObject* held = c.ranged.get())
         if (const auto* gun = held->GetComponent<RangedManager>())
-            f.pistolInHand = gun->itemTypeRanged == RangedItemType::Piston;
+            f.pistolInHand = gun->itemTypeRanged == RangedItemType::Pistol;
     return f;
 }
 

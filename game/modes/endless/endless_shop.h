@@ -27,8 +27,8 @@ struct ShopOffset {
 };
 
 struct ShopRow {
-    std::string op;        // "A_Stab_Knife": the operation's name and its button's name
-    std::string button;    // the drawer's item handler it sits on ("Stab_Knife")
+    std::string op;        // "Buy_Melee_Knife": the operation's name and its button's name
+    std::string button;    // the drawer's item handler it sits on ("Melee_Knife")
     std::string templateName;  // a left field of the item table
     ShopPlace place = ShopPlace::Fighter;
     ShopTest test = ShopTest::Any;

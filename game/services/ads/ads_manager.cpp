@@ -12,7 +12,7 @@
 #include "game/core/storage_utility.h"
 #include "game/services/ads/ads_settings.h"
 #include "game/services/ads/revenue_reports.h"
-#include "game/services/analytics/handle_fire_base.h"
+#include "game/services/analytics/analytics_front.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ RB_COMPONENT(AdsManager) {
 
 namespace {
 void LogAnalyticsEvent(const std::string& name) {
-    if (HandleFireBase* front = HandleFireBase::Instance.get()) front->LogEventWithString(name);
+    if (AnalyticsFront* front = AnalyticsFront::Instance.get()) front->LogEventWithString(name);
 }
 }  // namespace
 
@@ -36,7 +36,7 @@ const AdsSettings& AdsManager::Settings() const { return AdsSettings::Current();
 RootManager* AdsManager::Root() const { return RootManager::Instance.get(); }
 // Without a root manager there are no build flags to allow adverts.
 bool AdsManager::AdsOn() const { return Root() && Root()->isShowAds; }
-void AdsManager::SetShowAoA(bool on) const {
+void AdsManager::SetAppOpenAdAllowed(bool on) const {
     if (RootManager* root = Root()) root->isAppOpenAdAllowed = on;
 }
 void AdsManager::SetOverlay(const engine::Ref<engine::GameObject>& overlay, bool on) const {
@@ -139,7 +139,7 @@ void AdsManager::showInterstitial() {
         return;
     }
     if (!Root()->isCapInter) return;  // the loaded advert waits for the cap to open
-    SetShowAoA(false);
+    SetAppOpenAdAllowed(false);
     Client().ShowAd(AdFormat::Interstitial, Settings().interstitialUnit);
 }
 
@@ -153,14 +153,14 @@ void AdsManager::OnInterstitialLoadFailed(const es::AdError& error) {
 
 void AdsManager::OnInterstitialDisplayFailed(const es::AdError& error) {
     engine::LogInfo("ads: interstitial failed to show: ", es::AdErrorCodeName(error.code));
-    SetShowAoA(true);
+    SetAppOpenAdAllowed(true);
     CompleteResumeApp();
 }
 
 void AdsManager::OnInterstitialHidden() {
     if (GameController* board = GameController::Instance.get()) board->CappingInter();
-    SetShowAoA(true);
-    LogAnalyticsEvent(HandleFireBase::INTERSTITIAL_ADS);
+    SetAppOpenAdAllowed(true);
+    LogAnalyticsEvent(AnalyticsFront::INTERSTITIAL_ADS);
     CompleteResumeApp();
 }
 
@@ -231,7 +231,7 @@ void AdsManager::ShowVideoReward(std::function<void(bool)> callback) {
         onComplete = nullptr;
         return;
     }
-    SetShowAoA(false);
+    SetAppOpenAdAllowed(false);
     StopRewardWait();
     if (isAvailableVideo()) {
         SetOverlay(_loadingAds, false);
@@ -263,7 +263,7 @@ engine::Routine AdsManager::RewardTimeoutRoutine() {
     engine::LogInfo("ads: no rewarded advert in time");
     SetOverlay(_loadingAds, false);
     watchVideoSucceeded = false;
-    SetShowAoA(true);
+    SetAppOpenAdAllowed(true);
     Answer(false);
 }
 
@@ -279,7 +279,7 @@ void AdsManager::OnRewardedDisplayFailed(const es::AdError& error) {
     engine::LogInfo("ads: rewarded failed to show: ", es::AdErrorCodeName(error.code));
     onComplete = nullptr;
     SetOverlay(_loadingAds, false);
-    SetShowAoA(true);
+    SetAppOpenAdAllowed(true);
     LoadRewardedAd();
 }
 
@@ -290,13 +290,13 @@ void AdsManager::OnRewardedReceivedReward() {
     SetOverlay(_loadingAds, false);
     StopRewardWait();
     LoadRewardedAd();
-    LogAnalyticsEvent(std::string(HandleFireBase::REWARD_ADS) + "completed");
+    LogAnalyticsEvent(std::string(AnalyticsFront::REWARD_ADS) + "completed");
 }
 
 void AdsManager::OnRewardedHidden() {
     engine::LogInfo("ads: rewarded closed");
     SetOverlay(_loadingAds, false);
-    SetShowAoA(true);
+    SetAppOpenAdAllowed(true);
     StartCoroutine(AfterRewardedClosed());
 }
 
@@ -319,7 +319,7 @@ void AdsManager::CancelRewardWait() {
     watchVideoSucceeded = false;
     StopRewardWait();
     onComplete = nullptr;
-    SetShowAoA(true);
+    SetAppOpenAdAllowed(true);
     engine::LogInfo("ads: rewarded wait cancelled");
 }
 

@@ -74,7 +74,7 @@ private:
     const AdsSettings& Settings() const;
     RootManager* Root() const;
     bool AdsOn() const;
-    void SetShowAoA(bool on) const;
+    void SetAppOpenAdAllowed(bool on) const;
     void SetOverlay(const engine::Ref<engine::GameObject>& overlay, bool on) const;
 
     void OnAdsSdkInitialized();

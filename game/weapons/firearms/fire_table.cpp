@@ -31,9 +31,9 @@ std::optional<FireTimer> GunTimer(RangedItemType t) {
         case R::Tesla: return FireTimer{FireSlot::FireTesla, kOneThenTime};
         case R::ShotgunAuto: return FireTimer{FireSlot::FireShotgunAuto, {V::Time, 0, V::Fixed, 1.2f}};
         case R::bazooka: return FireTimer{FireSlot::FireBazooka, kOneThenTime};
-        case R::Milkor: return FireTimer{FireSlot::FireMilkor, kTimeThenTenth};
+        case R::GrenadeLauncher: return FireTimer{FireSlot::FireGrenadeLauncher, kTimeThenTenth};
         case R::bookMagic:
-        case R::Prisma: return std::nullopt;
+        case R::Prism: return std::nullopt;
         default: return FireTimer{FireSlot::FireDefault, kOneThenTime};
     }
 }

@@ -15,7 +15,7 @@ namespace game {
 
 enum class FireSlot {
     FireBow, FireStone, FireJavelin, FireGrenade, FireFlame, FireMachine, FireMagic, FireShotgun,
-    FireTesla, FireShotgunAuto, FireBazooka, FireMilkor, FireDefault,
+    FireTesla, FireShotgunAuto, FireBazooka, FireGrenadeLauncher, FireDefault,
 };
 inline constexpr int kFireSlotCount = 13;
 
@@ -74,7 +74,7 @@ struct engine::EnumNames<game::FireSlot> {
         {"FireBow", T::FireBow},         {"FireStone", T::FireStone},     {"FireJavelin", T::FireJavelin},
         {"FireGrenade", T::FireGrenade}, {"FireFlame", T::FireFlame},     {"FireMachine", T::FireMachine},
         {"FireMagic", T::FireMagic},     {"FireShotgun", T::FireShotgun}, {"FireTesla", T::FireTesla},
-        {"FireShotgunAuto", T::FireShotgunAuto}, {"FireBazooka", T::FireBazooka}, {"FireMilkor", T::FireMilkor},
+        {"FireShotgunAuto", T::FireShotgunAuto}, {"FireBazooka", T::FireBazooka}, {"FireGrenadeLauncher", T::FireGrenadeLauncher},
         {"FireDefault", T::FireDefault},
     };
 };

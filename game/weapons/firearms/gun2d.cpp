@@ -30,7 +30,7 @@ RB_COMPONENT(Gun2D) {
     f.Field("limit", &Gun2D::limit, engine::range::kNonNegative);
     f.Field("isStone", &Gun2D::isStone);
     f.Field("isBow", &Gun2D::isBow);
-    f.Field("ninja", &Gun2D::ninja);
+    f.Field("projectileInHand", &Gun2D::projectileInHand);
     f.Field("audio", &Gun2D::audio);
 }
 
@@ -94,15 +94,15 @@ engine::Routine Gun2D::ShowAfter(float vaTimer, float step, float limitCount, bo
         timeWaiting += 1;
         if (timeWaiting >= limitCount) {
             if (flash && effect) effect->SetActive(false);
-            if (!flash && ninja) ninja->SetEnabled(true);
+            if (!flash && projectileInHand) projectileInHand->SetEnabled(true);
         }
         co_await engine::WaitSeconds{step};
     }
 }
 
 engine::Routine Gun2D::WaitEffectOff(float vaTimer) { return ShowAfter(vaTimer, 0.1f, 2, true); }
-engine::Routine Gun2D::WaitNinjaOn(float vaTimer) { return ShowAfter(vaTimer, 0.5f, 2, false); }
-engine::Routine Gun2D::WaitNinjaOnShort(float vaTimer) { return ShowAfter(vaTimer, 0.1f, 4, false); }
+engine::Routine Gun2D::WaitProjectileInHand(float vaTimer) { return ShowAfter(vaTimer, 0.5f, 2, false); }
+engine::Routine Gun2D::WaitProjectileInHandShort(float vaTimer) { return ShowAfter(vaTimer, 0.1f, 4, false); }
 
 void Gun2D::StartWait(engine::Routine routine) {
     if (gameObject().activeInHierarchy()) StartCoroutine(std::move(routine));
@@ -126,8 +126,8 @@ void Gun2D::ShowFlash() {
     if (effect) effect->SetActive(true);
 }
 
-void Gun2D::HideNinja() {
-    if (ninja) ninja->SetEnabled(false);
+void Gun2D::HideProjectileInHand() {
+    if (projectileInHand) projectileInHand->SetEnabled(false);
 }
 
 engine::GameObject* Gun2D::Launch(const engine::GameObject* muzzle, int side, bool withVelocity) {
@@ -178,10 +178,10 @@ void Gun2D::ShootSingle() {
     if (Stopped()) return;
     Recoil();
     ShowFlash();
-    HideNinja();
+    HideProjectileInHand();
     if (Launch(bulletSpawnPoint.get(), Side())) RangedAudioAttack();
     StartWait(WaitEffectOff(0));
-    if (ninja) StartWait(WaitNinjaOnShort(0));
+    if (projectileInHand) StartWait(WaitProjectileInHandShort(0));
 }
 
 void Gun2D::ShootMagazine(FireSlot ownSlot) { Magazine(ownSlot, FireShape::ShootMagazine); }
@@ -189,18 +189,18 @@ void Gun2D::ShootMagazine(FireSlot ownSlot) { Magazine(ownSlot, FireShape::Shoot
 void Gun2D::ThrowAtEnemy() {
     if (Stopped()) return;
     const bool javelin = RangGun && RangGun->itemTypeRanged == RangedItemType::Javelin;
-    if (javelin) HideNinja();
+    if (javelin) HideProjectileInHand();
     const int side = Side();
     if (side == 0 || !world().FindWithTag(TargetTag(side > 0))) return;
     if (Launch(bulletSpawnPoint.get(), side)) RangedAudioAttack();
-    if (javelin) StartWait(WaitNinjaOn(0));
+    if (javelin) StartWait(WaitProjectileInHand(0));
 }
 
 // The heading comes from the projectile's template, mirrored by the holder's facing and side:
 // an upward arc stays upward whichever way the throw goes.
 void Gun2D::ThrowAlongTemplate() {
     if (Stopped()) return;
-    HideNinja();
+    HideProjectileInHand();
     const int side = Side();
     if (side == 0 || !world().FindWithTag(TargetTag(side > 0))) return;
     const engine::TemplateRef& prefab = side > 0 ? bulletPrefab_L : bulletPrefab_R;
@@ -214,13 +214,13 @@ void Gun2D::ThrowAlongTemplate() {
             body->SetVelocity(engine::Vec2{std::cos(a) * sign, std::sin(a)} * bulletSpeed);
         RangedAudioAttack();
     }
-    StartWait(WaitNinjaOn(0));
+    StartWait(WaitProjectileInHand(0));
 }
 
 void Gun2D::ThrowTurned() {
     if (Stopped()) return;
     const int side = Side();
-    HideNinja();
+    HideProjectileInHand();
     if (side != 0 && bulletSpawnPoint) {
         const bool javelin = RangGun && RangGun->itemTypeRanged == RangedItemType::Javelin;
         if (engine::GameObject* copy = Launch(bulletSpawnPoint.get(), side, !javelin)) {
@@ -229,7 +229,7 @@ void Gun2D::ThrowTurned() {
             RangedAudioAttack();
         }
     }
-    StartWait(WaitNinjaOn(0));
+    StartWait(WaitProjectileInHand(0));
 }
 
 void Gun2D::SpawnAtMuzzle() {
@@ -246,10 +246,10 @@ void Gun2D::ShootVolley() {
     if (Stopped()) return;
     Recoil();
     ShowFlash();
-    HideNinja();
+    HideProjectileInHand();
     Volley(Side());
     StartWait(WaitEffectOff(0));
-    if (ninja) StartWait(WaitNinjaOnShort(0));
+    if (projectileInHand) StartWait(WaitProjectileInHandShort(0));
 }
 
 void Gun2D::ShootVolleyMagazine(FireSlot ownSlot) { Magazine(ownSlot, FireShape::ShootVolleyMagazine); }

@@ -35,7 +35,7 @@ public:
     bool isStone = false;
     bool isBow = false;
     int index = 0;  // 1 while the thrown timer runs
-    engine::Ref<engine::SpriteRenderer> ninja;  // the next projectile, shown in the hand
+    engine::Ref<engine::SpriteRenderer> projectileInHand;  // the next projectile, shown in the hand
     engine::Ref<engine::AudioSource> audio;
 
     void Awake() override;
@@ -52,8 +52,8 @@ public:
 
     // The timed waits: flash off after 0.1 s, the in-hand picture back after 0.5 s or 0.3 s.
     engine::Routine WaitEffectOff(float vaTimer);
-    engine::Routine WaitNinjaOn(float vaTimer);
-    engine::Routine WaitNinjaOnShort(float vaTimer);
+    engine::Routine WaitProjectileInHand(float vaTimer);
+    engine::Routine WaitProjectileInHandShort(float vaTimer);
 
     // The fire shapes.
     void ShootSingle();
@@ -81,7 +81,7 @@ private:
     bool Stopped(bool silence = false);
     void Recoil();
     void ShowFlash();
-    void HideNinja();
+    void HideProjectileInHand();
     void StartWait(engine::Routine routine);
     // A copy of the side's template at the muzzle, launched along the muzzle; null off side.
     engine::GameObject* Launch(const engine::GameObject* muzzle, int side, bool withVelocity = true);

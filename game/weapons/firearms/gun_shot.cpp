@@ -78,7 +78,7 @@ void GunShot::HitBodyPart(engine::GameObject& o, engine::Vec3 at) {
     CharacterController* c = b ? b->player.get() : nullptr;
     if (isMolotov && c && !c->isFire) {
         Spawn_Molotov(o);
-        b->Heal_All();
+        b->StartPartBleedOut();
         c->isFire = true;
     }
     Draw();

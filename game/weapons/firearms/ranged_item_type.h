@@ -11,9 +11,9 @@
 namespace game {
 
 enum class RangedItemType : int32_t {
-    Cross, Bow, Flame, Javelin, Machine, Magic, Ninja, Piston, Rifle, Rocket, Shotgun, Sniper, Sonic,
-    Stone, Tesla, XM25, ShotgunAuto, bazooka, hatchet, grenade, molotov, bookMagic, revolver, Milkor, M1911,
-    M249, Prisma,
+    Cross, Bow, Flame, Javelin, Machine, Magic, ThrowingStars, Pistol, Rifle, Rocket, Shotgun, Sniper, Sonic,
+    Stone, Tesla, XM25, ShotgunAuto, bazooka, hatchet, grenade, molotov, bookMagic, revolver, GrenadeLauncher, M1911,
+    M249, Prism,
 };
 inline constexpr int kRangedItemTypeCount = 27;
 
@@ -23,8 +23,8 @@ constexpr RangedHold HoldOf(RangedItemType t) {
     switch (t) {
         case RangedItemType::Bow:
         case RangedItemType::Javelin:
-        case RangedItemType::Ninja:
-        case RangedItemType::Piston:
+        case RangedItemType::ThrowingStars:
+        case RangedItemType::Pistol:
         case RangedItemType::Stone:
         case RangedItemType::hatchet:
         case RangedItemType::grenade:
@@ -33,7 +33,7 @@ constexpr RangedHold HoldOf(RangedItemType t) {
         case RangedItemType::bookMagic:
         case RangedItemType::M1911:
         case RangedItemType::M249:
-        case RangedItemType::Prisma: return RangedHold::Special;
+        case RangedItemType::Prism: return RangedHold::Special;
         default: return RangedHold::TwoHands;
     }
 }
@@ -43,7 +43,7 @@ constexpr bool IsOneHanded(RangedItemType t) { return HoldOf(t) == RangedHold::O
 
 // Thrown kinds: the fighter's swing moves its arm to throwing angles.
 constexpr bool IsThrown(RangedItemType t) {
-    return t == RangedItemType::Javelin || t == RangedItemType::Ninja || t == RangedItemType::Stone ||
+    return t == RangedItemType::Javelin || t == RangedItemType::ThrowingStars || t == RangedItemType::Stone ||
            t == RangedItemType::hatchet || t == RangedItemType::grenade || t == RangedItemType::molotov;
 }
 
@@ -55,12 +55,12 @@ struct engine::EnumNames<game::RangedItemType> {
     static constexpr std::pair<std::string_view, T> values[] = {
         {"Cross", T::Cross},       {"Bow", T::Bow},           {"Flame", T::Flame},
         {"Javelin", T::Javelin},   {"Machine", T::Machine},   {"Magic", T::Magic},
-        {"Ninja", T::Ninja},       {"Piston", T::Piston},     {"Rifle", T::Rifle},
+        {"ThrowingStars", T::ThrowingStars},       {"Pistol", T::Pistol},     {"Rifle", T::Rifle},
         {"Rocket", T::Rocket},     {"Shotgun", T::Shotgun},   {"Sniper", T::Sniper},
         {"Sonic", T::Sonic},       {"Stone", T::Stone},       {"Tesla", T::Tesla},
         {"XM25", T::XM25},         {"ShotgunAuto", T::ShotgunAuto}, {"bazooka", T::bazooka},
         {"hatchet", T::hatchet},     {"grenade", T::grenade},   {"molotov", T::molotov},
-        {"bookMagic", T::bookMagic}, {"revolver", T::revolver}, {"Milkor", T::Milkor},
-        {"M1911", T::M1911},       {"M249", T::M249},         {"Prisma", T::Prisma},
+        {"bookMagic", T::bookMagic}, {"revolver", T::revolver}, {"GrenadeLauncher", T::GrenadeLauncher},
+        {"M1911", T::M1911},       {"M249", T::M249},         {"Prism", T::Prism},
     };
 };

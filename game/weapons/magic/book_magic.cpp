@@ -18,9 +18,9 @@ void BookMagic::Awake() {
     if (gm->isBattle) Battle();
 }
 
-void BookMagic::Battle() { InvokeRepeating([this] { FindEnemyGame(); }, kSearchPeriod, kSearchPeriod); }
+void BookMagic::Battle() { InvokeRepeating([this] { PickSpellTarget(); }, kSearchPeriod, kSearchPeriod); }
 
-void BookMagic::FindEnemyGame() {
+void BookMagic::PickSpellTarget() {
     if (isMagic || spellTarget) return;
     enemyList.clear();
     for (engine::GameObject* o : world().FindGameObjectsWithTag(CharacterController::FighterTag(!isLeft))) {

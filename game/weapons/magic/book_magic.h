@@ -32,7 +32,7 @@ public:
     void OnDisable() override;
 
     void Battle();
-    void FindEnemyGame();
+    void PickSpellTarget();
 
 private:
     void Release();

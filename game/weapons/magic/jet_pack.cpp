@@ -58,11 +58,11 @@ void JetPack::Battle() {
     if (effect) effect->SetActive(true);
     if (CharacterController* rider = player.get())
         transform().SetLocalScale({rider->isFaceR ? 1.0f : -1.0f, 1, 1});
-    InvokeRepeating([this] { FindEnemyGame(); }, kSearchPeriod, kSearchPeriod);
+    InvokeRepeating([this] { SeekEnemy(); }, kSearchPeriod, kSearchPeriod);
     Invoke([this] { StartFlying(); }, kTakeOffDelay);
 }
 
-void JetPack::FindEnemyGame() {
+void JetPack::SeekEnemy() {
     const CharacterController* rider = player.get();
     const bool left = rider ? rider->isPlayer_Left : isLeft;
     enemies.Run(world(), CharacterController::FighterTag(!left), transform().position(), true);

@@ -43,7 +43,7 @@ public:
     void FixedUpdate() override;
 
     void Battle();
-    void FindEnemyGame();
+    void SeekEnemy();
     bool flying() const { return flying_; }
 
 private:

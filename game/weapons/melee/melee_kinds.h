@@ -10,8 +10,8 @@ namespace game {
 
 enum class StabbingItemType {
     Ungripped = 0, Wooden, Arbiter, Axe, Cerberus, ChainSword, ChainSaw, Hammer, Knife, LightBlue,
-    LightRed, Mace, Pike, PowerPan, Scissor, Shovel, Stormbreaker, Sword, Dual_Sword, Staff, Pollaxe,
-    ICE, Blade, Yamato, RedCrow
+    LightRed, Mace, Pike, PowerPan, Scissor, Shovel, StormAxe, Sword, Dual_Sword, Staff, Pollaxe,
+    ICE, Blade, Katana, RedCrown
 };
 inline constexpr int kStabbingKindCount = 25;
 
@@ -22,7 +22,7 @@ inline constexpr int kShieldKindCount = 7;
 
 enum class ArmorKind {
     MilitaryArmor = 0, IronArmor, LeatherArmor, SamuraiArmor, RomanArmor, PersianArmor, StarArmor,
-    ChinaArmor, MuskArmor, WWArmor, JetPack, bookMagic, SuitArmor, DraculaArmor, Broom, DoctorArmor,
+    ChinaArmor, MaskArmor, WWArmor, JetPack, bookMagic, SuitArmor, DraculaArmor, Broom, DoctorArmor,
     SwatArmor
 };
 inline constexpr int kArmorKindCount = 17;
@@ -45,10 +45,10 @@ struct EnumNames<game::StabbingItemType> {
         {"ChainSaw", K::ChainSaw},     {"Hammer", K::Hammer},     {"Knife", K::Knife},
         {"LightBlue", K::LightBlue},   {"LightRed", K::LightRed}, {"Mace", K::Mace},
         {"Pike", K::Pike},             {"PowerPan", K::PowerPan}, {"Scissor", K::Scissor},
-        {"Shovel", K::Shovel},         {"Stormbreaker", K::Stormbreaker}, {"Sword", K::Sword},
+        {"Shovel", K::Shovel},         {"StormAxe", K::StormAxe}, {"Sword", K::Sword},
         {"Dual_Sword", K::Dual_Sword}, {"Staff", K::Staff},         {"Pollaxe", K::Pollaxe},
-        {"ICE", K::ICE},               {"Blade", K::Blade},       {"Yamato", K::Yamato},
-        {"RedCrow", K::RedCrow},
+        {"ICE", K::ICE},               {"Blade", K::Blade},       {"Katana", K::Katana},
+        {"RedCrown", K::RedCrown},
     };
 };
 
@@ -69,7 +69,7 @@ struct EnumNames<game::ArmorKind> {
     static constexpr std::pair<std::string_view, K> values[] = {
         {"MilitaryArmor", K::MilitaryArmor}, {"IronArmor", K::IronArmor},       {"LeatherArmor", K::LeatherArmor},
         {"SamuraiArmor", K::SamuraiArmor},   {"RomanArmor", K::RomanArmor},     {"PersianArmor", K::PersianArmor},
-        {"StarArmor", K::StarArmor},         {"ChinaArmor", K::ChinaArmor},     {"MuskArmor", K::MuskArmor},
+        {"StarArmor", K::StarArmor},         {"ChinaArmor", K::ChinaArmor},     {"MaskArmor", K::MaskArmor},
         {"WWArmor", K::WWArmor},             {"JetPack", K::JetPack},           {"bookMagic", K::bookMagic},
         {"SuitArmor", K::SuitArmor},         {"DraculaArmor", K::DraculaArmor}, {"Broom", K::Broom},
         {"DoctorArmor", K::DoctorArmor},     {"SwatArmor", K::SwatArmor},

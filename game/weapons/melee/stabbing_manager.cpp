@@ -22,7 +22,7 @@ RB_COMPONENT(StabbingManager) {
     f.Field("isPicked", &StabbingManager::isPicked);
     f.Field("audio", &StabbingManager::audio);
     f.Field("isLeft", &StabbingManager::isLeft);
-    f.Field("Ef_Yamato", &StabbingManager::Ef_Yamato);
+    f.Field("hitEffect", &StabbingManager::hitEffect);
     f.Field("numberEffect", &StabbingManager::numberEffect, engine::range::kNonNegative);
 }
 
@@ -44,10 +44,10 @@ void StabbingManager::OnTriggerEnter2D(engine::Collider2D& other) {
         if (r == BladeReceiver::BodyPart && itemTypeStabbing == StabbingItemType::ICE)
             if (auto* part = target.GetComponent<BodyPart>())
                 if (CharacterController* owner = part->player.get()) owner->ICE_Attack();
-        if (itemTypeStabbing == StabbingItemType::Yamato) YamatoStep(at);
+        if (itemTypeStabbing == StabbingItemType::Katana) KatanaStep(at);
     });
     HitTower(target, d, damage);
-    if (itemTypeStabbing == StabbingItemType::RedCrow) SpawnEffectRed(Ef_Yamato, at);
+    if (itemTypeStabbing == StabbingItemType::RedCrown) SpawnEffectRed(hitEffect, at);
 }
 
 void StabbingManager::OnTriggerExit2D(engine::Collider2D&) { number = 0; }
@@ -64,9 +64,9 @@ void StabbingManager::OnCollisionEnter2D(const engine::Collision2D& collision) {
     HitTower(target, d, damage);
 }
 
-void StabbingManager::YamatoStep(engine::Vec3 position) {
+void StabbingManager::KatanaStep(engine::Vec3 position) {
     ++numberEffect;
-    if (numberEffect <= 2) SpawnEffect(Ef_Yamato, position);
+    if (numberEffect <= 2) SpawnEffect(hitEffect, position);
     else if (numberEffect >= 9) numberEffect = 0;
 }
 
@@ -74,14 +74,14 @@ void StabbingManager::YamatoStep(engine::Vec3 position) {
 void StabbingManager::SpawnEffect(const engine::TemplateRef& effect, engine::Vec3 position) {
     if (!effect) return;
     engine::GameObject& copy = world().Instantiate(*effect.get(), position, {});
-    world().Destroy(&copy, kYamatoEffectSeconds);
+    world().Destroy(&copy, kKatanaEffectSeconds);
 }
 
 void StabbingManager::SpawnEffectRed(const engine::TemplateRef& effect, engine::Vec3 position) {
     if (number > 1) return;
     if (effect) {
         engine::GameObject& copy = world().Instantiate(*effect.get(), position, {});
-        world().Destroy(&copy, kRedCrowEffectSeconds);
+        world().Destroy(&copy, kRedCrownEffectSeconds);
     }
     ++number;
 }

@@ -47,13 +47,13 @@ void SwordAttack::Awake() {
     if (gameObject().activeInHierarchy()) InvokeRepeating([this] { FindEnemy(); }, 0.1f, kFinderPeriod);
 }
 
-void SwordAttack::Battle() { InvokeRepeating([this] { FindEnemyGame(); }, 0, kSearchPeriod); }
+void SwordAttack::Battle() { InvokeRepeating([this] { FindClosestEnemy(); }, 0, kSearchPeriod); }
 
 void SwordAttack::FindEnemy() {
     if (!Enemy && !str.empty()) Enemy = world().FindWithTag(str);
 }
 
-void SwordAttack::FindEnemyGame() {
+void SwordAttack::FindClosestEnemy() {
     enemyList.clear();
     for (engine::GameObject* o : world().FindGameObjectsWithTag(CharacterController::FighterTag(!isLeft)))
         enemyList.emplace_back(o);
@@ -129,7 +129,7 @@ void SwordAttack::Update() {
             CancelInvoke();
             enemyList.clear();
             InvokeRepeating([this] { FindEnemy(); }, 0, kFinderPeriod);
-            FindEnemyGame();
+            FindClosestEnemy();
             if (enemyList.empty()) {
                 // Nobody to dash at: wait at the wind-up point and look again.
                 isDashing = false;

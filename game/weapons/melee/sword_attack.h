@@ -48,7 +48,7 @@ public:
     void Update() override;
 
     void Battle();
-    void FindEnemyGame();
+    void FindClosestEnemy();
     void FindEnemy();
 
     // The aim of the dash: the second child of the chosen enemy, when it is still there.

@@ -50,7 +50,7 @@ const char* kItems = R"({
       "components": [{"type": "Marker", "power": "${reach}", "isLeft": "${isLeft}", "colour": "team ${team} vs ${enemy}",
                       "look": {"palette": {"team": "${team}", "metal": "#888888"}}}],
       "children": [{"name": "Tip", "position": [1, 0]}],
-      "names": {"Knife_R": "Knief_R"},
+      "names": {"Knife_R": "KnifeRight"},
       "per": {"R": {"set": {"Tip": {"position": [-1, 0]}}}}
     },
     "Base": {
@@ -88,7 +88,7 @@ struct Loaded {
 TEST(TemplateSides, OneTemplateMakesBothSidesWithTheirValues) {
     Loaded l;
     EXPECT_TRUE(l.world.templates().Has("Knife_L"));
-    EXPECT_TRUE(l.world.templates().Has("Knief_R"));
+    EXPECT_TRUE(l.world.templates().Has("KnifeRight"));
     EXPECT_FALSE(l.world.templates().Has("Knife_R"));
 
     const json& left = l.Data("Knife_L");
@@ -100,8 +100,8 @@ TEST(TemplateSides, OneTemplateMakesBothSidesWithTheirValues) {
     EXPECT_EQ(left["components"][0]["look"]["palette"]["team"], "#3b6fd6");
     EXPECT_EQ(left["children"][0]["position"], json::array({1, 0}));
 
-    const json& right = l.Data("Knief_R");
-    EXPECT_EQ(right["name"], "Knief_R");
+    const json& right = l.Data("KnifeRight");
+    EXPECT_EQ(right["name"], "KnifeRight");
     EXPECT_EQ(right["tag"], "StabR");
     EXPECT_EQ(right["components"][0]["isLeft"], false);
     EXPECT_EQ(right["children"][0]["position"], json::array({-1, 0}));  // its own override only
@@ -110,7 +110,7 @@ TEST(TemplateSides, OneTemplateMakesBothSidesWithTheirValues) {
 TEST(TemplateSides, BuiltCopiesCarryTheirSide) {
     Loaded l;
     auto& left = l.world.Instantiate("Knife_L", engine::Vec3{});
-    auto& right = l.world.Instantiate("Knief_R", engine::Vec3{});
+    auto& right = l.world.Instantiate("KnifeRight", engine::Vec3{});
     EXPECT_EQ(left.tag(), "StabL");
     EXPECT_TRUE(left.GetComponent<Marker>()->isLeft);
     EXPECT_FALSE(right.GetComponent<Marker>()->isLeft);

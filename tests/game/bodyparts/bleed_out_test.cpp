@@ -33,9 +33,9 @@ TEST_P(BleedOut, StepsToDeath) {
     ASSERT_FLOAT_EQ(f.part(BodyPartType::Head).totalHealth, c.total);
     Frames(1, c.frame);
     const double start = world.clock().time;
-    f.part(BodyPartType::Chest).TakeHeal();
-    EXPECT_TRUE(f.fighter->isHealAll);
-    for (BodyPart* p : f.parts) EXPECT_TRUE(p->isReduceHeal);
+    f.part(BodyPartType::Chest).StartBleedingOut();
+    EXPECT_TRUE(f.fighter->isBleedingOut);
+    for (BodyPart* p : f.parts) EXPECT_TRUE(p->isBleeding);
 
     // Step n runs (n - 1) x 0.01 s after the start, at the first frame that reaches that time.
     const double due = start + (c.deathStep - 1) * 0.01;
@@ -73,7 +73,7 @@ TEST_F(BleedStart, ASkinWithoutDrainKeepsItsHealth) {
         ~Restore() { game::WoundTable::SetCurrent(game::WoundTable::Load(path)); }
     } restore{path};
     TestFighter f = Build(Skin::Bone, true, 3000.0f / 12);
-    f.part(BodyPartType::Chest).TakeHeal();
+    f.part(BodyPartType::Chest).StartBleedingOut();
     Frames(180, 1.0f / 60);
     EXPECT_FALSE(f.fighter->isDie);
     EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).totalHealth, 3000);
@@ -82,32 +82,32 @@ TEST_F(BleedStart, ASkinWithoutDrainKeepsItsHealth) {
 
 TEST_F(BleedStart, SmallTotalDiesInsideTheStart) {
     TestFighter f = Build(Skin::Android, true, 100.0f / 12);
-    f.part(BodyPartType::Head).TakeHeal();
+    f.part(BodyPartType::Head).StartBleedingOut();
     EXPECT_TRUE(f.fighter->isDie);
     EXPECT_FLOAT_EQ(f.part(BodyPartType::Head).totalHealth, -50);
 }
 
 TEST_F(BleedStart, StartsOncePerFighter) {
     TestFighter f = Build(Skin::Ragdoll);
-    f.part(BodyPartType::Head).TakeHeal();
-    f.part(BodyPartType::UpHandLeft).TakeHeal();
+    f.part(BodyPartType::Head).StartBleedingOut();
+    f.part(BodyPartType::UpHandLeft).StartBleedingOut();
     for (BodyPart* p : f.parts) EXPECT_EQ(world.scheduler().RoutineCount(p), 1u);
 }
 
 TEST_F(BleedStart, UnguardedStartRunsOneMoreRoutine) {
     TestFighter f = Build(Skin::Ragdoll);
     BodyPart& head = f.part(BodyPartType::Head);
-    head.Heal_All();
-    head.Heal_All();
+    head.StartPartBleedOut();
+    head.StartPartBleedOut();
     EXPECT_EQ(world.scheduler().RoutineCount(&head), 2u);
-    EXPECT_FALSE(f.fighter->isHealAll);
+    EXPECT_FALSE(f.fighter->isBleedingOut);
 }
 
 TEST_F(BleedStart, NothingToDrainEndsWithoutDeath) {
     TestFighter f = Build(Skin::Ragdoll);
     BodyPart& head = f.part(BodyPartType::Head);
     head.totalHealth = 0;
-    head.Heal_All();
+    head.StartPartBleedOut();
     Frames(10);
     EXPECT_FALSE(f.fighter->isDie);
     EXPECT_EQ(world.scheduler().RoutineCount(&head), 0u);
@@ -127,7 +127,7 @@ TEST_F(BleedStart, SwitchedOffLimbDoesNotBleed) {
     TestFighter f = Build(Skin::Ragdoll);
     BodyPart& arm = f.part(BodyPartType::LowerHandRight);
     arm.gameObject().SetActive(false);
-    f.part(BodyPartType::Head).TakeHeal();
+    f.part(BodyPartType::Head).StartBleedingOut();
     EXPECT_EQ(world.scheduler().RoutineCount(&arm), 0u);
     EXPECT_EQ(world.scheduler().RoutineCount(&f.part(BodyPartType::Head)), 1u);
 }

@@ -97,10 +97,10 @@ TEST_F(Death, EffectsShowOncePerPartAndSmallAndBigAreSeparate) {
     TestFighter f = Build(Skin::Bamboo);
     BodyPart& p = f.part(T::UpLegLeft);
     size_t before = world.objectCount();
-    p.Spawn_EffectSmall_Bomb(p.effect_S_L, p.transform());
+    p.Spawn_SmallSplinters(p.effect_S_L, p.transform());
     p.Spawn_Effect(p.Effect_Bleed, p.transform());  // shares the small effect's flag
-    p.Spawn_EffectBig_Bomb(p.effect_S_R, p.transform());
-    p.Spawn_EffectBig_Bomb(p.effect_S_R, p.transform());
+    p.Spawn_BigSplinters(p.effect_S_R, p.transform());
+    p.Spawn_BigSplinters(p.effect_S_R, p.transform());
     EXPECT_EQ(world.objectCount(), before + 2);
     Frames(65);  // the short effects are gone after 1 s
     EXPECT_EQ(world.objectCount(), before);

@@ -3,7 +3,7 @@
 
 #include "body_fixture.h"
 #include "engine/physics/physics_system.h"
-#include "game/bodyparts/enemy_toilet.h"
+#include "game/bodyparts/angle_keeper.h"
 #include "game/bodyparts/turn_toward.h"
 
 namespace bodyparts_test {
@@ -51,7 +51,7 @@ TEST_F(TurnBodies, UprightBodyComesBackAfterAKnock) {
     auto* rb = o.AddComponent<engine::Rigidbody2D>();
     rb->gravityScale = 0;
     o.transform().SetRotation(40);
-    auto* keeper = o.AddComponent<game::EnemyToilet>();
+    auto* keeper = o.AddComponent<game::AngleKeeper>();
     keeper->targetRotation = 0;
     keeper->force = 6;
     Frames(90);
@@ -61,7 +61,7 @@ TEST_F(TurnBodies, UprightBodyComesBackAfterAKnock) {
 TEST_F(TurnBodies, UprightKeeperWithoutBodyTurnsNothing) {
     engine::GameObject& o = world.CreateObject("NoBody");
     o.transform().SetRotation(40);
-    auto* keeper = o.AddComponent<game::EnemyToilet>();
+    auto* keeper = o.AddComponent<game::AngleKeeper>();
     keeper->force = 6;
     Frames(5);
     EXPECT_FLOAT_EQ(o.transform().angle(), 40);

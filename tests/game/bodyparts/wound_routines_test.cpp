@@ -108,7 +108,7 @@ TEST_P(WoundRoutine, ThresholdsComeFromTheTable) {
 TEST_P(WoundRoutine, AboveTheUpperThresholdNothingHappens) {
     const WoundCase& c = GetParam();
     HitTo((std::isnan(c.upper) ? c.lower : c.upper) + 1);
-    EXPECT_FALSE(f.fighter->isHealAll);
+    EXPECT_FALSE(f.fighter->isBleedingOut);
     EXPECT_FALSE(f.fighter->isDie);
     EXPECT_TRUE(part->enabled());
     EXPECT_EQ(part->bigSplinterShown, 0);
@@ -124,7 +124,7 @@ TEST_P(WoundRoutine, WoundBandAtTheUpperThreshold) {
     EXPECT_FALSE(f.fighter->isDie);
     EXPECT_TRUE(part->enabled()) << "a wound breaks nothing";
     // Head and torso wounds start the bleeding out; limb wounds do not.
-    EXPECT_EQ(f.fighter->isHealAll, torso());
+    EXPECT_EQ(f.fighter->isBleedingOut, torso());
     // Ragdolls bleed where they are hit; bamboo splinters (small for a left fighter).
     EXPECT_EQ(part->smallEffectShown, c.skin == Skin::Android ? 0 : 2);
     ASSERT_TRUE(part->texture);
@@ -144,7 +144,7 @@ TEST_P(WoundRoutine, HoleBandAtTheLowerThreshold) {
     } else {
         EXPECT_FALSE(f.fighter->isDie);
         EXPECT_FALSE(part->enabled()) << "the limb breaks";
-        EXPECT_TRUE(f.fighter->isHealAll) << "a break starts the bleeding out";
+        EXPECT_TRUE(f.fighter->isBleedingOut) << "a break starts the bleeding out";
     }
     if (c.skin == Skin::Bone) {
         EXPECT_FALSE(part->texture) << "a skeleton has nothing to paint";
@@ -186,7 +186,7 @@ TEST_F(WoundCases, OneHitFromAboveStraightIntoTheHoleBandPaintsNoWoundAndStartsN
     head.Head_Android(400);
     EXPECT_FLOAT_EQ(head.health, 300);
     EXPECT_TRUE(f.fighter->isDie);
-    EXPECT_FALSE(f.fighter->isHealAll);
+    EXPECT_FALSE(f.fighter->isBleedingOut);
 }
 
 TEST_F(WoundCases, BambooDentShowsOnEveryHeadHitEvenWithoutDamage) {
@@ -210,7 +210,7 @@ TEST_F(WoundCases, BambooLowerTorsoAt494DiesAndAt495Wounds) {
     b.part(BodyPartType::Hip).health = 495;
     b.part(BodyPartType::Hip).Hip_Bamboo(0);
     EXPECT_FALSE(b.fighter->isDie);
-    EXPECT_TRUE(b.fighter->isHealAll);
+    EXPECT_TRUE(b.fighter->isBleedingOut);
     EXPECT_EQ(b.part(BodyPartType::Hip).bigSplinterShown, 2) << "a right bamboo fighter shows the big splinters";
     EXPECT_EQ(b.part(BodyPartType::Hip).smallEffectShown, 0);
 }

@@ -89,7 +89,7 @@ TEST_F(AudioTest, TheSoundSettingGatesEveryCall) {
         manager_->PlaySound_Drop(drop, beep_);
         EXPECT_EQ(drop->isPlaying(), c.dropPlays);
         EXPECT_EQ(drop->mute, !c.soundOn);
-        manager_->Vib();
+        manager_->Vibrate();
         EXPECT_EQ(engine::Platform::Current().vibrations - vib, c.vibrations);
     }
 }

@@ -93,7 +93,7 @@ TEST(DataFiles, ABadValueStopsTheLoadNamingFileFieldAndRange) {
          "suits.MilitaryArmor.parts.Head[1]: expected a number from -10 to 10, got 20"},
         // Ranged kinds.
         {"weapons/ranged_kinds.json", "/kinds/Bow/reach", -25, "kinds.Bow.reach: expected a number above 0, at most 200, got -25"},
-        {"weapons/ranged_kinds.json", "/kinds/Ninja/rightArmMass", -1, "kinds.Ninja.rightArmMass: expected a number above 0"},
+        {"weapons/ranged_kinds.json", "/kinds/ThrowingStars/rightArmMass", -1, "kinds.ThrowingStars.rightArmMass: expected a number above 0"},
         {"weapons/ranged_kinds.json", "/kinds/Cross/walk/0", 1e39, "kinds.Cross.walk[0]: expected a number from 0 to 10, got 1e+39"},
         // Wound pixels and thresholds.
         {"bodyparts/wounds.json", "/skins/android/Head/lower", -1, "skins.android.Head.lower: expected a number from 0"},

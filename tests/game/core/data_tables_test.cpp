@@ -70,7 +70,7 @@ TEST_F(DataTablesTest, RecordsHaveTheirFixedLayouts) {
     EXPECT_EQ(t.magic(game::MagicSkin::Human).data.fields[14], "Head_R");
     EXPECT_EQ(game::TextManager::ItemNames().size(), 118u);
     EXPECT_EQ(t.items.rows().size(), 118u);
-    EXPECT_TRUE(t.dataItemTemplates.data.Has("stormbreaker_R"));
+    EXPECT_TRUE(t.dataItemTemplates.data.Has("stormAxe_R"));
     EXPECT_TRUE(t.dataItemTemplates.data.Has("armor_Dracula_R"));
     EXPECT_TRUE(t.dataArmor.data.Has("Swat_LowerHandLeft"));
     EXPECT_TRUE(t.dataArmor.data.Has("Swat_LowerHandRight"));

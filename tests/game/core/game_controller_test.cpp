@@ -186,7 +186,7 @@ TEST_F(BoardTest, AnimationsRestWhileChoosingAndReturnElevenSecondsLater) {
     OpenMatch("free");
     auto* player = world().CreateObject("anim").AddComponent<engine::ClipPlayer>();
     board->anim.emplace_back(player);
-    gm->PressItem("Stab_Axe", &Button());
+    gm->PressItem("Melee_Axe", &Button());
     EXPECT_FALSE(player->enabled());
     world().Advance(5.0f);
     gm->ResetData();  // a new choice starts the wait over

@@ -23,7 +23,7 @@ TEST_F(GameManagerTest, BattleStartsOnlyWithUnitsOnBothSides) {
         OpenMatch("free");
         for (int i = 0; i < c.left; ++i) AddUnit(true);
         for (int i = 0; i < c.right; ++i) AddUnit(false);
-        gm->PressItem("Stab_Knife", &Button());
+        gm->PressItem("Melee_Knife", &Button());
         std::vector<std::string> order;
         gm->m_StartAction_L.Add([&] { order.push_back("L"); });
         gm->m_StartAction_R.Add([&] { order.push_back("R"); });
@@ -57,7 +57,7 @@ TEST_F(GameManagerTest, TheRightEventIsReadAfterTheLeftOneRan) {
 TEST_F(GameManagerTest, ResetDataLeavesTheLevelMarkAndThePrice) {
     OpenMatch("free");
     gm->isRagdoll_Level = true;
-    gm->PressItem("Rang_Rifle", &Button());
+    gm->PressItem("Ranged_Rifle", &Button());
     int price = gm->coinCurrent;
     gm->ResetData();
     EXPECT_FALSE(gm->selected());

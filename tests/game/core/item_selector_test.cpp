@@ -59,8 +59,8 @@ TEST_F(ItemSelectorTest, PressingAThenBLeavesOnlyB) {
     OpenMatch("free");
     engine::GameObject& a = Button("a");
     engine::GameObject& b = Button("b");
-    gm->PressItem("Stab_Knife", &a);
-    gm->PressItem("Rang_Bow", &b);
+    gm->PressItem("Melee_Knife", &a);
+    gm->PressItem("Ranged_Bow", &b);
     EXPECT_FALSE(gm->flag(game::Item::isKnife));
     EXPECT_TRUE(gm->flag(game::Item::isBow));
     ASSERT_EQ(gm->listLevelObject.size(), 1u);
@@ -72,7 +72,7 @@ TEST_F(ItemSelectorTest, PressingAThenBLeavesOnlyB) {
 TEST_F(ItemSelectorTest, LockedItemsOnlyAskForTheRewardedVideo) {
     OpenMatch("free");
     engine::GameObject& button = Button();
-    gm->PressItem("Stab_Knife", &button);
+    gm->PressItem("Melee_Knife", &button);
     const int coins = gm->coinCurrent;
     for (const ItemRow& row : tables_->items.rows()) {
         if (!row.reward) continue;
@@ -98,14 +98,14 @@ TEST_F(ItemSelectorTest, ClosingThePopupForgetsEveryRequest) {
     engine::GameObject& button = Button();
     gm->PressItem("Pet_Dragon", &button);
     board->ResetPress_ItemVideo();  // closed without watching
-    gm->PressItem("Rang_Tesla", &button);
+    gm->PressItem("Ranged_TeslaGun", &button);
     // The popup grants: every item still asked for is unlocked.
     for (auto r : game::kRewardItems)
         if (board->pressed(r.item)) board->lock(r.item) = false;
     EXPECT_FALSE(board->lock(game::RewardItem::Tesla));
     EXPECT_TRUE(board->lock(game::RewardItem::Dragon)) << "a reward for the tesla gun unlocks nothing else";
     interstitials = 0;
-    gm->PressItem("Rang_Tesla", &button);
+    gm->PressItem("Ranged_TeslaGun", &button);
     EXPECT_TRUE(gm->flag(game::Item::isTesla));
     EXPECT_EQ(interstitials, 0) << "an unlocked reward item never asks for an interstitial";
 }
@@ -118,11 +118,11 @@ TEST_F(ItemSelectorTest, TutorialButtonsByModeAndProgress) {
         int interstitials;
         bool advances;  // the hint of the current step moves on
     } cases[] = {
-        {"free", 0, "Ragdoll_Xam", 0, true},
-        {"free", 1, "Ragdoll_Xam", 1, false},
-        {"campaign", 0, "Ragdoll_Xam", 0, false},
-        {"endless", 0, "Rang_Pistol", 0, false},
-        {"campaign", 1, "Stab_Sword", 1, false},
+        {"free", 0, "Fighter_Human", 0, true},
+        {"free", 1, "Fighter_Human", 1, false},
+        {"campaign", 0, "Fighter_Human", 0, false},
+        {"endless", 0, "Ranged_Pistol", 0, false},
+        {"campaign", 1, "Melee_Sword", 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.handler);
@@ -139,7 +139,7 @@ TEST_F(ItemSelectorTest, TutorialButtonsByModeAndProgress) {
 
 TEST_F(ItemSelectorTest, TheLaserVestShowsItsOwnNameAndTheBombsPrice) {
     OpenMatch("free");
-    gm->PressItem("A_BomLaze", &Button());
+    gm->PressItem("Bomb_LaserBombVest", &Button());
     ASSERT_EQ(labels->shown.size(), 1u);
     // Named apart from the plain bomb beside it in the drawer.
     EXPECT_EQ(labels->shown[0].name, text().Text("x_LaserBombVest"));

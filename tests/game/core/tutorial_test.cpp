@@ -61,15 +61,15 @@ TEST_F(TutorialTest, EachStepOpensExactlyTheNextControl) {
         const char* hint;
         Strings live;
     } steps[] = {
-        {[&] { gm->PressItem("Ragdoll_Xam", board->btnItemCharacter[0].get()); }, "Hint2", {}},
+        {[&] { gm->PressItem("Fighter_Human", board->btnItemCharacter[0].get()); }, "Hint2", {}},
         {[&] { board->Ac_Hint2(); board->spawnLeftHint = 1; }, "Hint3", {}},
         {[&] { board->Ac_Hint2(); }, "Hint3", {}},  // a second left tap changes nothing
         {[&] { board->Ac_Hint3(); board->spawnRightHint = 1; }, "Hint4a", {"tab1"}},
         {[&] { board->Ac_Hint4a(); }, "Hint4b", {"tab1", "melee2"}},
-        {[&] { gm->PressItem("Stab_Sword", board->btnItemMelee[2].get()); }, "Hint4c", {"tab1"}},
+        {[&] { gm->PressItem("Melee_Sword", board->btnItemMelee[2].get()); }, "Hint4c", {"tab1"}},
         {[&] { board->Ac_Hint4c(); }, "Hint5a", {"tab2"}},
         {[&] { board->Ac_Hint5a(); }, "Hint5b", {"ranged5"}},
-        {[&] { gm->PressItem("Rang_Pistol", board->btnItemRanged[5].get()); }, "Hint5c", {}},
+        {[&] { gm->PressItem("Ranged_Pistol", board->btnItemRanged[5].get()); }, "Hint5c", {}},
         {[&] { board->Ac_Hint5c(); }, "Hint6", {"BattleButton"}},
         {[&] { board->Ac_Hint6(); }, "", {"BattleButton"}},
     };

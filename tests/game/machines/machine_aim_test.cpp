@@ -72,7 +72,7 @@ TEST_F(MachineAiming, TheTrebuchetStoneFallsOnAFighterTwentyFiveAway) {
 }
 
 TEST_F(MachineAiming, ShotsLeaveAlongTheBarrelTowardAnEnemyAbove) {
-    for (const char* name : {"canon_L", "canon_R", "panzer_L", "terminator_R"}) {
+    for (const char* name : {"cannon_L", "cannon_R", "tank_L", "battleRobot_R"}) {
         SCOPED_TRACE(name);
         MachineManager& m = Machine(name, 0);
         CountShots(m);

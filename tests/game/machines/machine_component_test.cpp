@@ -25,11 +25,11 @@ TEST(MachineKinds, RoutineTimersAndDrives) {
         {MachineItemType::LandMine, false, 0, 0, MachineDrive::None},
         {MachineItemType::Ballista, true, 1, own, MachineDrive::TwoWheels},
         {MachineItemType::Trebuchet, true, 0.5f, own, MachineDrive::TwoWheels},
-        {MachineItemType::Canon, true, 1, own, MachineDrive::OneWheel},
+        {MachineItemType::Cannon, true, 1, own, MachineDrive::OneWheel},
         {MachineItemType::Hwacha, true, 1, 1, MachineDrive::OneWheel},
-        {MachineItemType::Panzer, true, 1, own, MachineDrive::AllWheels},
+        {MachineItemType::Tank, true, 1, own, MachineDrive::AllWheels},
         {MachineItemType::Dragon, false, 0, 0, MachineDrive::None},
-        {MachineItemType::Terminator, true, own, 0.1f, MachineDrive::AllWheels},
+        {MachineItemType::BattleRobot, true, own, 0.1f, MachineDrive::AllWheels},
         {MachineItemType::Drone, true, 1, own, MachineDrive::None},
         {MachineItemType::RobotBomb, true, 1, own, MachineDrive::None},
     };
@@ -61,7 +61,7 @@ TEST_F(MachineComponent, ZeroHitPointsSurviveBelowZeroDiesAndTheDeadIgnoreHits) 
         {{-20, 110}, false, 10},   // negative damage heals: nothing filters it
     };
     for (const Row& r : rows) {
-        MachineManager& m = Machine("canon_L", 0, false);
+        MachineManager& m = Machine("cannon_L", 0, false);
         m.health = 100;
         for (int h : r.hits) m.TakeDamage(h);
         EXPECT_EQ(m.isDie, r.dead);
@@ -77,7 +77,7 @@ TEST_F(MachineComponent, DestructionReleasesTheKindsWheelsAndRemovesTheMachineLa
         int released;  // of the machine's wheel joints, in order
         int total;
     };
-    const Row rows[] = {{"mcBallista_L", 2, 2}, {"canon_R", 1, 1}, {"panzer_L", 4, 4}, {"terminator_R", 2, 2},
+    const Row rows[] = {{"mcBallista_L", 2, 2}, {"cannon_R", 1, 1}, {"tank_L", 4, 4}, {"battleRobot_R", 2, 2},
                         {"drone_L", 0, 0}, {"robot_R", 0, 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -107,9 +107,9 @@ TEST_F(MachineComponent, ADestroyedBallistaHidesItsLoadedBolt) {
 }
 
 TEST_F(MachineComponent, RemovalReportsReachTheBoardOnce) {
-    MachineManager& a = Machine("panzer_L", -10);
+    MachineManager& a = Machine("tank_L", -10);
     MachineManager& b = Machine("drone_L", -20);
-    Machine("canon_L", -30, false);  // never registered: its removal reports nothing
+    Machine("cannon_L", -30, false);  // never registered: its removal reports nothing
     Run(0.1f);
     ASSERT_EQ(board->value_Left, 2);
     a.TakeDamage(100000);
@@ -123,7 +123,7 @@ TEST_F(MachineComponent, RemovalReportsReachTheBoardOnce) {
 }
 
 TEST_F(MachineComponent, ARemovalWithNoBoardReportsNothing) {
-    MachineManager& m = Machine("canon_R", 10);
+    MachineManager& m = Machine("cannon_R", 10);
     Run(0.1f);
     world().Destroy(&board->gameObject());
     Run(0.1f);
@@ -133,12 +133,12 @@ TEST_F(MachineComponent, ARemovalWithNoBoardReportsNothing) {
 }
 
 TEST_F(MachineComponent, BattleStartsTheRoutineOnceWhetherPlacedBeforeOrDuring) {
-    MachineManager& before = Machine("canon_L", -10);
+    MachineManager& before = Machine("cannon_L", -10);
     EXPECT_EQ(before.i, 0);
     StartBattle();
     StartBattle();  // the event raised again changes nothing
     EXPECT_EQ(before.i, 2);
-    MachineManager& during = Machine("canon_L", -20);
+    MachineManager& during = Machine("cannon_L", -20);
     EXPECT_EQ(during.i, 1);
 }
 

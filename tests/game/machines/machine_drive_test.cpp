@@ -30,10 +30,10 @@ TEST_F(MachineDrive, WheelsDrivenTowardTheEnemyAndBrakedWithinRange) {
         {"mcBallista_L", {100, 100}, true},
         {"mcBallista_R", {-100, -100}, true},
         {"trebuchet_R", {-100, -100}, true},
-        {"canon_L", {100}, true},
+        {"cannon_L", {100}, true},
         {"hwacha_R", {-100}, true},
-        {"panzer_L", {100, 100, 100, 100}, false},
-        {"terminator_R", {-100, -100}, false},
+        {"tank_L", {100, 100, 100, 100}, false},
+        {"battleRobot_R", {-100, -100}, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -69,7 +69,7 @@ TEST_F(MachineDrive, WheelsDrivenTowardTheEnemyAndBrakedWithinRange) {
 }
 
 TEST_F(MachineDrive, ALeftCannonOutOfRangeRollsTowardTheEnemy) {
-    MachineManager& m = Machine("canon_L", -20);
+    MachineManager& m = Machine("cannon_L", -20);
     Run(0.3f);
     const float x0 = m.transform().position().x;
     Enemy({x0 + m.farValue + 30, m.transform().position().y});

@@ -1,6 +1,6 @@
 // The fire routines: how many shots each kind makes over time with its enemy in range, the
 // range edge (an enemy exactly at farValue is out of range and the machine drives instead), the
-// hwacha's and the terminator's pauses, and the ballista that finds no part to aim at.
+// hwacha's and the battleRobot's pauses, and the ballista that finds no part to aim at.
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
@@ -39,11 +39,11 @@ TEST_F(MachineFire, ShotsOverTimeWithTheEnemyInRange) {
         int shots;
         float time = 1;
     };
-    // With time = 1: ballista, cannon and panzer fire at 1, 2, 3 s; the trebuchet (time 1.2, so a
+    // With time = 1: ballista, cannon and tank fire at 1, 2, 3 s; the trebuchet (time 1.2, so a
     // reload never cuts the next throw) throws at 0.5, 1.7, 2.9 s and releases a little later; the hwacha's volleys of four leave at 1, 2, 3 s,
-    // 0.2 s apart; the terminator's burst of nine starts at 1 s, 0.1 s apart, then it pauses.
-    const Row rows[] = {{"mcBallista_L", 3.3f, 3}, {"canon_L", 3.3f, 3},  {"panzer_L", 3.3f, 3},
-                        {"trebuchet_L", 3.3f, 3, 1.2f}, {"hwacha_L", 3.3f, 10}, {"terminator_L", 2.5f, 9}};
+    // 0.2 s apart; the battleRobot's burst of nine starts at 1 s, 0.1 s apart, then it pauses.
+    const Row rows[] = {{"mcBallista_L", 3.3f, 3}, {"cannon_L", 3.3f, 3},  {"tank_L", 3.3f, 3},
+                        {"trebuchet_L", 3.3f, 3, 1.2f}, {"hwacha_L", 3.3f, 10}, {"battleRobot_L", 2.5f, 9}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         MachineManager& m = Machine(r.name, 0);
@@ -76,10 +76,10 @@ TEST_F(MachineFire, AnEnemyAtFarValueIsOutOfRangeAndTheMachineDrives) {
         {"mcBallista_L", &MachineManager::FireBallista, false, 1, true},
         {"mcBallista_L", &MachineManager::FireBallista, true, 1, false},  // a tower ballista stays put
         {"trebuchet_L", &MachineManager::FireTrebuchet, true, 0, true},  // the throw releases later; the tower flag is not its
-        {"canon_L", &MachineManager::FireCanon, false, 1, true},
+        {"cannon_L", &MachineManager::FireCannon, false, 1, true},
         {"hwacha_L", &MachineManager::FireHwacha, false, 1, true},
-        {"panzer_L", &MachineManager::FirePanzer, false, 1, true},
-        {"terminator_L", &MachineManager::FireTerminator, false, 1, true},
+        {"tank_L", &MachineManager::FireTank, false, 1, true},
+        {"battleRobot_L", &MachineManager::FireBattleRobot, false, 1, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -146,23 +146,23 @@ TEST_F(MachineFire, ABallistaWithNoEnemyPartNearKeepsItsBoltLoaded) {
 
 TEST_F(MachineFire, AStaleEnemyListIsSearchedAgainEveryCall) {
     engine::GameObject* first = nullptr;
-    MachineManager& m = Ready("canon_L", 5, &first);
+    MachineManager& m = Ready("cannon_L", 5, &first);
     const engine::Vec3 p = at;
     engine::GameObject& near = *first;
     engine::GameObject& far = Enemy({p.x + 20, p.y});
     m.Enemy.reset(&far);
-    m.FireCanon();
+    m.FireCannon();
     EXPECT_EQ(m.enemies.list.size(), 2u);
     // The nearest changes side (a magic change retags it) and another is removed.
     near.SetTag("FighterL");
     world().Destroy(&far);
     Run(kFrame);
     const int before = TestShot::made;
-    m.FireCanon();  // Enemy is gone: nothing at all happens
+    m.FireCannon();  // Enemy is gone: nothing at all happens
     EXPECT_EQ(TestShot::made, before);
     engine::GameObject& other = Enemy({p.x + 8, p.y});
     m.Enemy.reset(&other);
-    m.FireCanon();
+    m.FireCannon();
     EXPECT_EQ(m.enemies.list.size(), 1u);
     EXPECT_EQ(TestShot::made, before + 1);
 }

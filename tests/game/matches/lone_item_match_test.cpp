@@ -66,7 +66,7 @@ std::vector<LoneItem> LoneItems() {
 // is unlocked first through its video (six seconds), so its battle comes later.
 nlohmann::json ScriptFor(const LoneItem& item) {
     nlohmann::json events = nlohmann::json::array({
-        {{"at", 0.2}, {"press", "Tab0"}},          {{"at", 0.3}, {"select", "Ragdoll_Xam"}},
+        {{"at", 0.2}, {"press", "Tab0"}},          {{"at", 0.3}, {"select", "Fighter_Human"}},
         {{"at", 0.5}, {"tapField", {10, 6}}},      {{"at", 0.7}, {"tapField", {16, 6}}},
         {{"at", 0.9}, {"tapField", {22, 6}}},      {{"at", 1.1}, {"press", item.tab}},
     });
@@ -164,7 +164,7 @@ nlohmann::json DroneScript(const LoneDrone& d) {
     const int toEnemy = d.left ? 1 : -1;
     nlohmann::json events = nlohmann::json::array({
         {{"at", 0.2}, {"press", "Tab0"}},
-        {{"at", 0.3}, {"select", "Ragdoll_Xam"}},
+        {{"at", 0.3}, {"select", "Fighter_Human"}},
     });
     double at = 0.5;
     for (int x : {10, 16, 22}) events.push_back({{"at", at += 0.2}, {"tapField", {x * toEnemy, 6}}});
@@ -174,7 +174,7 @@ nlohmann::json DroneScript(const LoneDrone& d) {
         for (int x : {9, 15, 21}) events.push_back({{"at", at += 0.2}, {"tapField", {x * toEnemy, 6}}});
     }
     events.push_back({{"at", at += 0.2}, {"press", "Tab4"}});
-    events.push_back({{"at", at += 0.2}, {"select", "MC_Drone"}});
+    events.push_back({{"at", at += 0.2}, {"select", "Machine_Drone"}});
     events.push_back({{"at", at += 0.2}, {"tapField", {-19 * toEnemy, 6}}});
     events.push_back({{"at", 6}, {"press", "BattleButton"}});
     return {{"tutorialDone", true}, {"events", events}};
@@ -189,8 +189,8 @@ TEST_P(LoneDroneMatch, HasAWinner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, LoneDroneMatch,
-                         testing::Values(LoneDrone{true, ""}, LoneDrone{false, ""}, LoneDrone{true, "Rang_Rifle"},
-                                         LoneDrone{false, "Rang_Rifle"}),
+                         testing::Values(LoneDrone{true, ""}, LoneDrone{false, ""}, LoneDrone{true, "Ranged_Rifle"},
+                                         LoneDrone{false, "Ranged_Rifle"}),
                          [](const auto& info) {
                              return std::string(info.param.left ? "Blue" : "Red") +
                                     (info.param.weapon.empty() ? "BareHands" : "Rifles");

@@ -74,8 +74,8 @@ TEST_F(CampaignLevelsTest, LevelsOneTwoFourteenAndThirtyEntryByEntry) {
          "knife_R@0 armor_Leather_R@0 knife_R@1 armor_Leather_R@1 sword_R@2 armor_Leather_R@2 dual_sword_R@3 axe_R@4",
          "Ragdoll_R@0 Ragdoll_R@1 Bamboo_R@2 Bamboo_R@3 Android_R@4"},
         {14,
-         "lightBlue_R@0 armor_Roman_R@0 lightBlue_R@1 armor_Roman_R@1 stormbreaker_R@2 armor_China_R@2 "
-         "stormbreaker_R@3 armor_China_R@3 pollaxe_R@4 armor_China_R@4 arbiter_R@5 armor_China_R@5 hammer_R@6 "
+         "lightBlue_R@0 armor_Roman_R@0 lightBlue_R@1 armor_Roman_R@1 stormAxe_R@2 armor_China_R@2 "
+         "stormAxe_R@3 armor_China_R@3 pollaxe_R@4 armor_China_R@4 arbiter_R@5 armor_China_R@5 hammer_R@6 "
          "armor_Military_R@6 shield_Police_R@6 Flame_R@7 armor_Military_R@7 ShotgunAuto_R@8 armor_Military_R@8 "
          "Machine_R@9 armor_Star_R@9",
          "Android_R@0 Android_R@1 Android_R@2 Android_R@3 Ragdoll_R@4 Android_R@5 Android_R@6 "
@@ -88,7 +88,7 @@ TEST_F(CampaignLevelsTest, LevelsOneTwoFourteenAndThirtyEntryByEntry) {
          "armor_Star_R@14",
          "Android_R@0 Android_R@1 Android_R@2 Android_R@3 Android_R@4 Android_R@5 Android_R@6 "
          "Android_R@7 Android_R@8 trebuchet_R@9 trebuchet_R@10 trebuchet_R@11 dragon_R@9 dragon_R@10 "
-         "kingkong_R@12 kingkong_R@13 saber_R@11 saber_R@12 hwacha_R@10 hwacha_R@12 Android_R@13 Android_R@14"},
+         "giantApe_R@12 giantApe_R@13 saber_R@11 saber_R@12 hwacha_R@10 hwacha_R@12 Android_R@13 Android_R@14"},
     };
     for (const auto& c : cases) {
         const game::CampaignLevel* l = table().At(c.level - 1);

@@ -53,11 +53,11 @@ TEST(EndlessWaves, KnownCases) {
     int most = 0;
     for (int n = 1; n <= 30; ++n) most = std::max(most, Waves().Units(n));
     EXPECT_EQ(most, 22);
-    // Wave 28: point 10 gets the terminator, the dragon and the hwacha.
+    // Wave 28: point 10 gets the battleRobot, the dragon and the hwacha.
     std::vector<std::string> at10;
     for (const WaveEntry& e : *Waves().Wave(28))
         if (e.unit && e.point == 10) at10.push_back(e.templateName);
-    EXPECT_EQ(at10, (std::vector<std::string>{"terminator_R", "dragon_R", "hwacha_R"}));
+    EXPECT_EQ(at10, (std::vector<std::string>{"battleRobot_R", "dragon_R", "hwacha_R"}));
     // Wave 2 puts the later entries at points 1, 2 and 0 rather than past its first three.
     for (const WaveEntry& e : *Waves().Wave(2)) EXPECT_LT(e.point, 3);
     // Wave 23 leaves point 13 empty.
@@ -111,13 +111,13 @@ TEST(EndlessShopTable, EveryFamilyAndLockAsTheShopSells) {
     EXPECT_EQ(byFamily[0], 34);
     EXPECT_EQ(byFamily[1], 30);
     EXPECT_EQ(byFamily[2] + byFamily[3], 40);
-    EXPECT_EQ(locked, (std::set<std::string>{"A_Stab_LightBlue", "A_Stab_LightRed", "A_Stab_Ruyi", "B_Ranger_ShotgunAuto",
-                                             "B_Ranger_Laze", "B_Ranger_Machine", "B_Ranger_Tesla", "C_Armor_Star",
-                                             "C_Shield_Power", "D_Machine_Terminator", "D_Pet_Dragon"}));
-    EXPECT_EQ(shop.FindOp("B_Ranger_Machine")->reward, game::RewardItem::Magic);
-    EXPECT_FALSE(shop.FindOp("B_Ranger_Magic")->reward);
-    EXPECT_EQ(shop.FindOp("D_Bom_Magic")->templateName, "Teleport_L");
-    EXPECT_TRUE(shop.FindOp("D_Bom_Drone")->asUnit);
+    EXPECT_EQ(locked, (std::set<std::string>{"Buy_Melee_BlueLightSabre", "Buy_Melee_RedLightSabre", "Buy_Melee_Staff", "Buy_Ranged_AutoShotgun",
+                                             "Buy_Bomb_LaserVisor", "Buy_Ranged_MachineGun", "Buy_Ranged_TeslaGun", "Buy_Gear_StarArmour",
+                                             "Buy_Gear_PowerShield", "Buy_Machine_BattleRobot", "Buy_Pet_Dragon"}));
+    EXPECT_EQ(shop.FindOp("Buy_Ranged_MachineGun")->reward, game::RewardItem::Magic);
+    EXPECT_FALSE(shop.FindOp("Buy_Magic_Staff")->reward);
+    EXPECT_EQ(shop.FindOp("Buy_Magic_Teleporter")->templateName, "Teleport_L");
+    EXPECT_TRUE(shop.FindOp("Buy_Machine_Drone")->asUnit);
 }
 
 TEST(EndlessShopTable, RowErrorsNameTheField) {

@@ -149,14 +149,14 @@ TEST_F(EndlessTest, WalletTickBySliderPosition) {
 
 TEST_F(EndlessTest, UnitPurchaseExactBalanceAndOneShort) {
     gm->coinCurrent = 500;
-    ASSERT_TRUE(m->Shop("D_Machine_Balisa"));
+    ASSERT_TRUE(m->Shop("Buy_Machine_Ballista"));
     EXPECT_EQ(PlayerData::EndlessCoins(), 0);
     EXPECT_EQ(Text(m->txtCoin), "0");
     EXPECT_EQ(m->listPeople.size(), 1u);
     EXPECT_EQ(board->value_Left, 1);
     EXPECT_FALSE(board->panelLimitCoin->activeSelf());
     PlayerData::SetEndlessCoins(499);
-    m->Shop("D_Machine_Balisa");
+    m->Shop("Buy_Machine_Ballista");
     EXPECT_EQ(PlayerData::EndlessCoins(), 499);
     EXPECT_EQ(m->listPeople.size(), 1u);
     EXPECT_TRUE(board->panelLimitCoin->activeSelf());
@@ -164,24 +164,24 @@ TEST_F(EndlessTest, UnitPurchaseExactBalanceAndOneShort) {
 
 TEST_F(EndlessTest, ItemAtAFighterChargedOnceWhileItIsOnItsWay) {
     gm->coinCurrent = 10;
-    m->Shop("A_Ragdoll_Xam");
+    m->Shop("Buy_Fighter_Human");
     world().Frame(0.02f);
     const size_t before = board->listObject_Left.size();
     const int coins = PlayerData::EndlessCoins();
-    m->Shop("C_Armor_Leather");
+    m->Shop("Buy_Gear_LeatherArmour");
     EXPECT_EQ(PlayerData::EndlessCoins(), coins - 10);
     EXPECT_EQ(board->listObject_Left.size(), before + 1);  // recorded, so clearing the side removes it
     // The fighter has not taken it up yet: a second press buys nothing and says why.
-    m->Shop("C_Armor_Leather");
+    m->Shop("Buy_Gear_LeatherArmour");
     EXPECT_EQ(PlayerData::EndlessCoins(), coins - 10);
     EXPECT_TRUE(m->notEquipment->activeSelf());
 }
 
 TEST_F(EndlessTest, AMountBoughtOntoAFighterIsNotCountedAndItsLossTakesNothingOff) {
     gm->coinCurrent = 10;
-    ASSERT_TRUE(m->Shop("A_Android_Xam"));
+    ASSERT_TRUE(m->Shop("Buy_Fighter_Robot"));
     world().Frame(0.02f);
-    ASSERT_TRUE(m->Shop("D_Pet_Horse"));
+    ASSERT_TRUE(m->Shop("Buy_Pet_Horse"));
     world().Frame(0.02f);
     EXPECT_EQ(board->value_Left, 1) << "the mount rides with a counted fighter";
     std::vector<engine::GameObject*> horses, fighters;
@@ -197,19 +197,19 @@ TEST_F(EndlessTest, AMountBoughtOntoAFighterIsNotCountedAndItsLossTakesNothingOf
     world().Destroy(fighters[0]);
     world().Frame(0.02f);
     EXPECT_EQ(board->value_Left, 0);
-    ASSERT_TRUE(m->Shop("A_Android_Xam"));
+    ASSERT_TRUE(m->Shop("Buy_Fighter_Robot"));
     EXPECT_EQ(board->value_Left, 1) << "a fighter bought afterwards is counted from 0";
 }
 
 TEST_F(EndlessTest, NoFighterWarningsAndLocks) {
     gm->coinCurrent = 10;
-    m->Shop("C_Armor_Iron");  // empty roster, no left fighter: only the no-character warning
+    m->Shop("Buy_Gear_IronArmour");  // empty roster, no left fighter: only the no-character warning
     EXPECT_TRUE(m->notCharacter->activeSelf());
     EXPECT_FALSE(m->notEquipment->activeSelf());
     EXPECT_EQ(PlayerData::EndlessCoins(), 500);
-    m->Shop("D_Bom_Bomb");  // the bomb never warns of a missing fighter
+    m->Shop("Buy_Bomb_FuseBomb");  // the bomb never warns of a missing fighter
     board->lock(game::RewardItem::Star) = true;
-    m->Shop("C_Armor_Star");
+    m->Shop("Buy_Gear_StarArmour");
     EXPECT_TRUE(board->panelReward->activeSelf());
     EXPECT_TRUE(board->pressed(game::RewardItem::Star));
     EXPECT_EQ(PlayerData::EndlessCoins(), 500);
@@ -217,7 +217,7 @@ TEST_F(EndlessTest, NoFighterWarningsAndLocks) {
 
 TEST_F(EndlessTest, StoppingTheRunLeavesAWarningsHideInPlace) {
     gm->coinCurrent = 10;
-    m->Shop("C_Armor_Iron");
+    m->Shop("Buy_Gear_IronArmour");
     ASSERT_TRUE(m->notCharacter->activeSelf());
     m->StopGame();
     RunTo(world().clock().time + 1.1);
@@ -305,9 +305,9 @@ TEST_F(EndlessTest, ResetStartsTheWholeMatchAgain) {
 TEST_F(EndlessTest, AMountBoughtForAFighterCarriesItsWholeRider) {
     game::PrepareBattleField(world());
     gm->coinCurrent = 10;
-    ASSERT_TRUE(m->Shop("A_Ragdoll_Xam"));
+    ASSERT_TRUE(m->Shop("Buy_Fighter_Human"));
     RunTo(4);
-    ASSERT_TRUE(m->Shop("D_Pet_Horse"));
+    ASSERT_TRUE(m->Shop("Buy_Pet_Horse"));
     game::CharacterController* c = m->listPeople[0]->GetComponent<game::CharacterController>();
     ASSERT_TRUE(c);
     auto above = [&](const engine::Ref<engine::Rigidbody2D>& part) {

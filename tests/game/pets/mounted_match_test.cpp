@@ -53,10 +53,10 @@ TEST_P(MountedMatchTest, EndsWellWithinTheTimeLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Mounts, MountedMatchTest,
                          testing::Values(Pairing{"horse", "horse"}, Pairing{"camel", "camel"},
-                                         Pairing{"elephant", "elephant"}, Pairing{"ducati", "ducati"},
+                                         Pairing{"elephant", "elephant"}, Pairing{"motorbike", "motorbike"},
                                          Pairing{"car", "car"}, Pairing{"horse", "foot"},
                                          Pairing{"foot", "camel"}, Pairing{"elephant", "foot"},
-                                         Pairing{"foot", "ducati"}, Pairing{"car", "foot"}),
+                                         Pairing{"foot", "motorbike"}, Pairing{"car", "foot"}),
                          [](const auto& info) { return std::string(info.param.left) + "_" + info.param.right; });
 
 // A rider thrown off its mount lands on the head of the enemy in the car and stands there,

@@ -40,9 +40,9 @@ TEST_P(PetHitPointsTest, ExactlyZeroSurvivesAndOneMoreKills) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PetHitPointsTest,
                          testing::Values(HitPoints{"wolf"}, HitPoints{"tiger"}, HitPoints{"saber"}, HitPoints{"dragon"},
-                                         HitPoints{"kingkong"}, HitPoints{"horse"}, HitPoints{"camel"}, HitPoints{"elephant"},
-                                         HitPoints{"ducati"}, HitPoints{"car"}, HitPoints{"toiletRagdoll"},
-                                         HitPoints{"toilet_3Ragdoll"}, HitPoints{"binAndroid"}),
+                                         HitPoints{"giantApe"}, HitPoints{"horse"}, HitPoints{"camel"}, HitPoints{"elephant"},
+                                         HitPoints{"motorbike"}, HitPoints{"car"}, HitPoints{"toiletRagdoll"},
+                                         HitPoints{"tripleToiletRagdoll"}, HitPoints{"binAndroid"}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 TEST_F(PetTest, AHitBoxIgnoresDamageOutsideTheBattle) {
@@ -137,12 +137,12 @@ TEST_F(PetTest, OneWalkPerPetHoweverOftenItIsStarted) {
 TEST_F(PetTest, ThePetTurnsToTheNearestEnemyAndAnEnemyLevelWithItCountsAsLeft) {
     PetManager& wolf = Pet("wolf", true, 0);
     CharacterController& enemy = Fighter(false, 0, 12);
-    wolf.FindEnemyGame();
+    wolf.FaceEnemy();
     EXPECT_EQ(wolf.a, 1);
     EXPECT_FLOAT_EQ(wolf.transform().localEulerAngles().y, 0);
     enemy.transform().SetPosition({-12, enemy.transform().position().y, 0});
     Run(0.1f);
-    wolf.FindEnemyGame();
+    wolf.FaceEnemy();
     EXPECT_EQ(wolf.a, -1);
     EXPECT_FLOAT_EQ(wolf.transform().localEulerAngles().y, 180);
 }
@@ -210,18 +210,18 @@ TEST_P(ShooterTest, EachShotFiresFromEveryMuzzleOfItsKind) {
     PetManager& shooter = Pet(s.kind, true, 0);
     if (s.enemy) Fighter(false, 0, 25);
     Run(0.2f);
-    shooter.FindEnemyGame();
-    if (shooter.itemTypePet == ItemTypePet::KingKong) shooter.ShootUp();
-    else if (shooter.itemTypePet == ItemTypePet::Toilet_3) shooter.ShootTriple();
+    shooter.FaceEnemy();
+    if (shooter.itemTypePet == ItemTypePet::GiantApe) shooter.ShootUp();
+    else if (shooter.itemTypePet == ItemTypePet::TripleToilet) shooter.ShootTriple();
     else shooter.ShootSingle();
     EXPECT_EQ(CountNamed(s.shot), s.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ShooterTest,
                          testing::Values(Shots{"toiletRagdoll", "RifleShot_L", true, 1},
-                                         Shots{"toilet_3Ragdoll", "RifleShot_L", true, 3},
-                                         Shots{"toilet_3Ragdoll", "RifleShot_L", false, 0},
-                                         Shots{"kingkong", "KongRock_L", false, 1}),
+                                         Shots{"tripleToiletRagdoll", "RifleShot_L", true, 3},
+                                         Shots{"tripleToiletRagdoll", "RifleShot_L", false, 0},
+                                         Shots{"giantApe", "KongRock_L", false, 1}),
                          [](const auto& info) {
                              return std::string(info.param.kind) + (info.param.enemy ? "_withEnemy" : "_alone");
                          });
@@ -245,10 +245,10 @@ TEST_P(ShotSpeedTest, ShotsFlyAtTheirSpeedAndHitAStandingEnemy) {
     const float toEnemy = s.behind ? -forward : forward;
     CharacterController& foe = Fighter(!s.left, 0, 20 * toEnemy);
     Run(0.2f);
-    shooter.FindEnemyGame();
+    shooter.FaceEnemy();
     const float health = TotalHealth(foe);
-    if (shooter.itemTypePet == ItemTypePet::KingKong) shooter.ShootUp();
-    else if (shooter.itemTypePet == ItemTypePet::Toilet_3) shooter.ShootTriple();
+    if (shooter.itemTypePet == ItemTypePet::GiantApe) shooter.ShootUp();
+    else if (shooter.itemTypePet == ItemTypePet::TripleToilet) shooter.ShootTriple();
     else shooter.ShootSingle();
     world().Frame(kFrame);
     const std::string shot = std::string(s.shot) + (s.left ? "_L" : "_R");
@@ -267,14 +267,14 @@ TEST_P(ShotSpeedTest, ShotsFlyAtTheirSpeedAndHitAStandingEnemy) {
 
 constexpr float kThrow = PetManager::kThrowSpeed, kShot = PetManager::kShotSpeed;
 INSTANTIATE_TEST_SUITE_P(Kinds, ShotSpeedTest,
-                         testing::Values(ShotSpeed{"kingkong", "KongRock", kThrow, true, false},
-                                         ShotSpeed{"kingkong", "KongRock", kThrow, false, false},
-                                         ShotSpeed{"kingkong", "KongRock", kThrow, true, true},
-                                         ShotSpeed{"kingkong", "KongRock", kThrow, false, true},
+                         testing::Values(ShotSpeed{"giantApe", "KongRock", kThrow, true, false},
+                                         ShotSpeed{"giantApe", "KongRock", kThrow, false, false},
+                                         ShotSpeed{"giantApe", "KongRock", kThrow, true, true},
+                                         ShotSpeed{"giantApe", "KongRock", kThrow, false, true},
                                          ShotSpeed{"toiletRagdoll", "RifleShot", kShot, true, false},
                                          ShotSpeed{"toiletRagdoll", "RifleShot", kShot, false, false},
-                                         ShotSpeed{"toilet_3Ragdoll", "RifleShot", kShot, true, false},
-                                         ShotSpeed{"toilet_3Ragdoll", "RifleShot", kShot, false, false}),
+                                         ShotSpeed{"tripleToiletRagdoll", "RifleShot", kShot, true, false},
+                                         ShotSpeed{"tripleToiletRagdoll", "RifleShot", kShot, false, false}),
                          [](const auto& info) {
                              return std::string(info.param.kind) + (info.param.left ? "_left" : "_right") +
                                     (info.param.behind ? "_enemyBehind" : "");

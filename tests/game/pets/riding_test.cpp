@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Mounts, RidingPoseTest,
                                          Pose{"horse", false, -40, kNone, kNone, kNone},
                                          Pose{"camel", true, 40, kNone, kNone, kNone},
                                          Pose{"elephant", false, -40, kNone, kNone, kNone},
-                                         Pose{"ducati", true, 40, kNone, 60, -20},
-                                         Pose{"ducati", false, -40, kNone, -60, 20},
+                                         Pose{"motorbike", true, 40, kNone, 60, -20},
+                                         Pose{"motorbike", false, -40, kNone, -60, 20},
                                          Pose{"car", true, 130, 40, 60, kNone},
                                          Pose{"car", false, -130, -40, -60, kNone}),
                          [](const auto& info) {
@@ -115,7 +115,7 @@ TEST_P(RiderFreezeTest, TheRidersLimbsStiffenASecondAndAFifthAfterSeating) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mounts, RiderFreezeTest,
-                         testing::Values(Freeze{"horse", false}, Freeze{"ducati", false}, Freeze{"car", true}),
+                         testing::Values(Freeze{"horse", false}, Freeze{"motorbike", false}, Freeze{"car", true}),
                          [](const auto& info) { return std::string(info.param.kind); });
 
 // A taken mount goes to its side's riding layer: its own side's fighters, its rider among
@@ -150,7 +150,7 @@ TEST_F(RidingTest, AMountTurnsToItsEnemyAndTheRiderKeepsItsSidesFacing) {
     CharacterController& c = Rider(horse);
     Run(0.3f);
     Fighter(false, 0, -20);
-    horse.FindEnemyGame_Horse();
+    horse.FaceEnemy_Mount();
     EXPECT_EQ(horse.a, -1);
     EXPECT_FLOAT_EQ(horse.parent->transform().localScale().x, 1);
     EXPECT_FLOAT_EQ(c.Head->transform().localScale().x, 10);
@@ -191,7 +191,7 @@ TEST_P(CarriedRiderTest, AMountThatFallsWhileRunningCarriesItsWholeRider) {
 
 INSTANTIATE_TEST_SUITE_P(Mounts, CarriedRiderTest,
                          testing::Values(Carried{"horse", true}, Carried{"horse", false}, Carried{"camel", true},
-                                         Carried{"elephant", false}, Carried{"ducati", true}, Carried{"car", false}),
+                                         Carried{"elephant", false}, Carried{"motorbike", true}, Carried{"car", false}),
                          [](const auto& info) {
                              return std::string(info.param.kind) + (info.param.left ? "_left" : "_right");
                          });
@@ -398,16 +398,16 @@ TEST_F(RidingTest, ADeadMountsPendingReactionNeitherMovesItNorPosesItsReleasedRi
 }
 
 TEST_F(RidingTest, TheMotorbikesLungeBacksOffForASecondThenDrivesOnAtThree) {
-    PetManager& bike = Pet("ducati", true, 0);
+    PetManager& bike = Pet("motorbike", true, 0);
     PetHitBox& box = *Box(bike);
     box.Attack();
-    EXPECT_TRUE(bike.isAttackDucati);
+    EXPECT_TRUE(bike.isMotorbikeLunge);
     EXPECT_FLOAT_EQ(bike.speedMove, -2);
     EXPECT_EQ(box.wheel_F->speed, 100);
     Run(0.95f);
-    EXPECT_TRUE(bike.isAttackDucati);
+    EXPECT_TRUE(bike.isMotorbikeLunge);
     Run(0.1f);
-    EXPECT_FALSE(bike.isAttackDucati);
+    EXPECT_FALSE(bike.isMotorbikeLunge);
     EXPECT_FLOAT_EQ(bike.speedMove, 3);
     EXPECT_EQ(box.wheel_A->speed, -300);
 }

@@ -4,12 +4,12 @@
 #include "engine/core/log.h"
 #include "game/core/service_hooks.h"
 #include "game/services/analytics/analytics_settings.h"
-#include "game/services/analytics/handle_fire_base.h"
+#include "game/services/analytics/analytics_front.h"
 #include "services_fixture.h"
 
 namespace {
 
-using game::HandleFireBase;
+using game::AnalyticsFront;
 
 struct FrontFixture : ServicesFixture {
     std::vector<std::string> errors;
@@ -31,8 +31,8 @@ struct FrontFixture : ServicesFixture {
         engine::SetLogSink(oldSink);
         engine::SetMinLogLevel(engine::LogLevel::Warning);
     }
-    HandleFireBase* StartFront() {
-        auto* front = world.CreateObject("HandleFireBase").AddComponent<HandleFireBase>();
+    AnalyticsFront* StartFront() {
+        auto* front = world.CreateObject("AnalyticsFront").AddComponent<AnalyticsFront>();
         Run(1.0f);
         return front;
     }
@@ -45,7 +45,7 @@ struct FrontFixture : ServicesFixture {
 
 TEST_F(FrontFixture, AvailableServicesStartCollectionDefaultsAndAnActivatedFetch) {
     analytics.SetAnalyticsCollectionEnabled(false);
-    HandleFireBase* front = StartFront();
+    AnalyticsFront* front = StartFront();
     EXPECT_EQ(front->dependencyStatus, es::DependencyStatus::Available);
     EXPECT_TRUE(analytics.collectionEnabled());
     EXPECT_EQ(analytics.userProperties().at(es::AnalyticsClient::kUserPropertySignUpMethod), "guest");
@@ -63,7 +63,7 @@ TEST_F(FrontFixture, UnavailableServicesSkipTheWholeChainWithAnErrorNamingTheSta
         errors.clear();
         dependencies.answer = status;
         analytics.SetAnalyticsCollectionEnabled(false);
-        HandleFireBase* front = StartFront();
+        AnalyticsFront* front = StartFront();
         EXPECT_EQ(front->dependencyStatus, status);
         EXPECT_FALSE(analytics.collectionEnabled());
         EXPECT_TRUE(analytics.userProperties().empty());
@@ -78,7 +78,7 @@ TEST_F(FrontFixture, UnavailableServicesSkipTheWholeChainWithAnErrorNamingTheSta
 
 TEST_F(FrontFixture, FailedCheckIsReportedNotThrown) {
     dependencies.failure = "platform services missing";
-    HandleFireBase* front = nullptr;
+    AnalyticsFront* front = nullptr;
     EXPECT_NO_THROW(front = StartFront());
     EXPECT_EQ(front->dependencyStatus, es::DependencyStatus::UnavailableOther);
     ASSERT_EQ(errors.size(), 1u);
@@ -97,12 +97,12 @@ TEST_F(FrontFixture, FetchOutcomesAreLoggedAndOnlySuccessActivates) {
         {"unspecified", es::LastFetchStatus::Failure, es::FetchFailureReason::Unspecified, ""},
         {"pending", es::LastFetchStatus::Pending, es::FetchFailureReason::Unspecified, "still pending"},
     };
-    HandleFireBase* front = StartFront();
+    AnalyticsFront* front = StartFront();
     remoteConfig.ActivateAsync();
     for (const Case& c : cases) {
         infos.clear();
         remoteConfig.nextFetch = es::RemoteConfigClient::ScriptedFetch{es::TaskStatus::Faulted, c.status, c.reason};
-        front->FetchFireBase();
+        front->FetchRemoteSettings();
         Run(1.0f);
         EXPECT_TRUE(Logged("fetch failed")) << c.name;
         if (*c.line) {
@@ -114,8 +114,8 @@ TEST_F(FrontFixture, FetchOutcomesAreLoggedAndOnlySuccessActivates) {
 }
 
 TEST_F(FrontFixture, EventCallsPassStraightThrough) {
-    HandleFireBase* front = StartFront();
-    front->LogEventWithString(HandleFireBase::SELECT_ITEM_PET);
+    AnalyticsFront* front = StartFront();
+    front->LogEventWithString(AnalyticsFront::SELECT_ITEM_PET);
     front->LogEventWithFloat("ratio", "value", 0.5f);
     front->LogLevelStart(-1);
     front->LogLevelEnd(3);
@@ -134,7 +134,7 @@ TEST_F(FrontFixture, EventCallsPassStraightThrough) {
 }
 
 TEST_F(FrontFixture, FailingClientLosesTheEventNotTheCaller) {
-    HandleFireBase* front = StartFront();
+    AnalyticsFront* front = StartFront();
     analytics.failNextEvents = 1;
     EXPECT_NO_THROW(front->LogEventWithString("lost"));
     front->LogEventWithString("kept");
@@ -142,14 +142,14 @@ TEST_F(FrontFixture, FailingClientLosesTheEventNotTheCaller) {
 }
 
 TEST_F(FrontFixture, OneFrontPerRunAndInstanceClearsWhenItGoes) {
-    HandleFireBase* first = StartFront();
+    AnalyticsFront* first = StartFront();
     StartFront();
-    EXPECT_EQ(HandleFireBase::Instance.get(), first);
+    EXPECT_EQ(AnalyticsFront::Instance.get(), first);
     EXPECT_EQ(remoteConfig.serverReads(), 1) << "the copy does not start the chain again";
-    EXPECT_EQ(world.FindObjectsOfType<HandleFireBase>().size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<AnalyticsFront>().size(), 1u);
     engine::Destroy(&first->gameObject());
     Run(0.1f);
-    EXPECT_FALSE(HandleFireBase::Instance);
+    EXPECT_FALSE(AnalyticsFront::Instance);
     EXPECT_FALSE(game::ServiceHooks::LogEvent) << "the game's events stop reaching a front that is gone";
 }
 

@@ -4,7 +4,7 @@
 
 #include "ads_fixture.h"
 #include "game/core/game_controller.h"
-#include "game/services/analytics/handle_fire_base.h"
+#include "game/services/analytics/analytics_front.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ struct InterstitialFixture : AdsFixture {
     game::GameController* board = nullptr;
     void SetUp() override {
         board = world.CreateObject("GameController").AddComponent<game::GameController>();
-        world.CreateObject("HandleFireBase").AddComponent<game::HandleFireBase>();
+        world.CreateObject("AnalyticsFront").AddComponent<game::AnalyticsFront>();
         StartAds();
     }
     int Shows() const { return Stats(AdFormat::Interstitial).shows; }
@@ -64,7 +64,7 @@ TEST_F(InterstitialFixture, ClosingClosesTheCapFor88SecondsAllowsAppOpenAndLogsT
     Run(0.1f);
     EXPECT_FALSE(root->isCapInter);
     EXPECT_TRUE(root->isAppOpenAdAllowed);
-    EXPECT_EQ(EventNames().back(), game::HandleFireBase::INTERSTITIAL_ADS);
+    EXPECT_EQ(EventNames().back(), game::AnalyticsFront::INTERSTITIAL_ADS);
 
     const int requests = Requests();
     ads->showInterstitial();
@@ -81,13 +81,13 @@ TEST_F(InterstitialFixture, ClosingClosesTheCapFor88SecondsAllowsAppOpenAndLogsT
 
 TEST_F(InterstitialFixture, ClosingWithoutMatchBoardOrAnalyticsStillAllowsAppOpen) {
     engine::Destroy(&board->gameObject());
-    engine::Destroy(&game::HandleFireBase::Instance->gameObject());
+    engine::Destroy(&game::AnalyticsFront::Instance->gameObject());
     Run(0.1f);
     ads->showInterstitial();
     mediation.FinishShowing(true);
     Run(0.1f);
     EXPECT_TRUE(root->isAppOpenAdAllowed);
-    for (const std::string& name : EventNames()) EXPECT_NE(name, game::HandleFireBase::INTERSTITIAL_ADS);
+    for (const std::string& name : EventNames()) EXPECT_NE(name, game::AnalyticsFront::INTERSTITIAL_ADS);
 }
 
 TEST_F(InterstitialFixture, DisplayFailureAllowsAppOpenAgain) {

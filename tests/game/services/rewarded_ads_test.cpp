@@ -3,7 +3,7 @@
 
 #include "ads_fixture.h"
 #include "engine/core/log.h"
-#include "game/services/analytics/handle_fire_base.h"
+#include "game/services/analytics/analytics_front.h"
 
 namespace {
 
@@ -142,11 +142,11 @@ TEST_F(AdsFixture, NewerRequestReplacesTheOlderAndRestartsTheWait) {
 }
 
 TEST_F(AdsFixture, RewardLogsTheRewardEventAfterTheCallback) {
-    world.CreateObject("HandleFireBase").AddComponent<game::HandleFireBase>();
+    world.CreateObject("AnalyticsFront").AddComponent<game::AnalyticsFront>();
     StartAds();
     auto rewardEvents = [this] {
         int n = 0;
-        for (const std::string& name : EventNames()) n += name.rfind(game::HandleFireBase::REWARD_ADS, 0) == 0;
+        for (const std::string& name : EventNames()) n += name.rfind(game::AnalyticsFront::REWARD_ADS, 0) == 0;
         return n;
     };
     int atCallback = -1;

@@ -79,7 +79,7 @@ TEST_F(SpawnTableTest, RowsCarryTheirTemplatesSearchAndRule) {
         {Item::isSword, "sword_L", "sword_R", false, ItemSearch::Stab, SpawnRule::Plain, TutorialRole::Sword},
         {Item::isPistol, "Pistol_L", "Pistol_R", false, ItemSearch::Gun, SpawnRule::Plain, TutorialRole::Pistol},
         {Item::isBallista, "mcBallista_L", "mcBallista_R", true, ItemSearch::None, SpawnRule::Plain, TutorialRole::None},
-        {Item::isStormbreaker, "stormbreaker_L", "stormbreaker_R", false, ItemSearch::Stab, SpawnRule::Plain,
+        {Item::isStormAxe, "stormAxe_L", "stormAxe_R", false, ItemSearch::Stab, SpawnRule::Plain,
          TutorialRole::None},
         {Item::isArmor_Dracula, "armor_Dracula_L", "armor_Dracula_R", false, ItemSearch::Armor, SpawnRule::Plain,
          TutorialRole::None},

@@ -52,11 +52,11 @@ TEST_F(EndlessMatchTest, TheDrawerIsTheShop) {
     ASSERT_NE(game::RootManager::Instance.get(), nullptr);
     EXPECT_TRUE(game::RootManager::Instance->isEndless);
     EXPECT_EQ(PlayerData::EndlessCoins(), 500);
-    EXPECT_NE(Named("A_Android_Xam"), nullptr);
-    EXPECT_EQ(Named("Android_Xam"), nullptr) << "named after the shop's operation";
-    EXPECT_FALSE(Named("Stab_RedCrown")->activeSelf()) << "the shop does not sell it";
+    EXPECT_NE(Named("Buy_Fighter_Robot"), nullptr);
+    EXPECT_EQ(Named("Fighter_Robot"), nullptr) << "named after the shop's operation";
+    EXPECT_FALSE(Named("Melee_CrownSceptre")->activeSelf()) << "the shop does not sell it";
     EXPECT_FALSE(board->btn_Battle->activeSelf()) << "the endless match begins by itself";
-    Click("A_Android_Xam");
+    Click("Buy_Fighter_Robot");
     EXPECT_EQ(m->listPeople.size(), 1u);
     EXPECT_EQ(PlayerData::EndlessCoins(), 500 - gm->coinCurrent);
     EXPECT_GT(gm->coinCurrent, 0);

@@ -58,7 +58,7 @@ TEST_F(FreePlayMatchTest, AScriptedMatchRunsFromTheBarToTheResult) {
 TEST_F(FreePlayMatchTest, ResetClearsTheMatchAndRebuildsTheMap) {
     OpenScene("free");
     gm->ResetData();
-    gm->PressItem("Android_Xam", bar->ButtonFor("Android_Xam"));
+    gm->PressItem("Fighter_Robot", bar->ButtonFor("Fighter_Robot"));
     for (auto* area : world().FindObjectsOfType<game::TouchLR>()) {
         area->mousePosition = {area->isLeft ? -10.0f : 10.0f, 6, 0};
         area->ActionItemTemplates();
@@ -85,7 +85,7 @@ TEST_F(FreePlayMatchTest, TheFighterLimitWarningShowsForOneSecond) {
     OpenScene("free");
     board->value_Left = 15;
     gm->ResetData();
-    gm->PressItem("Android_Xam", bar->ButtonFor("Android_Xam"));
+    gm->PressItem("Fighter_Robot", bar->ButtonFor("Fighter_Robot"));
     game::PlayScript script(world());
     script.LoadPlay(nlohmann::json::parse(R"({"events": [{"at": 0.1, "tapField": [-10, 6]}]})"));
     world().AddSystem(&script);
@@ -108,8 +108,8 @@ TEST_F(PlayScriptTest, SelectPressesOnlyWhenTheItemIsNotChosen) {
     ASSERT_TRUE(gm->flag(game::Item::isRagdollFighter));
     game::PlayScript script(world());
     script.LoadPlay(nlohmann::json::parse(R"({"events": [
-        {"at": 0.1, "select": "Ragdoll_Xam"}, {"at": 0.3, "select": "Sword"}, {"at": 0.5, "select": "Stab_Sword"},
-        {"at": 0.7, "press": "Tab1"}, {"at": 0.9, "select": "Stab_Sword"}]})"));
+        {"at": 0.1, "select": "Fighter_Human"}, {"at": 0.3, "select": "Sword"}, {"at": 0.5, "select": "Melee_Sword"},
+        {"at": 0.7, "press": "Tab1"}, {"at": 0.9, "select": "Melee_Sword"}]})"));
     world().AddSystem(&script);
     world().Advance(0.2f, kDt);
     EXPECT_TRUE(gm->flag(game::Item::isRagdollFighter)) << "already chosen: not pressed, so not deselected";

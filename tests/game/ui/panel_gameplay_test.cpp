@@ -82,11 +82,11 @@ TEST_F(PanelGameplayTest, ItemLabelsNameTheItemAndInTheCampaignItsPrice) {
         SetUp();
         OpenScene(c.mode);
         gm->ResetData();
-        gm->PressItem("Android_Xam", bar->ButtonFor("Android_Xam"));
+        gm->PressItem("Fighter_Robot", bar->ButtonFor("Fighter_Robot"));
         world().Frame(kDt);  // the opening selection's label goes
         EXPECT_EQ(LabelText("ItemLabel"), c.text);
         // Pressed again it deselects, and the label shows again, replacing the first.
-        gm->PressItem("Android_Xam", bar->ButtonFor("Android_Xam"));
+        gm->PressItem("Fighter_Robot", bar->ButtonFor("Fighter_Robot"));
         world().Frame(kDt);
         EXPECT_EQ(Count("ItemLabel"), 1);
         EXPECT_EQ(bar->listLevelObject.size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(PanelGameplayTest, ATabShowsItsListAndItsNameForTwoSeconds) {
     EXPECT_EQ(Count("CategoryLabel"), 0);
     // An item press removes a category label at once.
     bar->Item_Ranged();
-    gm->PressItem("Rang_Pistol", bar->ButtonFor("Rang_Pistol"));
+    gm->PressItem("Ranged_Pistol", bar->ButtonFor("Ranged_Pistol"));
     world().Frame(kDt);
     EXPECT_EQ(Count("CategoryLabel"), 0);
 }

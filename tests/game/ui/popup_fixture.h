@@ -11,7 +11,7 @@
 #include "game/core/layer_setup.h"
 #include "game/core/match_fixture.h"
 #include "game/services/ads_fixture.h"
-#include "game/services/analytics/handle_fire_base.h"
+#include "game/services/analytics/analytics_front.h"
 #include "game/ui/coin_reward_table.h"
 #include "game/ui/panel_reward.h"
 #include "game/ui/panel_reward_coin.h"
@@ -45,7 +45,7 @@ struct PopupTest : AdsFixture {
         board->panelReward.reset(&unlock->gameObject());
         for (const game::RewardItemInfo& r : game::kRewardItems)
             unlock->LockIcon(r.item).reset(&world.CreateObject(std::string(r.overlay)));
-        world.CreateObject("HandleFireBase").AddComponent<game::HandleFireBase>();
+        world.CreateObject("AnalyticsFront").AddComponent<game::AnalyticsFront>();
         StartAds();
     }
     void TearDown() override {

@@ -62,20 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
     ItemUnlock, UnlockCases,
     ::testing::Values(
         UnlockCase{"one item watched", {"Pet_Dragon", "watch"}, true, true, true, true, {RewardItem::Dragon}, false, false, 1},
-        UnlockCase{"two asked for, one video", {"Pet_Dragon", "Stab_Ruyi", "watch"}, true, true, true, true,
+        UnlockCase{"two asked for, one video", {"Pet_Dragon", "Melee_Staff", "watch"}, true, true, true, true,
                    {RewardItem::Dragon, RewardItem::Staff}, false, false, 1},
         // Closing drops the mark, so the dragon left behind is not unlocked by the staff's video.
-        UnlockCase{"closed, then another", {"Pet_Dragon", "close", "Stab_Ruyi", "watch"}, true, true, true, true,
+        UnlockCase{"closed, then another", {"Pet_Dragon", "close", "Melee_Staff", "watch"}, true, true, true, true,
                    {RewardItem::Staff}, false, false, 1},
-        UnlockCase{"closed sabre, then tesla", {"Stab_LightRed", "close", "Rang_Tesla", "watch"}, true, true, true, true,
+        UnlockCase{"closed sabre, then tesla", {"Melee_RedLightSabre", "close", "Ranged_TeslaGun", "watch"}, true, true, true, true,
                    {RewardItem::Tesla}, false, false, 1},
-        UnlockCase{"paid, then another", {"Pet_Dragon", "watch", "Armor_Star", "watch"}, true, true, true, true,
+        UnlockCase{"paid, then another", {"Pet_Dragon", "watch", "Gear_StarArmour", "watch"}, true, true, true, true,
                    {RewardItem::Dragon, RewardItem::Star}, false, false, 2},
         UnlockCase{"closed", {"Pet_Dragon", "close"}, true, true, true, true, {}, false, false, 0},
         UnlockCase{"no video ready in time", {"Pet_Dragon", "watch"}, true, true, false, true, {}, true, false, 0},
         UnlockCase{"video closed early", {"Pet_Dragon", "watch"}, true, true, true, false, {}, true, false, 0},
         UnlockCase{"offline", {"Pet_Dragon", "watch"}, true, false, true, true, {}, true, true, 0},
-        UnlockCase{"adverts off and offline", {"Shield_Power", "watch"}, false, false, true, true, {RewardItem::Power},
+        UnlockCase{"adverts off and offline", {"Gear_PowerShield", "watch"}, false, false, true, true, {RewardItem::Power},
                    false, true, 0}),
     [](const auto& info) {
         std::string n = info.param.name;

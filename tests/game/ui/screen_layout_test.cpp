@@ -383,7 +383,7 @@ TEST_F(ScreenLayout, ALockIsABadgeOverADimmedPictureAndLeavesTheNameClear) {
     game::PanelGameplay& bar = OpenMatch();
     bar.PressTab(1);
     UseWindow(kWindows[0]);
-    engine::GameObject* button = bar.ButtonFor("Stab_LightBlue");
+    engine::GameObject* button = bar.ButtonFor("Melee_BlueLightSabre");
     ASSERT_NE(button, nullptr);
     engine::GameObject& picture = button->transform().Find("Picture")->gameObject();
     engine::Transform* lock = picture.transform().Find("RewardLock");
@@ -414,28 +414,28 @@ TEST_F(ScreenLayout, TheSelectionMarkerFollowsTheSelection) {
         return n;
     };
     Run(0.2f);
-    EXPECT_EQ(markers("Ragdoll_Xam"), 1) << "the human fighter is chosen when the match opens";
+    EXPECT_EQ(markers("Fighter_Human"), 1) << "the human fighter is chosen when the match opens";
     Tap("GameplayScreen/Drawer/Lists/List0/Android_Xam");
     Run(0.1f);
-    EXPECT_EQ(markers("Ragdoll_Xam"), 0);
-    EXPECT_EQ(markers("Android_Xam"), 1);
+    EXPECT_EQ(markers("Fighter_Human"), 0);
+    EXPECT_EQ(markers("Fighter_Robot"), 1);
     Run(3.0f);
-    EXPECT_EQ(markers("Android_Xam"), 1) << "still marked after the floating label has gone";
+    EXPECT_EQ(markers("Fighter_Robot"), 1) << "still marked after the floating label has gone";
 
     auto frame = Frame(kWindows[3], "selected_item");
-    const Box marked = RectOf(*bar.ButtonFor("Android_Xam"));
+    const Box marked = RectOf(*bar.ButtonFor("Fighter_Robot"));
     EXPECT_TRUE(Near(PixelAt(*frame, {marked.lo.x + 1, (marked.lo.y + marked.hi.y) / 2}), kGold)) << "a gold outline";
-    const Box other = RectOf(*bar.ButtonFor("Bone_Xam"));
+    const Box other = RectOf(*bar.ButtonFor("Fighter_Skeleton"));
     EXPECT_FALSE(Near(PixelAt(*frame, {other.lo.x + 1, (other.lo.y + other.hi.y) / 2}), kGold));
 
     UseWindow(kWindows[0]);
     Tap("GameplayScreen/Drawer/Lists/List0/Android_Xam");  // pressed again: deselected
     Run(0.1f);
-    EXPECT_EQ(markers("Android_Xam"), 0);
+    EXPECT_EQ(markers("Fighter_Robot"), 0);
     Tap("GameplayScreen/Drawer/Lists/List0/Bone_Xam");
     Tap("GameplayScreen/Drawer/Tabs/Tab1");  // a tab deselects
     Run(0.1f);
-    EXPECT_EQ(markers("Bone_Xam"), 0);
+    EXPECT_EQ(markers("Fighter_Skeleton"), 0);
 }
 
 TEST_F(ScreenLayout, TheUnlockPopupNamesItsItem) {
@@ -487,7 +487,7 @@ TEST_F(ScreenLayout, FramesOfTheDrawerAndTheHomeScreenAtTwoWindowSizes) {
         EXPECT_TRUE(Near(PixelAt(*frame, {tab.lo.x + 1.5f, (tab.lo.y + tab.hi.y) / 2}), kGold)) << w.name;
         const engine::Color face = engine::Color::Parse("#2c3548").value();
         int drawn = 0;
-        const Box pic = RectOf(bar.ButtonFor("Rang_Rocket")->transform().Find("Picture")->gameObject());
+        const Box pic = RectOf(bar.ButtonFor("Ranged_RocketLauncher")->transform().Find("Picture")->gameObject());
         for (float x = pic.lo.x + 2; x < pic.hi.x - 2; x += 2) drawn += !Near(PixelAt(*frame, {x, (pic.lo.y + pic.hi.y) / 2}), face);
         EXPECT_GT(drawn, 5) << w.name << ": the rocket launcher is drawn in its button";
     }

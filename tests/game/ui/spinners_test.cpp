@@ -30,7 +30,7 @@ TEST_F(SpinnerTest, AWheelTurnsFiveHundredDegreesASecondClockwiseAtAnyFrameRate)
 }
 
 TEST_F(SpinnerTest, SpeedSignAndPausedTime) {
-    auto* duc = world.CreateObject("Wheel").AddComponent<game::WheelDucati>();
+    auto* duc = world.CreateObject("Wheel").AddComponent<game::SpinningWheel>();
     auto* win = world.CreateObject("Win").AddComponent<game::RotationWin>();
     auto* spinner = world.CreateObject("Load").AddComponent<game::RotationLoad>();
     win->spinner.reset(Picture("Shine"));
@@ -39,13 +39,13 @@ TEST_F(SpinnerTest, SpeedSignAndPausedTime) {
     world.Frame(1.0f / 60);
     struct Step {
         int speed;
-        float ducati, win;  // degrees turned in one second
+        float motorbike, win;  // degrees turned in one second
     } steps[] = {{100, 100, -100}, {-300, -300, 300}, {0, 0, 0}};
     for (const Step& s : steps) {
         duc->speed = win->speed = spinner->speed = s.speed;
         const float d0 = Angle(duc), w0 = Angle(win->spinner.get()), a0 = Angle(spinner->spinner.get());
         world.Advance(1.0f);
-        EXPECT_NEAR(Angle(duc) - d0, s.ducati, 0.1f) << s.speed;
+        EXPECT_NEAR(Angle(duc) - d0, s.motorbike, 0.1f) << s.speed;
         EXPECT_NEAR(Angle(win->spinner.get()) - w0, s.win, 0.1f) << s.speed;
         EXPECT_NEAR(Angle(spinner->spinner.get()) - a0, s.win, 0.1f) << s.speed;
         EXPECT_EQ(Angle(spinner->spinner.get()), Angle(spinner->otherSpinner.get())) << "both pictures turn alike";

@@ -46,7 +46,7 @@ TEST_F(ArmourTest, EverySuitPutsItsPiecesOnThePartsOfTheSameName) {
     const Case cases[] = {
         {"armor_Military_L", "Military_", 12}, {"armor_Iron_L", "Iron_", 12},   {"armor_Leather_L", "Leather_", 12},
         {"armor_Samurai_L", "Samurai_", 12}, {"armor_Roman_L", "Roman_", 10}, {"armor_Persian_L", "Persian_", 12},
-        {"armor_Star_L", "Star_", 12},       {"armor_China_L", "China_", 10}, {"armor_Musk_L", "Mask_", 10},
+        {"armor_Star_L", "Star_", 12},       {"armor_China_L", "China_", 10}, {"armor_Mask_L", "Mask_", 10},
         {"armor_WW_L", "WW_", 12},           {"armor_Suit_L", "Suit_", 12},   {"armor_Dracula_L", "Dracula_", 12},
         {"armor_Doctor_L", "Doctor_", 10},   {"armor_Swat_L", "Swat_", 12},
     };

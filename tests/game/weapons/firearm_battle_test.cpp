@@ -35,8 +35,8 @@ const TimingRow kRows[] = {
     {R::Javelin, false, true, S::FireDefault, 1, T},      {R::Javelin, true, true, S::FireJavelin, 1, 1.5f},
     {R::Machine, false, true, S::FireMachine, T, 0.1f},   {R::Machine, true, false, S::FireDefault, 0, 0},
     {R::Magic, false, true, S::FireMagic, 1, T},          {R::Magic, true, false, S::FireDefault, 0, 0},
-    {R::Ninja, false, true, S::FireDefault, 1, T},        {R::Ninja, true, false, S::FireDefault, 0, 0},
-    {R::Piston, false, true, S::FireDefault, 1, T},       {R::Piston, true, false, S::FireDefault, 0, 0},
+    {R::ThrowingStars, false, true, S::FireDefault, 1, T},        {R::ThrowingStars, true, false, S::FireDefault, 0, 0},
+    {R::Pistol, false, true, S::FireDefault, 1, T},       {R::Pistol, true, false, S::FireDefault, 0, 0},
     {R::Rifle, false, true, S::FireMachine, T, 0.1f},     {R::Rifle, true, false, S::FireDefault, 0, 0},
     {R::Rocket, false, true, S::FireDefault, 1, T},       {R::Rocket, true, false, S::FireDefault, 0, 0},
     {R::Shotgun, false, true, S::FireShotgun, 1, T},      {R::Shotgun, true, false, S::FireDefault, 0, 0},
@@ -52,10 +52,10 @@ const TimingRow kRows[] = {
     {R::molotov, false, true, S::FireDefault, 1, T},      {R::molotov, true, true, S::FireGrenade, 0.1f, T},
     {R::bookMagic, false, false, S::FireDefault, 0, 0},   {R::bookMagic, true, false, S::FireDefault, 0, 0},
     {R::revolver, false, true, S::FireDefault, 1, T},      {R::revolver, true, false, S::FireDefault, 0, 0},
-    {R::Milkor, false, true, S::FireMilkor, T, 0.1f},     {R::Milkor, true, false, S::FireDefault, 0, 0},
+    {R::GrenadeLauncher, false, true, S::FireGrenadeLauncher, T, 0.1f},     {R::GrenadeLauncher, true, false, S::FireDefault, 0, 0},
     {R::M1911, false, true, S::FireDefault, 1, T},        {R::M1911, true, false, S::FireDefault, 0, 0},
     {R::M249, false, true, S::FireDefault, 1, T},         {R::M249, true, false, S::FireDefault, 0, 0},
-    {R::Prisma, false, false, S::FireDefault, 0, 0},      {R::Prisma, true, false, S::FireDefault, 0, 0},
+    {R::Prism, false, false, S::FireDefault, 0, 0},      {R::Prism, true, false, S::FireDefault, 0, 0},
 };
 
 TEST(FireTimerTable, EveryKindAndBranchArmsItsSlotWithItsTimings) {
@@ -95,7 +95,7 @@ TEST(FireSlotTable, NamesEveryShapeAndRejectsGapsAndUnknownNames) {
 class GunTest : public WeaponsTest {};
 
 TEST_F(GunTest, ArmingTwiceKeepsOneTimer) {
-    Gun g = MakeGun(R::Piston);
+    Gun g = MakeGun(R::Pistol);
     g.gun->Battle();
     g.gun->Battle();
     Run(0.9f);
@@ -120,7 +120,7 @@ TEST_F(GunTest, ThrownBranchStartsOnceUntilStoppedAndOnlyForThrowableKinds) {
     g.gun->Battle();
     EXPECT_TRUE(g.gun->armed());
 
-    Gun star = MakeGun(R::Ninja);
+    Gun star = MakeGun(R::ThrowingStars);
     star.gun->isStone = true;
     star.gun->Battle();
     EXPECT_EQ(star.gun->index, 1);
@@ -128,7 +128,7 @@ TEST_F(GunTest, ThrownBranchStartsOnceUntilStoppedAndOnlyForThrowableKinds) {
 }
 
 TEST_F(GunTest, OffSideGunsArmNothingButTheBow) {
-    Gun g = MakeGun(R::Piston);
+    Gun g = MakeGun(R::Pistol);
     g.object->SetLayer(0);
     g.gun->Battle();
     EXPECT_FALSE(g.gun->armed());
@@ -137,7 +137,7 @@ TEST_F(GunTest, OffSideGunsArmNothingButTheBow) {
     EXPECT_TRUE(g.gun->armed());
     EXPECT_EQ(ShotsWithin(3.0f), 0);  // it fires, but off side nothing leaves
 
-    for (R k : {R::bookMagic, R::Prisma}) {
+    for (R k : {R::bookMagic, R::Prism}) {
         Gun none = MakeGun(k);
         none.gun->Battle();
         EXPECT_FALSE(none.gun->armed());
@@ -145,7 +145,7 @@ TEST_F(GunTest, OffSideGunsArmNothingButTheBow) {
 }
 
 TEST_F(GunTest, StoppedHolderFiresNothingMoreAndLeavesNoTimer) {
-    Gun g = MakeGun(R::Piston);
+    Gun g = MakeGun(R::Pistol);
     g.gun->Battle();
     Run(1.05f);
     ASSERT_EQ(TestShot::made, 1);
@@ -211,7 +211,7 @@ TEST_F(GunTest, LaunchSignFollowsSideAndFacing) {
     const LaunchCase cases[] = {{true, 1, 10}, {true, -1, -10}, {false, 1, -10}, {false, -1, 10}};
     for (const LaunchCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.left ? "left" : "right") << " direction " << c.direction);
-        Gun g = MakeGun(R::Piston, c.left);
+        Gun g = MakeGun(R::Pistol, c.left);
         g.item->direction = c.direction;
         g.gun->ShootSingle();
         std::vector<TestShot*> shots = Shots();

@@ -60,7 +60,7 @@ inline const char* kTestTemplates = R"({"templates": {
   "TestLob_R": {"name": "TestLob_R", "layer": "ShotR", "rotation": 30,
                 "components": [{"type": "Rigidbody2D", "gravityScale": 0}, {"type": "TestShot"}]},
   "TestGun": {"name": "TestGun", "layer": "WeaponL",
-              "components": [{"type": "RangedManager", "itemTypeRanged": "Piston", "lifetime": 1000},
+              "components": [{"type": "RangedManager", "itemTypeRanged": "Pistol", "lifetime": 1000},
                              {"type": "Gun2D", "bulletPrefab_L": "TestShot_L", "bulletPrefab_R": "TestShot_R",
                               "bulletSpawnPoint": "Muzzle", "bulletSpawnPoint1": "Muzzle1",
                               "bulletSpawnPoint2": "Muzzle2", "bulletSpawnPoint3": "Muzzle3",

@@ -50,10 +50,10 @@ TEST_F(MatchTest, GunmenBeatBareHandedFightersOfTheSameSkins) {
 
 // Not run by default: prints how every left item fares against bare hands, for balancing.
 TEST_F(MatchTest, DISABLED_EveryWeaponAgainstBareHands) {
-    const char* items[] = {"cross_L", "Bow_L", "Flame_L", "Javelin_L", "Hatchet_L", "Machine_L", "Magic_L", "Ninja_L",
+    const char* items[] = {"cross_L", "Bow_L", "Flame_L", "Javelin_L", "Hatchet_L", "Machine_L", "Magic_L", "ThrowingStars_L",
                            "Pistol_L", "Revolver_L", "Rifle_L", "Rocket_L", "Shotgun_L", "Sniper_L", "Sonic_L",
                            "stone_L", "tesla_L", "xm25_L", "ShotgunAuto_L", "Bazooka_L", "Grenade_L", "Molotov_L",
-                           "Milkor_L", "m1911_L", "m249_L"};
+                           "GrenadeLauncher_L", "m1911_L", "m249_L"};
     for (const char* item : items) {
         int score = 0;
         for (uint64_t seed = 1; seed <= 3; ++seed) score += Match(seed, item, 60);

@@ -44,7 +44,7 @@ TEST_F(FlyingSwordTest, TheWindUpEndsAcrossTheTurnAtZeroDegrees) {
     s.pos->transform().SetLocalEulerAngles({0, 0, 0});
     s.transform().SetLocalEulerAngles({0, 0, 350});
     Run(0.2f);
-    s.FindEnemyGame();
+    s.FindClosestEnemy();
     ASSERT_TRUE(s.isMove);
     EXPECT_TRUE(RunUntil([&] { return s.isDashing; }, 5));
 }
@@ -106,7 +106,7 @@ TEST_F(FlyingSwordTest, TheSearchTakesTheNearestSecondChildAndSkipsObjectsWithou
     engine::GameObject* a = enemyAt(4, 2);
     enemyAt(-4, 2);                      // as near: the first listed wins
     enemyAt(9, 3);
-    s.FindEnemyGame();
+    s.FindClosestEnemy();
     EXPECT_TRUE(s.isMove);
     ASSERT_NE(s.AimObject(), nullptr);
     EXPECT_EQ(&s.AimObject()->transform().parent()->gameObject(), a);

@@ -1,5 +1,5 @@
 // The melee weapon's own behaviour: its layer gate, the damage draws and receivers, the ice
-// blade's freeze, the Yamato and RedCrow effects, the solid hits of a broken arm, its sounds and
+// blade's freeze, the Katana and RedCrown effects, the solid hits of a broken arm, its sounds and
 // its removal when nobody takes it.
 #include <gtest/gtest.h>
 
@@ -80,23 +80,23 @@ TEST_F(MeleeHitsTest, AWeaponOffTheHeldLayersHurtsNothing) {
         StabbingManager& w = Weapon(name, false);
         engine::GameObject& t = Target();
         auto* part = t.AddComponent<StabTarget>();
-        const int effects = CountNamed("RedCrowBurst");
+        const int effects = CountNamed("RedCrownBurst");
         w.OnTriggerEnter2D(ColliderOf(t));
         w.OnCollisionEnter2D(Touching(t));
         EXPECT_TRUE(part->stabs.empty());
-        EXPECT_EQ(CountNamed("RedCrowBurst"), effects);
+        EXPECT_EQ(CountNamed("RedCrownBurst"), effects);
     }
 }
 
-TEST_F(MeleeHitsTest, YamatoShowsItsEffectOnHitsOneAndTwoOfEveryNine) {
-    StabbingManager& w = Weapon("yamato_L");
+TEST_F(MeleeHitsTest, KatanaShowsItsEffectOnHitsOneAndTwoOfEveryNine) {
+    StabbingManager& w = Weapon("katana_L");
     engine::GameObject& t = Target();
     t.AddComponent<StabTarget>();
     std::vector<int> shown;
     for (int hit = 1; hit <= 20; ++hit) {
-        const int before = CountNamed("YamatoSlash");
+        const int before = CountNamed("KatanaSlash");
         w.OnTriggerEnter2D(ColliderOf(t));
-        if (CountNamed("YamatoSlash") > before) shown.push_back(hit);
+        if (CountNamed("KatanaSlash") > before) shown.push_back(hit);
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 10, 11, 19, 20}));
     // Towers neither show it nor move the count.
@@ -107,22 +107,22 @@ TEST_F(MeleeHitsTest, YamatoShowsItsEffectOnHitsOneAndTwoOfEveryNine) {
     EXPECT_EQ(w.numberEffect, count);
     // The effects go by their own timer.
     Run(1.05f);
-    EXPECT_EQ(CountNamed("YamatoSlash"), 0);
+    EXPECT_EQ(CountNamed("KatanaSlash"), 0);
 }
 
-TEST_F(MeleeHitsTest, RedCrowShowsTwoEffectsUntilAnOverlapEndsAndTheyOutliveTheWeapon) {
+TEST_F(MeleeHitsTest, RedCrownShowsTwoEffectsUntilAnOverlapEndsAndTheyOutliveTheWeapon) {
     StabbingManager& w = Weapon("redCrown_L");
     engine::GameObject& ground = Target("ground");  // takes no damage; the effect shows all the same
     for (int k = 0; k < 3; ++k) w.OnTriggerEnter2D(ColliderOf(ground));
-    EXPECT_EQ(CountNamed("RedCrowBurst"), 2);
+    EXPECT_EQ(CountNamed("RedCrownBurst"), 2);
     w.OnTriggerExit2D(ColliderOf(ground));
     w.OnTriggerEnter2D(ColliderOf(ground));
-    EXPECT_EQ(CountNamed("RedCrowBurst"), 3);
+    EXPECT_EQ(CountNamed("RedCrownBurst"), 3);
     world().Destroy(&w.gameObject());
     Run(0.5f);
-    EXPECT_EQ(CountNamed("RedCrowBurst"), 3);
+    EXPECT_EQ(CountNamed("RedCrownBurst"), 3);
     Run(0.4f);
-    EXPECT_EQ(CountNamed("RedCrowBurst"), 0);
+    EXPECT_EQ(CountNamed("RedCrownBurst"), 0);
 }
 
 TEST_F(MeleeHitsTest, SolidHitsStabOnlyTheEnemySidesPartsAndTowersOfEitherSide) {

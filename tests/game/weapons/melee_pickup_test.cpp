@@ -34,9 +34,9 @@ const KindRow kKinds[] = {
     {K::Hammer, 8, 2, One},         {K::Knife, 3, 0.6f, One},      {K::LightBlue, 7, 1.25f, One},
     {K::LightRed, 7, 1.25f, One},   {K::Mace, 8, 1.8f, One},       {K::Pike, 7, 1.35f, One},
     {K::PowerPan, 7, 1.1f, One},    {K::Scissor, 4, 1.5f, One},    {K::Shovel, 7, 1.35f, One},
-    {K::Stormbreaker, 8, 1.95f, One}, {K::Sword, 7, 1, One},        {K::Dual_Sword, 7, 1, Pieces},
+    {K::StormAxe, 8, 1.95f, One}, {K::Sword, 7, 1, One},        {K::Dual_Sword, 7, 1, Pieces},
     {K::Staff, 7, 1, Pieces},        {K::Pollaxe, 7, 1.65f, One},   {K::ICE, 7, 1.65f, One},
-    {K::Blade, 7, 1, Pieces},       {K::Yamato, 7, 1.65f, One},    {K::RedCrow, 7, 1.65f, One},
+    {K::Blade, 7, 1, Pieces},       {K::Katana, 7, 1.65f, One},    {K::RedCrown, 7, 1.65f, One},
 };
 
 TEST(MeleeKindTable, EachKindHasItsReachPaceAndGrip) {

@@ -176,7 +176,7 @@ TEST_F(PickupTest, TheBookAndThePrismSwordSwitchOnTheFightersOwnPieces) {
 
     CharacterController& d = Place(0, true, 10);
     Run(0.1f);
-    ASSERT_TRUE(d.Pick_Ranged(&Item("prisma_L", {5, 30})));  // no sword on this template: armed all the same
+    ASSERT_TRUE(d.Pick_Ranged(&Item("prism_L", {5, 30})));  // no sword on this template: armed all the same
     EXPECT_TRUE(d.isWeapon);
     EXPECT_FALSE(d.isBookMagic);
 }

@@ -50,7 +50,7 @@ TEST_F(ShieldTest, OnlyAFreeLeftHandTakesAShield) {
         {"bare hands", {}, {}, true},
         {"rifle", RangedItemType::Rifle, {}, false},
         {"bow", RangedItemType::Bow, {}, false},
-        {"pistol", RangedItemType::Piston, {}, true},
+        {"pistol", RangedItemType::Pistol, {}, true},
         {"javelin", RangedItemType::Javelin, {}, true},
         {"stone", RangedItemType::Stone, {}, true},
         {"chainsaw", {}, StabbingItemType::ChainSaw, false},

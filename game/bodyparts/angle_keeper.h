@@ -11,7 +11,7 @@ class Rigidbody2D;
 
 namespace game {
 
-class EnemyToilet : public engine::Component {
+class AngleKeeper : public engine::Component {
 public:
     float targetRotation = 0;  // degrees
     engine::Ref<engine::Rigidbody2D> rb;  // the body on this object, found at start

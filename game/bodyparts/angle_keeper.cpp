@@ -1,4 +1,4 @@
-#include "game/bodyparts/enemy_toilet.h"
+#include "game/bodyparts/angle_keeper.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/component_registry.h"
@@ -7,15 +7,15 @@
 
 namespace game {
 
-RB_COMPONENT(EnemyToilet) {
-    f.Field("targetRotation", &EnemyToilet::targetRotation, engine::range::kAngle);
-    f.Field("force", &EnemyToilet::force, engine::range::kNonNegative);
+RB_COMPONENT(AngleKeeper) {
+    f.Field("targetRotation", &AngleKeeper::targetRotation, engine::range::kAngle);
+    f.Field("force", &AngleKeeper::force, engine::range::kNonNegative);
 }
 
-void EnemyToilet::Start() { rb.reset(GetComponent<engine::Rigidbody2D>()); }
+void AngleKeeper::Start() { rb.reset(GetComponent<engine::Rigidbody2D>()); }
 
 // An object without a body turns nothing.
-void EnemyToilet::Update() {
+void AngleKeeper::Update() {
     if (auto* body = rb.get()) TurnToward(*body, targetRotation, force, engine::Time::deltaTime());
 }
 

@@ -1,4 +1,4 @@
-#include "game/services/analytics/handle_fire_base.h"
+#include "game/services/analytics/analytics_front.h"
 
 #include <exception>
 
@@ -11,29 +11,29 @@ namespace game {
 
 namespace es = engine::services;
 
-RB_COMPONENT(HandleFireBase) {}
+RB_COMPONENT(AnalyticsFront) {}
 
-void HandleFireBase::Awake() {
+void AnalyticsFront::Awake() {
     AwakePersistent();
     if (Instance.get() != this) return;
     registered_ = true;
     ServiceHooks::LogEvent = [this](const std::string& name) { LogEventWithString(name); };
 }
 
-void HandleFireBase::OnDestroy() {
+void AnalyticsFront::OnDestroy() {
     if (registered_) ServiceHooks::LogEvent = nullptr;
-    Singleton<HandleFireBase>::OnDestroy();
+    Singleton<AnalyticsFront>::OnDestroy();
 }
 
-void HandleFireBase::Start() {
+void AnalyticsFront::Start() {
     if (!registered_) return;  // a copy waiting for its removal
     es::DependencyCheck::Current().CheckAndFixDependenciesAsync(
-        [ref = engine::Ref<HandleFireBase>(this)](const es::DependencyCheckResult& r) {
+        [ref = engine::Ref<AnalyticsFront>(this)](const es::DependencyCheckResult& r) {
             if (ref) ref->OnDependenciesChecked(r);
         });
 }
 
-void HandleFireBase::OnDependenciesChecked(const es::DependencyCheckResult& result) {
+void AnalyticsFront::OnDependenciesChecked(const es::DependencyCheckResult& result) {
     if (!result.status) {
         engine::LogError("analytics: dependency check failed: ", result.error);
         return;
@@ -48,30 +48,30 @@ void HandleFireBase::OnDependenciesChecked(const es::DependencyCheckResult& resu
     InitRemoteConfig();
 }
 
-void HandleFireBase::InitAnalytics() {
+void AnalyticsFront::InitAnalytics() {
     es::AnalyticsClient& client = es::AnalyticsClient::Current();
     client.SetAnalyticsCollectionEnabled(true);
     client.SetUserProperty(es::AnalyticsClient::kUserPropertySignUpMethod, AnalyticsSettings::Current().signUpMethod);
 }
 
-void HandleFireBase::InitRemoteConfig() {
+void AnalyticsFront::InitRemoteConfig() {
     es::RemoteConfigClient::Current().SetDefaultsAsync(AnalyticsSettings::Current().remoteConfigDefaults);
     engine::LogInfo("analytics: remote configuration defaults set");
     FetchDataAsync();
 }
 
-void HandleFireBase::FetchFireBase() { FetchDataAsync(); }
+void AnalyticsFront::FetchRemoteSettings() { FetchDataAsync(); }
 
-void HandleFireBase::FetchDataAsync(std::function<void()> done) {
+void AnalyticsFront::FetchDataAsync(std::function<void()> done) {
     engine::LogInfo("analytics: fetching remote configuration");
     es::RemoteConfigClient::Current().FetchAsync(
-        0, [ref = engine::Ref<HandleFireBase>(this), done = std::move(done)](es::TaskStatus task) {
+        0, [ref = engine::Ref<AnalyticsFront>(this), done = std::move(done)](es::TaskStatus task) {
             if (ref) ref->OnFetchCompleted(task);
             if (done) done();
         });
 }
 
-void HandleFireBase::OnFetchCompleted(es::TaskStatus task) {
+void AnalyticsFront::OnFetchCompleted(es::TaskStatus task) {
     switch (task) {
         case es::TaskStatus::Cancelled: engine::LogInfo("analytics: fetch cancelled"); break;
         case es::TaskStatus::Faulted: engine::LogInfo("analytics: fetch failed"); break;
@@ -95,7 +95,7 @@ void HandleFireBase::OnFetchCompleted(es::TaskStatus task) {
 }
 
 template <class Fn>
-void HandleFireBase::Send(Fn&& fn) {
+void AnalyticsFront::Send(Fn&& fn) {
     try {
         fn(es::AnalyticsClient::Current());
     } catch (const std::exception&) {
@@ -103,23 +103,23 @@ void HandleFireBase::Send(Fn&& fn) {
     }
 }
 
-void HandleFireBase::LogEventWithString(const std::string& eventName) {
+void AnalyticsFront::LogEventWithString(const std::string& eventName) {
     Send([&](es::AnalyticsClient& c) { c.LogEvent(eventName); });
 }
 
-void HandleFireBase::LogEventWithFloat(const std::string& eventName, const std::string& parameterName,
+void AnalyticsFront::LogEventWithFloat(const std::string& eventName, const std::string& parameterName,
                                        float parameterValue) {
     Send([&](es::AnalyticsClient& c) { c.LogEvent(eventName, parameterName, static_cast<double>(parameterValue)); });
 }
 
-void HandleFireBase::LogLevelStart(int levelNumber) {
+void AnalyticsFront::LogLevelStart(int levelNumber) {
     Send([&](es::AnalyticsClient& c) {
         c.LogEvent(es::AnalyticsClient::kEventLevelStart,
                    {es::AnalyticsParameter::Integer(es::AnalyticsClient::kParameterLevel, levelNumber)});
     });
 }
 
-void HandleFireBase::LogLevelEnd(int levelNumber) {
+void AnalyticsFront::LogLevelEnd(int levelNumber) {
     Send([&](es::AnalyticsClient& c) {
         c.LogEvent(es::AnalyticsClient::kEventLevelUp,
                    {es::AnalyticsParameter::Integer(es::AnalyticsClient::kParameterLevel, levelNumber)});

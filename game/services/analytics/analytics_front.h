@@ -13,7 +13,7 @@
 
 namespace game {
 
-class HandleFireBase : public Singleton<HandleFireBase> {
+class AnalyticsFront : public Singleton<AnalyticsFront> {
 public:
     static constexpr const char* INTERSTITIAL_ADS = "ads_inter_show";
     static constexpr const char* REWARD_ADS = "ads_reward_show_";
@@ -39,7 +39,7 @@ public:
     void LogEventParameter(const std::string&, const engine::services::AnalyticsParameter&) {}
     void LogCurrentScreen(const std::string&, const std::string&) {}
 
-    void FetchFireBase();
+    void FetchRemoteSettings();
     // Starts a fetch; `done` runs after its outcome has been handled.
     void FetchDataAsync(std::function<void()> done = {});
 

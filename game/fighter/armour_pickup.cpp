@@ -29,12 +29,12 @@ bool CharacterController::Pick_Armor(GameObject* item) {
     if (m->item == ArmorKind::Broom) {
         if (isBroom) return false;
         bonus();
-        if (!Armor_Broom(item)) return false;
+        if (!MountBroom(item)) return false;
     } else if (isArmor || m->item == ArmorKind::bookMagic) {
         return false;
     } else if (m->item == ArmorKind::JetPack) {
         bonus();
-        if (!Armor_JetPack(item)) return false;
+        if (!PutOnJetpack(item)) return false;
         pickup::PlayItemSound();
     } else {
         const SuitRow* suit = PickupTables::Current().Suit(m->item);

@@ -228,12 +228,12 @@ public:
     // Into the hands: mode 1 both hands at the weapon point, mode 2 the right hand at the hand
     // point; any other mode only puts the item on the held-item layer under the fighter.
     void GripRanged_Point(int mode, engine::GameObject* item);
-    void Rang_M1911(engine::GameObject* item);
-    void Rang_M249(engine::GameObject* item);
+    void GripHandgun(engine::GameObject* item);
+    void GripLightMachineGun(engine::GameObject* item);
     // A paired gun at the end of a lower arm, pointing along it; null without a template.
     engine::GameObject* Spawn_DoubleGun(const engine::TemplateRef& piece, engine::Rigidbody2D& arm);
-    void Rang_BookMagic(engine::GameObject* item);
-    void Rang_Prism(engine::GameObject* item);
+    void HoldSpellBook(engine::GameObject* item);
+    void GripPrismRay(engine::GameObject* item);
 
     // --- melee weapons, shields, armour, vests and head items ---
     // (melee_pickup.cpp, shield_pickup.cpp, armour_pickup.cpp, worn_pickup.cpp, freezing.cpp)
@@ -247,8 +247,8 @@ public:
     engine::GameObject* Spawn_Shield(const engine::TemplateRef& piece, engine::Vec3 at, engine::Rigidbody2D& arm);
     engine::GameObject* Spawn_BodyArmor(const engine::TemplateRef& piece, engine::Vec3 at, engine::Rigidbody2D& part);
     // True when the jetpack or the broom was switched on.
-    bool Armor_JetPack(engine::GameObject* item);
-    bool Armor_Broom(engine::GameObject* item);
+    bool PutOnJetpack(engine::GameObject* item);
+    bool MountBroom(engine::GameObject* item);
 
     // --- magic side change (magic_side_change.cpp) ---
     // A book's request: Magic_Left turns a left fighter to the right side 3 s later,

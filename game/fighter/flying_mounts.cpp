@@ -19,7 +19,7 @@ const RiderSeat::Pose kBroomPose{RiderSeat::Carry::Parts,
                                  {&C::LowerLegLeft, &C::LowerLegRight}};
 }  // namespace
 
-bool CharacterController::Armor_JetPack(engine::GameObject* item) {
+bool CharacterController::PutOnJetpack(engine::GameObject* item) {
     if (isBookMagic || isJetPack || isBroom || !jetPack) return false;
     if (item) world().Destroy(item);
     // Turned first, so the rider keeps its facing as the jetpack takes it (JetPack::Awake).
@@ -31,7 +31,7 @@ bool CharacterController::Armor_JetPack(engine::GameObject* item) {
     return true;
 }
 
-bool CharacterController::Armor_Broom(engine::GameObject* item) {
+bool CharacterController::MountBroom(engine::GameObject* item) {
     if (isBookMagic || isBroom || isJetPack || !Broom) return false;
     if (item) world().Destroy(item);
     Broom->SetActive(true);

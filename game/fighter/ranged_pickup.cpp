@@ -66,10 +66,10 @@ bool CharacterController::Pick_Ranged(engine::GameObject* item) {
     weaponReach = row.reach;
     if (row.gravityBeforeGrip) SetGravity(*item, *row.gravityBeforeGrip);
     switch (kind) {
-        case RangedItemType::bookMagic: Rang_BookMagic(item); break;
-        case RangedItemType::M1911: Rang_M1911(item); break;
-        case RangedItemType::M249: Rang_M249(item); break;
-        case RangedItemType::Prism: Rang_Prism(item); break;
+        case RangedItemType::bookMagic: HoldSpellBook(item); break;
+        case RangedItemType::M1911: GripHandgun(item); break;
+        case RangedItemType::M249: GripLightMachineGun(item); break;
+        case RangedItemType::Prism: GripPrismRay(item); break;
         default: GripRanged_Point(HoldOf(kind) == RangedHold::TwoHands ? 1 : 2, item);
     }
     if (row.gravityAfterGrip) SetGravity(*item, *row.gravityAfterGrip);
@@ -124,11 +124,11 @@ const engine::TemplateRef* CharacterController::PairedGunPiece(const char* field
 }
 
 // The paired guns: the armour-table pieces for the left and the right lower arm, by side.
-void CharacterController::Rang_M1911(engine::GameObject* item) {
+void CharacterController::GripHandgun(engine::GameObject* item) {
     TakePairedGuns(item, isPlayer_Left ? "m1911_R" : "m1911_R1", isPlayer_Left ? "m1911_L" : "m1911_R2");
 }
 
-void CharacterController::Rang_M249(engine::GameObject* item) {
+void CharacterController::GripLightMachineGun(engine::GameObject* item) {
     TakePairedGuns(item, isPlayer_Left ? "m249_L1" : "m249_R1", isPlayer_Left ? "m249_L2" : "m249_R2");
 }
 
@@ -157,13 +157,13 @@ engine::GameObject* CharacterController::Spawn_DoubleGun(const engine::TemplateR
 }
 
 // The book and the prism sword are the fighter's own pieces: the item only switches one on.
-void CharacterController::Rang_BookMagic(engine::GameObject* item) {
+void CharacterController::HoldSpellBook(engine::GameObject* item) {
     if (!ShowOwnPiece(*this, *item, bookMagic)) return;
     isBookMagic = true;
     if (bookMagic) book = bookMagic->GetComponent<BookMagic>();
 }
 
-void CharacterController::Rang_Prism(engine::GameObject* item) { ShowOwnPiece(*this, *item, prismSword); }
+void CharacterController::GripPrismRay(engine::GameObject* item) { ShowOwnPiece(*this, *item, prismSword); }
 
 // --- after a turn ---
 

@@ -1,6 +1,6 @@
 #pragma once
 // The flying broom: a switched-off child of every fighter that the broom pick-up switches on
-// and seats the rider on (the fighter's Armor_Broom). It flies only sideways, at the height
+// and seats the rider on (the fighter's MountBroom). It flies only sideways, at the height
 // where the rider mounted it: from its side's battle start it checks the nearest enemy once a
 // second, turns toward it and flies at `speed` while that enemy's aim point lies `farValue` or
 // farther, and halts nearer so that the rider can fight.

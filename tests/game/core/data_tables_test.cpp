@@ -108,9 +108,9 @@ TEST_F(DataTablesTest, ABadTableNamesItsFileAndField) {
         {"items.json", [](json& d) { d["items"][3]["price"] = "swrd_coin"; }, "items.json: items[3]"},
         {"items.json", [](json& d) { d["items"].erase(d["items"].begin()); }, "no row selects isRagdollFighter"},
         {"items.json", [](json& d) { d["items"][0]["reward"] = "Nothing"; }, "reward: no reward-locked item"},
-        {"items.json", [](json& d) { d["items"][5]["thumbnail"] = "axe_Q"; }, "items[5] (Stab_Axe).thumbnail: no template named \"axe_Q\""},
+        {"items.json", [](json& d) { d["items"][5]["thumbnail"] = "axe_Q"; }, "items[5] (Melee_Axe).thumbnail: no template named \"axe_Q\""},
         {"items.json", [](json& d) { d["items"][0]["thumbnail"] = "Ragdoll_L/Head/Hat"; }, "has no object \"Head/Hat\""},
-        {"items.json", [](json& d) { d["items"][0]["thumbnailCrop"] = {0, 0.6, 1, 0.5}; }, "items[0] (Ragdoll_Xam).thumbnailCrop"},
+        {"items.json", [](json& d) { d["items"][0]["thumbnailCrop"] = {0, 0.6, 1, 0.5}; }, "items[0] (Fighter_Human).thumbnailCrop"},
         {"items.json",
          [](json& d) {
              d["items"][80].erase("thumbnail");

@@ -147,8 +147,8 @@ TEST_F(SideChangeTest, TheBoardCountsAndListsFollowTheFighterAndItsSideMayLoseOn
 TEST_F(SideChangeTest, ARiderOnABroomStaysAndAJetpackWearerTurns) {
     CharacterController& broom = Fighter(false, 0, 10);
     CharacterController& jet = Fighter(false, 1, 20);
-    ASSERT_TRUE(broom.Armor_Broom(nullptr));
-    ASSERT_TRUE(jet.Armor_JetPack(nullptr));
+    ASSERT_TRUE(broom.MountBroom(nullptr));
+    ASSERT_TRUE(jet.PutOnJetpack(nullptr));
     broom.MagicChange_Right();
     jet.MagicChange_Right();
     EXPECT_FALSE(broom.isPlayer_Left);

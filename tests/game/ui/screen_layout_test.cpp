@@ -415,7 +415,7 @@ TEST_F(ScreenLayout, TheSelectionMarkerFollowsTheSelection) {
     };
     Run(0.2f);
     EXPECT_EQ(markers("Fighter_Human"), 1) << "the human fighter is chosen when the match opens";
-    Tap("GameplayScreen/Drawer/Lists/List0/Android_Xam");
+    Tap("GameplayScreen/Drawer/Lists/List0/Fighter_Robot");
     Run(0.1f);
     EXPECT_EQ(markers("Fighter_Human"), 0);
     EXPECT_EQ(markers("Fighter_Robot"), 1);
@@ -429,10 +429,10 @@ TEST_F(ScreenLayout, TheSelectionMarkerFollowsTheSelection) {
     EXPECT_FALSE(Near(PixelAt(*frame, {other.lo.x + 1, (other.lo.y + other.hi.y) / 2}), kGold));
 
     UseWindow(kWindows[0]);
-    Tap("GameplayScreen/Drawer/Lists/List0/Android_Xam");  // pressed again: deselected
+    Tap("GameplayScreen/Drawer/Lists/List0/Fighter_Robot");  // pressed again: deselected
     Run(0.1f);
     EXPECT_EQ(markers("Fighter_Robot"), 0);
-    Tap("GameplayScreen/Drawer/Lists/List0/Bone_Xam");
+    Tap("GameplayScreen/Drawer/Lists/List0/Fighter_Skeleton");
     Tap("GameplayScreen/Drawer/Tabs/Tab1");  // a tab deselects
     Run(0.1f);
     EXPECT_EQ(markers("Fighter_Skeleton"), 0);
@@ -442,7 +442,7 @@ TEST_F(ScreenLayout, TheUnlockPopupNamesItsItem) {
     OpenMatch();
     auto* bar = world().FindObjectOfType<game::PanelGameplay>();
     bar->PressTab(2);
-    Tap("GameplayScreen/Drawer/Lists/List2/Rang_Tesla");
+    Tap("GameplayScreen/Drawer/Lists/List2/Ranged_TeslaGun");
     ASSERT_TRUE(Shown("GameplayScreen/MatchPopups/RewardPopup"));
     EXPECT_EQ(game::GetText(Obj("GameplayScreen/MatchPopups/RewardPopup/Box/Title")), "Tesla Gun");
     Tap("GameplayScreen/MatchPopups/RewardPopup/Box/Close");
@@ -478,7 +478,7 @@ TEST_F(ScreenLayout, TheResetHintWaitsForTheResultPanelAndThePanelIsDrawn) {
 TEST_F(ScreenLayout, FramesOfTheDrawerAndTheHomeScreenAtTwoWindowSizes) {
     game::PanelGameplay& bar = OpenMatch();
     bar.PressTab(2);
-    Tap("GameplayScreen/Drawer/Lists/List2/Rang_Pistol");
+    Tap("GameplayScreen/Drawer/Lists/List2/Ranged_Pistol");
     Run(2.1f);
     for (const Window& w : {kWindows[0], kWindows[3]}) {
         auto frame = Frame(w, "drawer_ranged");
@@ -726,7 +726,7 @@ TEST_F(ScreenLayout, NothingCoversTheEndlessTowersTheirHitPointsOrTheBarsInEvery
             if (state == State::Start) {
                 ASSERT_TRUE(endless->hand && endless->hand->activeInHierarchy()) << "the hint shows until a fighter is bought";
             } else {
-                Tap("GameplayScreen/Drawer/Lists/List0/A_Android_Xam");  // its floating name shows
+                Tap("GameplayScreen/Drawer/Lists/List0/Buy_Fighter_Robot");  // its floating name shows
                 for (const char* path : warnings) Obj(path)->SetActive(true);
             }
             if (state == State::Fallen) {

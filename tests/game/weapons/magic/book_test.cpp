@@ -62,7 +62,7 @@ TEST_F(BookTest, ABookHolderIsNeverTurnedYetTheBookIsSpentOnIt) {
 TEST_F(BookTest, AMountedTargetShowsTheSpellButStays) {
     BookMagic& book = Holder(true, -10);
     CharacterController& rider = Fighter(false, 0, 10);
-    ASSERT_TRUE(rider.Armor_Broom(nullptr));
+    ASSERT_TRUE(rider.MountBroom(nullptr));
     Battle();
     Run(4.5f);
     EXPECT_EQ(book.spellTarget.get(), &rider);

@@ -20,11 +20,11 @@ using game::JetPack;
 class FlightTest : public MagicTest {
 protected:
     JetPack& Jet(CharacterController& c) {
-        EXPECT_TRUE(c.Armor_JetPack(nullptr));
+        EXPECT_TRUE(c.PutOnJetpack(nullptr));
         return *c.jetPack->GetComponent<JetPack>();
     }
     Broom& Ride(CharacterController& c) {
-        EXPECT_TRUE(c.Armor_Broom(nullptr));
+        EXPECT_TRUE(c.MountBroom(nullptr));
         return *c.Broom->GetComponent<Broom>();
     }
     static float Aim(const CharacterController& c) { return c.Chest->transform().position().x; }

@@ -148,7 +148,7 @@ TEST_F(TeleportTest, TheSixSecondsRunningOutMidTripHandTheFighterBack) {
 
 TEST_F(TeleportTest, AJetpackRiderTravelsWithItsJetpackWhichFliesAgain) {
     CharacterController& c = Fighter(true, 0, -12);
-    ASSERT_TRUE(c.Armor_JetPack(nullptr));
+    ASSERT_TRUE(c.PutOnJetpack(nullptr));
     Teleport& t = Portal();
     gm->isBattle = true;
     game::JetPack& pack = *c.jetPack->GetComponent<game::JetPack>();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "game/core/data_file.h"
@@ -99,18 +100,17 @@ TEST(EndlessWaves, BadFilesNameFileWaveAndGroup) {
     std::filesystem::remove(path);
 }
 
-TEST(EndlessShopTable, EveryFamilyAndLockAsTheShopSells) {
+TEST(EndlessShopTable, EveryTabAndLockAsTheShopSells) {
     const game::EndlessShop shop = game::EndlessShop::Load(Dir() + "shop.json", {}, {});
-    int byFamily[4] = {};
+    std::map<std::string, int> byTab;
     std::set<std::string> locked;
     for (const game::ShopRow& r : shop.rows()) {
-        ASSERT_TRUE(r.op[0] >= 'A' && r.op[0] <= 'D' && r.op[1] == '_') << r.op;
-        ++byFamily[r.op[0] - 'A'];
+        ASSERT_EQ(r.op, "Buy_" + r.button) << "an operation is named after the item it buys";
+        ++byTab[r.button.substr(0, r.button.find('_'))];
         if (r.reward) locked.insert(r.op);
     }
-    EXPECT_EQ(byFamily[0], 34);
-    EXPECT_EQ(byFamily[1], 30);
-    EXPECT_EQ(byFamily[2] + byFamily[3], 40);
+    EXPECT_EQ(byTab, (std::map<std::string, int>{{"Fighter", 4}, {"Melee", 23}, {"Ranged", 21}, {"Gear", 18},
+                                                 {"Machine", 10}, {"Pet", 16}, {"Bomb", 9}, {"Magic", 3}}));
     EXPECT_EQ(locked, (std::set<std::string>{"Buy_Melee_BlueLightSabre", "Buy_Melee_RedLightSabre", "Buy_Melee_Staff", "Buy_Ranged_AutoShotgun",
                                              "Buy_Bomb_LaserVisor", "Buy_Ranged_MachineGun", "Buy_Ranged_TeslaGun", "Buy_Gear_StarArmour",
                                              "Buy_Gear_PowerShield", "Buy_Machine_BattleRobot", "Buy_Pet_Dragon"}));

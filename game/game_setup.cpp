@@ -1,6 +1,7 @@
 #include "game/game_setup.h"
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/audio/sound_library.h"
 #include "engine/core/log.h"
@@ -12,6 +13,7 @@
 #include "game/core/data_tables.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/item_aliases.h"
 #include "game/core/layer_setup.h"
 #include "game/core/match_result.h"
 #include "game/core/player_data.h"
@@ -24,6 +26,7 @@
 #include "game/services/service_setup.h"
 #include "game/modes/endless/endless_manager.h"
 #include "game/modes/endless/endless_scene.h"
+#include "game/modes/endless/endless_shop.h"
 #include "game/spawning/free_play_scene.h"
 #include "game/ui/new_item_badges.h"
 #include "game/ui/screen_scenes.h"
@@ -36,6 +39,16 @@ namespace {
 
 // The tables of the running game; replaced by the next set-up.
 std::unique_ptr<DataTables> g_tables;
+std::unique_ptr<ItemAliases> g_aliases;
+
+// The old item and shop operation names, read against the drawer and the shop just loaded.
+void SetUpItemAliases(const std::string& dataDir, const DataTables& tables) {
+    const EndlessShop* shop = EndlessShop::Current();
+    if (!shop) throw std::logic_error("the endless shop is read before the item aliases");
+    auto aliases = std::make_unique<ItemAliases>(LoadItemAliases(dataDir, tables.items, *shop));
+    ItemAliases::SetCurrent(aliases.get());
+    g_aliases = std::move(aliases);
+}
 
 // data/scenes.json: {"start": "Name", "scenes": {"Name": ["Template", ...]}}; returns the start.
 std::string RegisterScenes(engine::World& world, const std::string& path) {
@@ -82,11 +95,19 @@ void SetUpOnData(engine::World& world, const std::string& dataDir, GameData data
     RegisterFreePlayScene(world, dataDir);
     SetUpScreens(world, dataDir);
     RegisterEndlessScene(world, dataDir);
+    SetUpItemAliases(dataDir, *g_tables);
     std::string start = RegisterScenes(world, dataDir + "/scenes.json");
     world.LoadSceneNow(start);
 }
 
 }  // namespace
+
+ItemAliases LoadItemAliases(const std::string& dataDir, const ItemTable& items, const EndlessShop& shop) {
+    std::vector<std::string> handlers, operations;
+    for (const ItemRow& row : items.rows()) handlers.push_back(row.handler);
+    for (const ShopRow& row : shop.rows()) operations.push_back(row.op);
+    return ItemAliases::Load(dataDir + "/tables/item_aliases.json", handlers, operations);
+}
 
 GameData GameData::Load(const std::string& dataDir) {
     GameData data;

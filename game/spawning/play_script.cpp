@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
+#include "game/core/item_aliases.h"
 #include "game/core/item_table.h"
 #include "game/core/player_data.h"
 
@@ -36,6 +37,24 @@ void PressAt(engine::ScriptedInput& script, double at, double hold, std::functio
     script.At(at + hold, [point](engine::InputFeed& feed) {
         if (*point) feed.PointerUp(**point);
     });
+}
+
+// The name a control has now: an item or shop operation pressed by an old name is pressed by its
+// new one, so a stored script plays as it did.
+std::string PresentName(const std::string& name) {
+    const ItemAliases* aliases = ItemAliases::Current();
+    return aliases ? aliases->Resolve(name) : name;
+}
+
+// A select names an item or a shop operation; any other name is a slip of the script's writer,
+// told when the script is read rather than as a press that finds nothing while it runs.
+void CheckSelected(const std::string& name, const std::string& at) {
+    const ItemAliases* aliases = ItemAliases::Current();
+    if (!aliases || aliases->Known(name)) return;
+    std::string message = at + "\"select\": no item or shop operation is named \"" + name + "\"";
+    const std::vector<std::string> near = aliases->Closest(name);
+    for (size_t i = 0; i < near.size(); ++i) message += (i ? ", \"" : "; the closest: \"") + near[i] + "\"";
+    throw std::runtime_error(message);
 }
 
 }  // namespace
@@ -90,11 +109,12 @@ void PlayScript::LoadPlay(const nlohmann::json& script, const std::string& where
 void PlayScript::ReadEvent(const nlohmann::json& e, double t, double hold, const std::string& at) {
     if (e.contains("press")) {
         if (!e["press"].is_string()) throw std::runtime_error(at + "\"press\": expected a control's name");
-        const std::string name = e["press"].get<std::string>();
+        const std::string name = PresentName(e["press"].get<std::string>());
         PressAt(*this, t, hold, [name](engine::Vec2& p) { return ControlPoint(name, p); }, "\"" + name + "\"");
     } else if (e.contains("select")) {
         if (!e["select"].is_string()) throw std::runtime_error(at + "\"select\": expected an item button's handler");
-        const std::string handler = e["select"].get<std::string>();
+        CheckSelected(e["select"].get<std::string>(), at);
+        const std::string handler = PresentName(e["select"].get<std::string>());
         PressAt(*this, t, hold, [handler](engine::Vec2& p) { return ControlPoint(handler, p); },
                 "\"" + handler + "\"", [handler] { return Selected(handler); });
     } else if (e.contains("tapField")) {

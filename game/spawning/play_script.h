@@ -4,7 +4,9 @@
 // in-match screen by its object's name (an item button by its handler, "Tab2", "BattleButton",
 // "ResetButton", ...), select an item (its button is pressed only when the item is not already
 // the selection) or tap the field at a world point. Positions are looked up when the event is
-// due, so they follow the layout and the camera of that moment.
+// due, so they follow the layout and the camera of that moment. An item or shop operation may be
+// named by an old name of the alias table (data/tables/item_aliases.json); a select of a name that
+// is neither stops the script when it is read.
 //   { "tutorialDone": true,
 //     "events": [ { "at": 0.5, "select": "Fighter_Robot" },
 //                 { "at": 1.0, "tapField": [-12, 6] },

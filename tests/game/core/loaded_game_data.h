@@ -9,6 +9,7 @@
 
 #include "engine/core/world.h"
 #include "game/game_setup.h"
+#include "game/modes/endless/endless_shop.h"
 
 namespace testing_support {
 
@@ -22,6 +23,13 @@ inline std::string DataDir() {
 inline const game::GameData& LoadedGameData() {
     static const game::GameData& data = *new game::GameData(game::GameData::Load(DataDir()));
     return data;
+}
+
+// The game's table of old item and shop operation names, read once like the data.
+inline const game::ItemAliases& LoadedItemAliases() {
+    static const game::ItemAliases& aliases = *new game::ItemAliases(game::LoadItemAliases(
+        DataDir(), LoadedGameData().tables.items, game::EndlessShop::Load(DataDir() + "/modes/endless/shop.json", {}, {})));
+    return aliases;
 }
 
 // The game's layers and templates as `world`'s own.

@@ -59,6 +59,7 @@ protected:
         UseGameData(world());
         tables_ = CopyGameTables();
         game::DataTables::SetCurrent(tables_.get());
+        game::ItemAliases::SetCurrent(&LoadedItemAliases());  // a play script's select is checked as in the game
         game::ServiceHooks::ShowInterstitial = [this] { ++interstitials; };
         game::ServiceHooks::LoadInterstitial = [this] { ++interstitialLoads; };
         game::ServiceHooks::LogEvent = [this](const std::string& e) { events.push_back(e); };

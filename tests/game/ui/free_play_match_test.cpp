@@ -108,7 +108,7 @@ TEST_F(PlayScriptTest, SelectPressesOnlyWhenTheItemIsNotChosen) {
     ASSERT_TRUE(gm->flag(game::Item::isRagdollFighter));
     game::PlayScript script(world());
     script.LoadPlay(nlohmann::json::parse(R"({"events": [
-        {"at": 0.1, "select": "Fighter_Human"}, {"at": 0.3, "select": "Sword"}, {"at": 0.5, "select": "Melee_Sword"},
+        {"at": 0.1, "select": "Fighter_Human"}, {"at": 0.3, "press": "Sword"}, {"at": 0.5, "select": "Melee_Sword"},
         {"at": 0.7, "press": "Tab1"}, {"at": 0.9, "select": "Melee_Sword"}]})"));
     world().AddSystem(&script);
     world().Advance(0.2f, kDt);
@@ -136,8 +136,19 @@ TEST_F(PlayScriptTest, ABadEventIsNamed) {
         {R"({"events": [{"at": 1, "jump": true}]})", "expected one of tap"},
         {R"({"events": [{"at": 0.5, "tapField": [3e38, 3e38]}]})", "s: event 0: \"tapField\": expected a number from -1000 to 1000, got 3e+38"},
         {R"({"events": [{"at": 0.5, "tapField": [-10, 6], "hold": "long"}]})", "event 0: \"hold\": expected a number"},
-        {R"({"events": [{"at": 0.5, "select": "Sword"}, {"at": 1, "tap": [1, 1]}, {"at": 2, "up": "x"}]})",
+        {R"({"events": [{"at": 0.5, "select": "Melee_Sword"}, {"at": 1, "tap": [1, 1]}, {"at": 2, "up": "x"}]})",
          "s: event 2: \"up\": expected [x, y]"},
+        // A select names an item or a shop operation: any other name stops the read, with the
+        // known names nearest to it (an old name's nearness offers the name it has now).
+        {R"({"events": [{"at": 0.5, "select": "Melee_Sword"}, {"at": 1, "select": "Figter_Human"}]})",
+         "s: event 1: \"select\": no item or shop operation is named \"Figter_Human\"; the closest: "
+         "\"Fighter_Human\", \"Buy_Fighter_Human\", \"Fighter_Robot\""},
+        {R"({"events": [{"at": 0.5, "select": "Sword"}]})",
+         "s: event 0: \"select\": no item or shop operation is named \"Sword\"; the closest: \"Melee_Sword\", "
+         "\"Buy_Melee_Sword\", \"Melee_TwinSwords\""},
+        {R"({"events": [{"at": 0.5, "select": "Ragdol_Xam"}]})", "the closest: \"Fighter_Human\""},
+        {R"({"events": [{"at": 0.5, "select": "Buy_Melee_Swor"}]})", "the closest: \"Buy_Melee_Sword\""},
+        {R"({"events": [{"at": 0.5, "select": "BattleButton"}]})", "no item or shop operation is named \"BattleButton\""},
         {many + "]}", "s: \"events\": 10001 events, more than the 10000 a script may hold"},
     };
     for (const Case& c : cases) {

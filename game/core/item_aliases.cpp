@@ -93,7 +93,7 @@ bool ItemAliases::Known(const std::string& name) const {
 
 std::vector<std::string> ItemAliases::Closest(const std::string& name, size_t most) const {
     // A name lies as near as its whole or any part after an underscore does (one step more):
-    // "Sword" means "Melee_Sword" rather than the short "A_Axe".
+    // "Sword" means "Melee_Sword" rather than any short name a few letters away.
     auto distance = [&](const std::string& known) {
         size_t d = engine::EditDistance(name, known);
         for (size_t at = known.find('_'); at != std::string::npos; at = known.find('_', at + 1))

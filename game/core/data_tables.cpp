@@ -37,7 +37,7 @@ constexpr std::string_view kItemTemplatesItems =
     "armor_Leather, armor_Star, armor_China, armor_Mask, armor_WW, armor_JetPack, armor_Suit, "
     "armor_Dracula, armor_Broom, armor_Doctor, armor_Swat, shield_Iron, shield_Magic, shield_Police, "
     "shield_Power, shield_Roman, shield_Wooden, shield_Tactical, mcBallista, trap, landmine, petrol, "
-    "trebuchet, cannon, hwacha, tank, battleRobot, drone, robot, clay, rainbow, dragon, horse, motorbike, "
+    "trebuchet, cannon, rocketCart, tank, battleRobot, drone, robot, clay, rainbow, dragon, horse, motorbike, "
     "car, camel, wolf, elephant, saber, eagle, giantApe, toiletRagdoll, tripleToiletRagdoll, toiletAndroid, "
     "sinkRagdoll, sinkAndroid, binRagdoll, binAndroid, tiger, laserVisor, bomb, laserBombVest, "
     "cameraBlast, speakerBlast, tvBlast, teslaBlast, pumpkin";
@@ -50,7 +50,7 @@ constexpr std::string_view kTextItemNames =
     "xm25, m1911, m249, bazooka, bookMagic, revolver, grenadeLauncher, prism, a_leather, a_iron, a_suit, a_samurai, "
     "a_roman, a_JetPack, a_persian, a_military, a_star, a_mask, a_WW, a_china, s_wooden, s_iron, s_roman, "
     "s_magic, s_police, s_power, a_dracula, a_broom, a_doctor, a_swat, s_tactical, m_trap, m_landmine, "
-    "m_ballista, m_trebuchet, m_cannon, m_hwacha, m_tank, m_dragon, m_battleRobot, m_giantApe, "
+    "m_ballista, m_trebuchet, m_cannon, m_rocketCart, m_tank, m_dragon, m_battleRobot, m_giantApe, "
     "m_toiletRagdoll, m_tripleToiletRagdoll, m_toiletAndroid, m_drone, m_robot, m_sinkRagdoll, "
     "m_sinkAndroid, m_binRagdoll, m_binAndroid, m_clay, p_Horse, p_Motorbike, p_car, p_Camel, "
     "p_Wolf, p_Elephants, p_Saber, p_Eagle, p_Tiger, x_Blast, x_Grenade, x_Molotov, x_PetrolGas, x_Bomb, "

@@ -1,6 +1,6 @@
 // The fire routines of the shooting machines. Each call looks at the nearest enemy: within
 // range it fires, out of range it sets the machine driving toward the enemy. The delayed steps
-// (reloads, the hwacha's further arrows) are the machine's own timers, so its destruction ends
+// (reloads, the rocketCart's further arrows) are the machine's own timers, so its destruction ends
 // them with everything else and no late step ever acts for a wreck.
 #include <cmath>
 
@@ -21,11 +21,11 @@
 namespace game {
 
 namespace {
-constexpr float kHwachaGap = 0.2f;      // between the arrows of a volley
+constexpr float kRocketCartGap = 0.2f;      // between the arrows of a volley
 constexpr float kReloadBallista = 1;
 constexpr float kFlashOff = 0.1f;
 constexpr float kAnimOff = 1;
-constexpr int kHwachaSpeedMin = 30, kHwachaSpeedMax = 40;  // upper bound excluded
+constexpr int kRocketCartSpeedMin = 30, kRocketCartSpeedMax = 40;  // upper bound excluded
 constexpr int kCannonSpeedMin = 30, kCannonSpeedMax = 50;
 }  // namespace
 
@@ -95,42 +95,42 @@ void MachineManager::FireBallista() {
     Invoke([this] { Show(arrow); }, kReloadBallista);
 }
 
-// --- hwacha ---
+// --- rocketCart ---
 
-void MachineManager::FireHwacha() {
+void MachineManager::FireRocketCart() {
     if (!InRangeElseDrive()) {
-        if (Enemy) numberHwacha = 0;  // leaving the range starts the count again
+        if (Enemy) numberRocketCart = 0;  // leaving the range starts the count again
         return;
     }
-    ++numberHwacha;
-    if (numberHwacha > kHwachaVolleys) {
-        numberHwacha = 0;
+    ++numberRocketCart;
+    if (numberRocketCart > kRocketCartVolleys) {
+        numberRocketCart = 0;
         CancelInvoke();
         StartRoutineTimer(time);
         StartFinder();
         return;
     }
-    speed = static_cast<float>(engine::Rand().Range(kHwachaSpeedMin, kHwachaSpeedMax));
-    FireHwachaArrow(1);
+    speed = static_cast<float>(engine::Rand().Range(kRocketCartSpeedMin, kRocketCartSpeedMax));
+    FireRocketCartArrow(1);
     AudioShoot();
 }
 
 // Arrow n of the volley leaves its spawn point and hides its loaded arrow; after the fourth all
 // four come back.
-void MachineManager::FireHwachaArrow(int n) {
+void MachineManager::FireRocketCartArrow(int n) {
     engine::Ref<engine::GameObject>* const points[] = {&point, &volleyPoint2, &volleyPoint3, &volleyPoint4};
     engine::Ref<engine::GameObject>* const loaded[] = {&arrow1, &arrow2, &arrow3, &arrow4};
     Hide(*loaded[n - 1]);
     Launch(points[n - 1]->get(), &speed);
     if (n < 4) {
-        Invoke([this, n] { FireHwachaArrow(n + 1); }, kHwachaGap);
+        Invoke([this, n] { FireRocketCartArrow(n + 1); }, kRocketCartGap);
     } else {
         Invoke([this] {
             Show(arrow1);
             Show(arrow2);
             Show(arrow3);
             Show(arrow4);
-        }, kHwachaGap);
+        }, kRocketCartGap);
     }
 }
 

@@ -72,7 +72,7 @@ MachineTimer TimerOf(MachineItemType kind) {
         case K::Drone:
         case K::RobotBomb: return {true, 1, kOwnTime};
         case K::Trebuchet: return {true, 0.5f, kOwnTime};
-        case K::Hwacha: return {true, 1, 1};
+        case K::RocketCart: return {true, 1, 1};
         case K::BattleRobot: return {true, kOwnTime, 0.1f};
         case K::Trap:
         case K::LandMine:
@@ -85,7 +85,7 @@ MachineDrive DriveOf(MachineItemType kind) {
     using K = MachineItemType;
     switch (kind) {
         case K::Cannon:
-        case K::Hwacha: return MachineDrive::OneWheel;
+        case K::RocketCart: return MachineDrive::OneWheel;
         case K::Ballista:
         case K::Trebuchet: return MachineDrive::TwoWheels;
         case K::Tank:
@@ -162,7 +162,7 @@ void MachineManager::RunRoutine() {
         case K::Ballista: FireBallista(); break;
         case K::Trebuchet: FireTrebuchet(); break;
         case K::Cannon: FireCannon(); break;
-        case K::Hwacha: FireHwacha(); break;
+        case K::RocketCart: FireRocketCart(); break;
         case K::Tank: FireTank(); break;
         case K::BattleRobot: FireBattleRobot(); break;
         case K::Drone: MoveDrone(); break;

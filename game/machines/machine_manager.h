@@ -33,7 +33,7 @@ class WheelJoint2D;
 
 namespace game {
 
-enum class MachineItemType { Trap, LandMine, Ballista, Trebuchet, Cannon, Hwacha, Tank, Dragon, BattleRobot, Drone, RobotBomb };
+enum class MachineItemType { Trap, LandMine, Ballista, Trebuchet, Cannon, RocketCart, Tank, Dragon, BattleRobot, Drone, RobotBomb };
 
 // The repeating routine a kind's battle start launches: first call and period, each either a
 // fixed number of seconds or the machine's own `time` (a negative value stands for `time`).
@@ -84,7 +84,7 @@ public:
     // --- run-time state ---
     engine::Ref<engine::WheelJoint2D> wheelL, wheelR;
     std::vector<engine::Ref<engine::WheelJoint2D>> wheel_Tank;
-    int numberHwacha = 0;
+    int numberRocketCart = 0;
     engine::Ref<engine::GameObject> Enemy;
     EnemySearch enemies;  // enemyList and closestStabIndex
     int i = 0;
@@ -101,7 +101,7 @@ public:
     static constexpr float kDriveCheck = 0.5f;
     static constexpr float kNearbyRadius = 110;
     static constexpr float kRobotPace = 8;
-    static constexpr int kHwachaVolleys = 6, kBattleRobotBurst = 9;
+    static constexpr int kRocketCartVolleys = 6, kBattleRobotBurst = 9;
 
     void Awake() override;
     void Start() override;
@@ -129,7 +129,7 @@ public:
     // One call of the kind's repeating routine (the fire routine, or the drone's or robot's move).
     void RunRoutine();
     void FireBallista();
-    void FireHwacha();
+    void FireRocketCart();
     void FireTrebuchet();
     void FireCannon();
     void FireTank();
@@ -158,7 +158,7 @@ private:
     engine::Routine AnimOffAfter(float delay, engine::GameObject* reload);
     void Hide(engine::Ref<engine::GameObject>& o) const;
     void Show(engine::Ref<engine::GameObject>& o) const;
-    void FireHwachaArrow(int n);
+    void FireRocketCartArrow(int n);
     void ShotOfTank();
     void PlayFire();
     bool Registered() const;
@@ -175,7 +175,7 @@ struct EnumNames<game::MachineItemType> {
     using K = game::MachineItemType;
     static constexpr std::pair<std::string_view, K> values[] = {
         {"Trap", K::Trap},           {"LandMine", K::LandMine}, {"Ballista", K::Ballista},
-        {"Trebuchet", K::Trebuchet}, {"Cannon", K::Cannon},       {"Hwacha", K::Hwacha},
+        {"Trebuchet", K::Trebuchet}, {"Cannon", K::Cannon},       {"RocketCart", K::RocketCart},
         {"Tank", K::Tank},       {"Dragon", K::Dragon},     {"BattleRobot", K::BattleRobot},
         {"Drone", K::Drone},         {"RobotBomb", K::RobotBomb}};
 };

@@ -35,7 +35,7 @@ const std::vector<std::pair<std::string_view, SpawnKind>> kKinds = {
     {"Ragdoll_R", SpawnKind::Fighter},     {"Android_R", SpawnKind::Fighter},
     {"Bamboo_R", SpawnKind::Fighter},       {"Bone_R", SpawnKind::Fighter},
     {"mcBallista_R", SpawnKind::WarMachine},   {"trebuchet_R", SpawnKind::WarMachine},
-    {"hwacha_R", SpawnKind::WarMachine},      {"tank_R", SpawnKind::WarMachine},
+    {"rocketCart_R", SpawnKind::WarMachine},      {"tank_R", SpawnKind::WarMachine},
     {"battleRobot_R", SpawnKind::WarMachine},  {"dragon_R", SpawnKind::Pet},
     {"saber_R", SpawnKind::Pet},              {"giantApe_R", SpawnKind::Pet},
     {"woodenClub_R", SpawnKind::Melee},             {"knife_R", SpawnKind::Melee},

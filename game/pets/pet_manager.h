@@ -30,7 +30,7 @@
 #include "game/bodyparts/touch_damage.h"
 #include "game/fighter/item_search.h"
 #include "game/weapons/magic/nearest_enemy.h"
-#include "game/weapons/thrown/arrow_hwacha.h"
+#include "game/weapons/thrown/arrow_rocket_cart.h"
 
 namespace game {
 

@@ -23,11 +23,11 @@ void PanelLoadingMain::Start() {
 void PanelLoadingMain::Update() { TurnBy(spinner, -(static_cast<float>(speed) * engine::Time::deltaTime())); }
 
 void PanelLoadingMain::ActivateGame() {
-    if (AppOpenAds* aoa = AppOpenAds::Instance.get()) aoa->GameActive();
+    if (AppOpenAds* appOpenAds = AppOpenAds::Instance.get()) appOpenAds->GameActive();
 }
 
 void PanelLoadingMain::LoadHome() {
-    if (AppOpenAds* aoa = AppOpenAds::Instance.get()) aoa->ShowAdIfReady();
+    if (AppOpenAds* appOpenAds = AppOpenAds::Instance.get()) appOpenAds->ShowAdIfReady();
     world().LoadScene(kHomeScene);
 }
 

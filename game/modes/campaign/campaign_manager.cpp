@@ -30,7 +30,7 @@ namespace {
 // The fighter, war-machine and pet selections (isRagdoll_Level is the game manager's own).
 constexpr Item kKindFlags[] = {
     Item::isRagdollFighter,    Item::isAndroidFighter,     Item::isBambooFighter,      Item::isBoneFighter,
-    Item::isBallista,       Item::isTrebuchet,        Item::isCannon,          Item::isHwacha,
+    Item::isBallista,       Item::isTrebuchet,        Item::isCannon,          Item::isRocketCart,
     Item::isTank,         Item::isBattleRobot,      Item::isDrone,          Item::isRobotBomb,
     Item::isDragon,         Item::isHorse,           Item::isCamel,          Item::isWolf,
     Item::isElephants,      Item::isSaber,           Item::isEagle,          Item::isGiantApe,

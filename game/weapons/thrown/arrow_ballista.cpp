@@ -13,7 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/bodyparts/body_part_damage.h"
 #include "game/bodyparts/touch_damage.h"
-#include "game/weapons/thrown/arrow_hwacha.h"
+#include "game/weapons/thrown/arrow_rocket_cart.h"
 
 namespace game {
 

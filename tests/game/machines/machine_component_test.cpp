@@ -26,7 +26,7 @@ TEST(MachineKinds, RoutineTimersAndDrives) {
         {MachineItemType::Ballista, true, 1, own, MachineDrive::TwoWheels},
         {MachineItemType::Trebuchet, true, 0.5f, own, MachineDrive::TwoWheels},
         {MachineItemType::Cannon, true, 1, own, MachineDrive::OneWheel},
-        {MachineItemType::Hwacha, true, 1, 1, MachineDrive::OneWheel},
+        {MachineItemType::RocketCart, true, 1, 1, MachineDrive::OneWheel},
         {MachineItemType::Tank, true, 1, own, MachineDrive::AllWheels},
         {MachineItemType::Dragon, false, 0, 0, MachineDrive::None},
         {MachineItemType::BattleRobot, true, own, 0.1f, MachineDrive::AllWheels},

@@ -31,7 +31,7 @@ TEST_F(MachineDrive, WheelsDrivenTowardTheEnemyAndBrakedWithinRange) {
         {"mcBallista_R", {-100, -100}, true},
         {"trebuchet_R", {-100, -100}, true},
         {"cannon_L", {100}, true},
-        {"hwacha_R", {-100}, true},
+        {"rocketCart_R", {-100}, true},
         {"tank_L", {100, 100, 100, 100}, false},
         {"battleRobot_R", {-100, -100}, false},
     };

@@ -1,6 +1,6 @@
 // The fire routines: how many shots each kind makes over time with its enemy in range, the
 // range edge (an enemy exactly at farValue is out of range and the machine drives instead), the
-// hwacha's and the battleRobot's pauses, and the ballista that finds no part to aim at.
+// rocketCart's and the battleRobot's pauses, and the ballista that finds no part to aim at.
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
@@ -40,10 +40,10 @@ TEST_F(MachineFire, ShotsOverTimeWithTheEnemyInRange) {
         float time = 1;
     };
     // With time = 1: ballista, cannon and tank fire at 1, 2, 3 s; the trebuchet (time 1.2, so a
-    // reload never cuts the next throw) throws at 0.5, 1.7, 2.9 s and releases a little later; the hwacha's volleys of four leave at 1, 2, 3 s,
+    // reload never cuts the next throw) throws at 0.5, 1.7, 2.9 s and releases a little later; the rocketCart's volleys of four leave at 1, 2, 3 s,
     // 0.2 s apart; the battleRobot's burst of nine starts at 1 s, 0.1 s apart, then it pauses.
     const Row rows[] = {{"mcBallista_L", 3.3f, 3}, {"cannon_L", 3.3f, 3},  {"tank_L", 3.3f, 3},
-                        {"trebuchet_L", 3.3f, 3, 1.2f}, {"hwacha_L", 3.3f, 10}, {"battleRobot_L", 2.5f, 9}};
+                        {"trebuchet_L", 3.3f, 3, 1.2f}, {"rocketCart_L", 3.3f, 10}, {"battleRobot_L", 2.5f, 9}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         MachineManager& m = Machine(r.name, 0);
@@ -77,7 +77,7 @@ TEST_F(MachineFire, AnEnemyAtFarValueIsOutOfRangeAndTheMachineDrives) {
         {"mcBallista_L", &MachineManager::FireBallista, true, 1, false},  // a tower ballista stays put
         {"trebuchet_L", &MachineManager::FireTrebuchet, true, 0, true},  // the throw releases later; the tower flag is not its
         {"cannon_L", &MachineManager::FireCannon, false, 1, true},
-        {"hwacha_L", &MachineManager::FireHwacha, false, 1, true},
+        {"rocketCart_L", &MachineManager::FireRocketCart, false, 1, true},
         {"tank_L", &MachineManager::FireTank, false, 1, true},
         {"battleRobot_L", &MachineManager::FireBattleRobot, false, 1, true},
     };
@@ -108,22 +108,22 @@ TEST_F(MachineFire, AnEnemyAtFarValueIsOutOfRangeAndTheMachineDrives) {
     }
 }
 
-TEST_F(MachineFire, TheHwachaPausesAfterSixVolleysAndLeavingTheRangeRestartsTheCount) {
+TEST_F(MachineFire, TheRocketCartPausesAfterSixVolleysAndLeavingTheRangeRestartsTheCount) {
     engine::GameObject* e = nullptr;
-    MachineManager& m = Ready("hwacha_L", 10, &e);
+    MachineManager& m = Ready("rocketCart_L", 10, &e);
     const engine::Vec3 p = at;
-    for (int k = 1; k <= 3; ++k) m.FireHwacha();
-    EXPECT_EQ(m.numberHwacha, 3);
+    for (int k = 1; k <= 3; ++k) m.FireRocketCart();
+    EXPECT_EQ(m.numberRocketCart, 3);
     e->transform().SetPosition(engine::Vec3{p.x + m.farValue + 5, p.y, 0});
-    m.FireHwacha();
-    EXPECT_EQ(m.numberHwacha, 0);
+    m.FireRocketCart();
+    EXPECT_EQ(m.numberRocketCart, 0);
     m.StopAllCoroutines();
     e->transform().SetPosition(engine::Vec3{p.x + 10, p.y, 0});
-    for (int k = 1; k <= 6; ++k) m.FireHwacha();
-    EXPECT_EQ(m.numberHwacha, 6);
+    for (int k = 1; k <= 6; ++k) m.FireRocketCart();
+    EXPECT_EQ(m.numberRocketCart, 6);
     const int before = TestShot::made;
-    m.FireHwacha();  // the seventh call is the pause: no volley
-    EXPECT_EQ(m.numberHwacha, 0);
+    m.FireRocketCart();  // the seventh call is the pause: no volley
+    EXPECT_EQ(m.numberRocketCart, 0);
     EXPECT_EQ(TestShot::made, before);
 }
 

@@ -88,7 +88,7 @@ TEST_F(CampaignLevelsTest, LevelsOneTwoFourteenAndThirtyEntryByEntry) {
          "armor_Star_R@14",
          "Android_R@0 Android_R@1 Android_R@2 Android_R@3 Android_R@4 Android_R@5 Android_R@6 "
          "Android_R@7 Android_R@8 trebuchet_R@9 trebuchet_R@10 trebuchet_R@11 dragon_R@9 dragon_R@10 "
-         "giantApe_R@12 giantApe_R@13 saber_R@11 saber_R@12 hwacha_R@10 hwacha_R@12 Android_R@13 Android_R@14"},
+         "giantApe_R@12 giantApe_R@13 saber_R@11 saber_R@12 rocketCart_R@10 rocketCart_R@12 Android_R@13 Android_R@14"},
     };
     for (const auto& c : cases) {
         const game::CampaignLevel* l = table().At(c.level - 1);

@@ -54,11 +54,11 @@ TEST(EndlessWaves, KnownCases) {
     int most = 0;
     for (int n = 1; n <= 30; ++n) most = std::max(most, Waves().Units(n));
     EXPECT_EQ(most, 22);
-    // Wave 28: point 10 gets the battleRobot, the dragon and the hwacha.
+    // Wave 28: point 10 gets the battleRobot, the dragon and the rocketCart.
     std::vector<std::string> at10;
     for (const WaveEntry& e : *Waves().Wave(28))
         if (e.unit && e.point == 10) at10.push_back(e.templateName);
-    EXPECT_EQ(at10, (std::vector<std::string>{"battleRobot_R", "dragon_R", "hwacha_R"}));
+    EXPECT_EQ(at10, (std::vector<std::string>{"battleRobot_R", "dragon_R", "rocketCart_R"}));
     // Wave 2 puts the later entries at points 1, 2 and 0 rather than past its first three.
     for (const WaveEntry& e : *Waves().Wave(2)) EXPECT_LT(e.point, 3);
     // Wave 23 leaves point 13 empty.

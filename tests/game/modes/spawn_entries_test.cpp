@@ -124,7 +124,7 @@ TEST(SpawnEntriesTest, TheCheckFindsUnknownTemplatesWrongListsAndPointsPastTheEn
 
 TEST(SpawnEntriesTest, TheRightSideKindsSplitUnitsFromEquipment) {
     EXPECT_EQ(game::RightSideKind("Android_R"), SpawnKind::Fighter);
-    EXPECT_EQ(game::RightSideKind("hwacha_R"), SpawnKind::WarMachine);
+    EXPECT_EQ(game::RightSideKind("rocketCart_R"), SpawnKind::WarMachine);
     EXPECT_EQ(game::RightSideKind("giantApe_R"), SpawnKind::Pet);
     EXPECT_EQ(game::RightSideKind("laserVisor_R"), SpawnKind::HeadBlast);
     EXPECT_EQ(game::RightSideKind("Android_L"), std::nullopt);

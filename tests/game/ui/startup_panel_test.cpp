@@ -12,7 +12,7 @@
 namespace {
 
 struct StartupTest : ServicesFixture {
-    game::AppOpenAds* aoa = nullptr;
+    game::AppOpenAds* appOpenAds = nullptr;
     engine::GameObject* listed = nullptr;
     int homeLoads = 0;
 
@@ -23,8 +23,8 @@ struct StartupTest : ServicesFixture {
         listed = &world.CreateObject("Listed");
         listed->SetActive(false);
         world.DontDestroyOnLoad(*listed);
-        aoa = a.AddComponent<game::AppOpenAds>();
-        aoa->obj.emplace_back(listed);
+        appOpenAds = a.AddComponent<game::AppOpenAds>();
+        appOpenAds->obj.emplace_back(listed);
     }
     int AppOpenShows() const { return Stats(es::AdFormat::AppOpen).shows; }
     int AppOpenRequests() const { return Stats(es::AdFormat::AppOpen).loadRequests; }

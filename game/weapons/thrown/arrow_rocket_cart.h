@@ -15,7 +15,7 @@ public:
     virtual engine::GameObject* ArrowAnchor() const = 0;
 };
 
-class ArrowHwacha : public engine::Component {
+class ArrowRocketCart : public engine::Component {
 public:
     void Awake() override;
     void Update() override;

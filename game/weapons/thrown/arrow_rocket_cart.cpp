@@ -1,4 +1,4 @@
-#include "game/weapons/thrown/arrow_hwacha.h"
+#include "game/weapons/thrown/arrow_rocket_cart.h"
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
@@ -12,15 +12,15 @@
 
 namespace game {
 
-RB_COMPONENT(ArrowHwacha) {}
+RB_COMPONENT(ArrowRocketCart) {}
 
-void ArrowHwacha::Awake() { rb_ = GetComponent<engine::Rigidbody2D>(); }
+void ArrowRocketCart::Awake() { rb_ = GetComponent<engine::Rigidbody2D>(); }
 
-void ArrowHwacha::Update() {
+void ArrowRocketCart::Update() {
     if (!isHit_ && rb_) FaceAlongVelocity(transform(), *rb_);
 }
 
-void ArrowHwacha::StickIntoPet(engine::GameObject& pet) {
+void ArrowRocketCart::StickIntoPet(engine::GameObject& pet) {
     ArrowBullet::Stop(rb_.get(), isHit_);
     const auto* anchor = pet.GetComponent<IArrowAnchor>();
     if (engine::GameObject* bone = anchor ? anchor->ArrowAnchor() : nullptr)
@@ -28,14 +28,14 @@ void ArrowHwacha::StickIntoPet(engine::GameObject& pet) {
     if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetTrigger(true);
 }
 
-void ArrowHwacha::OnCollisionEnter2D(const engine::Collision2D& collision) {
+void ArrowRocketCart::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::GameObject* struck = collision.gameObject;
     if (struck && struck->GetComponent<IPetDamage>()) StickIntoPet(*struck);
     ArrowBullet::Stop(rb_.get(), isHit_);
     if (struck && struck->GetComponent<IBodyPartDamage>()) ArrowBullet::StickInto(gameObject(), *struck);
 }
 
-void ArrowHwacha::OnTriggerEnter2D(engine::Collider2D& other) {
+void ArrowRocketCart::OnTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().GetComponent<IPetDamage>()) StickIntoPet(other.gameObject());
 }
 

@@ -90,11 +90,25 @@ void CharacterController::FindEnemyStart() {
     closest = found;
 
     const bool enemyLeft = foundX <= own.x;
+    const bool turned = enemyLeft == isFaceR;
     if (!isJetPack && !isBroom) MirrorParts(enemyLeft);
     MirrorJetPack(enemyLeft);
     isFaceR = !enemyLeft;
     HaveL = enemyLeft;
     HaveR = !enemyLeft;
+    // Each walk clip walks one way: a fighter turned about while it walks (a battle restarted
+    // after a swing, with the enemy now behind it) walks on the way it now faces, not in place.
+    if (turned && !isJetPack && !isBroom && WalkClipPlaying())
+        PlayWalkClip(WalkClip(enemyLeft), WalkClipSpeed(enemyLeft == isPlayer_Left));
+}
+
+bool CharacterController::WalkClipPlaying() const {
+    const engine::ClipPlayer* player = anim.get();
+    if (!player) return false;
+    for (const std::string* walk : {&clipWalkLeft, &clipWalkRight, &clipWalkLeftR, &clipWalkRightR})
+        for (const std::string& name : {*walk, *walk + clipBookSuffix})
+            if (player->IsPlaying(name) && player->Speed(name) != 0) return true;
+    return false;
 }
 
 void CharacterController::FindEnemyRayCast_L() {

@@ -324,6 +324,7 @@ private:
     float WalkClipSpeed(bool quicker) const;
     static constexpr float kWalkClipBoost = 0.02f;
     const std::string& WalkClip(bool enemyLeft) const;
+    bool WalkClipPlaying() const;
     void MeleeSwing(bool recoverLeft);
     bool MeleeRayHits() const;
     void PoseRange(const engine::Ref<engine::Rigidbody2D>& part, int lo, int hi, bool write = true);

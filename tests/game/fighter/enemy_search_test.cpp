@@ -1,5 +1,8 @@
 // The nearest-enemy search and the facing it sets; the enemy check's forward sign; the walk
 // toward the enemy.
+#include <ostream>
+#include <string>
+
 #include "engine/physics/box_collider.h"
 #include "fighter_fixture.h"
 
@@ -209,6 +212,41 @@ TEST_F(EnemySearchTest, ABodyLowerThanTheHipIsSeenAndApproached) {
         world().Frame(kFrame);
     }
 }
+
+// The battle restarted while the fighter walks (as the recovery from a swing restarts it) with
+// its enemy now behind it: the fighter turns about and walks on toward the enemy, where the
+// walk clip of its old way would keep it treading in place.
+class TurnWhileWalkingTable : public EnemySearchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TurnWhileWalkingTable, WalksOnTheWayItNowFaces) {
+    const bool left = GetParam();
+    const float ahead = left ? 1.0f : -1.0f;
+    CharacterController& c = Searcher(left);
+    engine::GameObject& enemy = Marker(!left, 0);
+    enemy.SetLayer(world().layers().NameToLayer(left ? "PlayerR" : "PlayerL"));
+    auto* box = enemy.AddComponent<engine::BoxCollider2D>();
+    box->SetSize({1, 8});
+    box->isTrigger = true;
+    const auto put = [&](float dx) { enemy.transform().SetPosition(engine::Vec2{c.Chest->position().x + dx, 4}); };
+    put(12 * ahead);
+    world().Frame(kFrame);
+    c.FindEnemyStart();
+    c.isDetected = true;
+    if (left) c.FindEnemyRayCast_L();
+    else c.FindEnemyRayCast_R();
+    ASSERT_FALSE(c.isDetected) << "it walks toward the enemy";
+    Run(1);
+    put(-12 * ahead);
+    world().Frame(kFrame);
+    c.ThawAndResume();
+    ASSERT_EQ(c.isFaceR, !left) << "turned about";
+    const float x0 = c.Hip->position().x;
+    Run(3);
+    EXPECT_LT((c.Hip->position().x - x0) * ahead, -1) << "it walks to the enemy behind it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TurnWhileWalkingTable, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Blue" : "Red"); });
 
 TEST_F(EnemySearchTest, AMissStandsTheFighterAndMarksTheEnemyLost) {
     CharacterController& c = Searcher(true);

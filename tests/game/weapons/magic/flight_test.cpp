@@ -1,6 +1,7 @@
 // The jetpack and the broom in flight: the jetpack's take-off, its flight to the nearest living
 // enemy and its stop when the rider dies, its rider as able on the red side as on the blue; the
-// broom's sideways flight, its halt near an enemy and its turn, at the height it was mounted.
+// broom's sideways flight, its halt near an enemy and its turn, at the height it was mounted or,
+// taken in mid-air, at a standing rider's seat.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -164,6 +165,29 @@ TEST_P(JetpackRiderSideTest, ABlowPushesItsChestBackwards) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, JetpackRiderSideTest, kSides, SideName);
 
+// A broom taken in mid-air (its rider dropped onto it from above) sinks to the seat of a rider
+// standing on the ground and flies level from there, so its rider and its enemies meet.
+class MidAirBroomTest : public FlightTest, public testing::WithParamInterface<Side> {};
+
+TEST_P(MidAirBroomTest, SinksToAStandingRidersSeatAndFliesLevelThere) {
+    const bool left = GetParam().left;
+    const float toEnemy = left ? 1.0f : -1.0f;
+    CharacterController& rider = Place(game::FighterTemplate(0, left), -15 * toEnemy, 6);
+    Broom& broom = Ride(rider);
+    ASSERT_GT(Pos(broom).y, broom.seatHeight + 4) << "taken high in the air";
+    CharacterController& enemy = Fighter(!left, 0, 25 * toEnemy);
+    broom.Battle();
+    Run(3);
+    EXPECT_NEAR(Pos(broom).y, broom.seatHeight, 0.05f);
+    EXPECT_NEAR(rider.Hip->position().y, enemy.Hip->position().y, 1) << "the rider's hips come level with its enemy's";
+    const engine::Vec2 at = Pos(broom);
+    Run(1);
+    EXPECT_GT((Pos(broom).x - at.x) * toEnemy, broom.speed / 2) << "on toward the enemy";
+    EXPECT_NEAR(Pos(broom).y, broom.seatHeight, 0.05f) << "level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, MidAirBroomTest, kSides, SideName);
+
 // Wherever the flying mount goes, its rider goes with it: through the flight and a blow that
 // flings the rider's parts, the torso stays at the mount and the head with the torso.
 struct Mount {
@@ -235,7 +259,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Flier{"jetpack_red", true, Weapon::None, false, false},
                     Flier{"jetpack_sword", true, Weapon::Sword, false, true},
                     Flier{"broom_sword", false, Weapon::Sword, false, true},
-                    Flier{"broom_sword_red", false, Weapon::Sword, false, false}),
+                    Flier{"broom_sword_red", false, Weapon::Sword, false, false},
+                    Flier{"midair_broom_sword_blue", false, Weapon::Sword, true, true},
+                    Flier{"midair_broom_sword_red", false, Weapon::Sword, true, false},
+                    Flier{"midair_broom_rifle_blue", false, Weapon::Rifle, true, true},
+                    Flier{"midair_broom_rifle_red", false, Weapon::Rifle, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,6 +34,8 @@ struct BodyPose {
     Affine2 shape;          // object-local to body-local, linear part only
 };
 BodyPose PoseOf(const Transform& t);
+// Whether a parent's scale mirrors the object, beyond what its own scale and turns do.
+bool MirroredByParentScale(const Transform& t);
 // The angle nearest to `previous` that points the same way as `wrapped` (radians).
 float Unwrap(float wrapped, float previous);
 uint64_t NextPhysicsSerial();
@@ -122,6 +124,7 @@ struct PhysicsSystem2D::Impl : b2ContactFilter, b2ContactListener, b2Destruction
         uint64_t stamp = 0;
         Affine2 inverse;
         bool turnsOnly = true;  // its world rotation holds no mirror
+        bool mirrorsByScale = false;  // its drawn map mirrors where its rotation does not
         float angle = 0;        // degrees
     };
     const ParentFrame& FrameOf(const Transform& parent);

@@ -33,12 +33,23 @@ float Unwrap(float wrapped, float previous) {
     return wrapped + turns * kTwoPi;
 }
 
+bool MirroredByParentScale(const Transform& t) {
+    if (!t.parent()) return false;
+    const Vec3 own = t.localScale();
+    const bool ownMirror = (own.x < 0) != (own.y < 0);
+    return (t.localToWorld().det() < 0) != ((t.worldRotation().det() < 0) != ownMirror);
+}
+
 BodyPose PoseOf(const Transform& t) {
     Affine2 map = t.localToWorld();
     Affine2 rot = t.worldRotation();
     BodyPose pose;
     pose.position = {map.tx, map.ty};
-    if (rot.det() >= 0) {
+    if (MirroredByParentScale(t)) {
+        // A parent's mirror turns its child's angle the other way round, so the turns of the
+        // parents no longer say where the object points: its drawn map does.
+        pose.angle = map.det() >= 0 ? std::atan2(map.c, map.a) : std::atan2(-map.c, -map.a);
+    } else if (rot.det() >= 0) {
         pose.angle = std::atan2(rot.c, rot.a);
     } else {
         // A reflection: rot = R(angle) * mirror-x; the mirror goes into the shapes.
@@ -686,6 +697,7 @@ const PhysicsSystem2D::Impl::ParentFrame& PhysicsSystem2D::Impl::FrameOf(const T
         parentCache.inverse = parent.localToWorld().inverse();
         Affine2 rot = parent.worldRotation();
         parentCache.turnsOnly = rot.det() > 0;
+        parentCache.mirrorsByScale = (parent.localToWorld().det() < 0) != (rot.det() < 0);
         parentCache.angle = std::atan2(rot.c, rot.a) * kRad2Deg;
     }
     return parentCache;
@@ -701,7 +713,13 @@ void PhysicsSystem2D::Impl::WriteBack(Rigidbody2D& rb) {
     const ParentFrame* pf = parent ? &FrameOf(*parent) : nullptr;
     t.SetLocalPosition({pf ? pf->inverse.apply(p) : p, t.localPosition().z});
     Vec3 euler = t.localEulerAngles();
-    if (!rb.flipped_ && euler.x == 0 && euler.y == 0 && (!pf || pf->turnsOnly)) {
+    if (pf && pf->mirrorsByScale && euler.x == 0 && euler.y == 0) {
+        // Under a parent mirrored by its scale: the local turn that draws the body as it lies.
+        Affine2 toLocal = pf->inverse;
+        toLocal.tx = toLocal.ty = 0;
+        const Affine2 local = toLocal * Affine2::Linear(std::cos(a), -std::sin(a), std::sin(a), std::cos(a)) * rb.shape_;
+        t.SetLocalEulerAngles({0, 0, std::atan2(-local.b, local.d) * kRad2Deg});
+    } else if (!rb.flipped_ && euler.x == 0 && euler.y == 0 && (!pf || pf->turnsOnly)) {
         // The common case, without the general Euler round trip.
         float z = a * kRad2Deg - (pf ? pf->angle : 0.0f);
         if (z > 180.0f || z <= -180.0f) z = WrapAngle(z);

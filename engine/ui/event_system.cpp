@@ -60,6 +60,10 @@ Selectable* EventSystem::ControlAt(GameObject* element) {
 void EventSystem::Update() {
     if (current() != this) return;  // one event system drives the pointer
     const Pointer p = ReadPointer();
+    const bool still = !p.down && !p.up && p.position == lastPosition_;
+    if (still && ++framesSinceLook_ < kStillPointerFrames) return;  // nothing to press, the hover holds
+    framesSinceLook_ = 0;
+    lastPosition_ = p.position;
     const auto hits = ui::RaycastAll(p.position);
     Selectable* under = hits.empty() ? nullptr : ControlAt(hits.front().gameObject);
 

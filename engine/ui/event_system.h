@@ -32,9 +32,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // A pointer that neither moves nor presses is looked under this often, in frames: only the
+    // hover tint waits on it, and the look lays out every canvas.
+    static constexpr int kStillPointerFrames = 6;
+
 private:
     Ref<Selectable> pressed_;
     Ref<Selectable> pointedAt_;
+    Vec2 lastPosition_{-1e9f, -1e9f};
+    int framesSinceLook_ = kStillPointerFrames;
 };
 
 // True when an event system exists and some element lies under the pointer.

@@ -140,10 +140,11 @@ void Hit(BodyPart& part, int damage, int force, bool stab) {
         fighter->isHit = true;
     }
     if (!stab) part.SpawnEffect(part.effectRagdoll, part.transform().position());
-    // Head and torso are pushed backwards, away from where the fighter faces.
+    // Head and torso are pushed backwards, away from where the fighter faces as drawn (a
+    // jetpack or a broom mirrors its rider by its own scale, not the parts').
     if (IsHeadOrTorso(part.body))
         if (auto* body = part.rb.get()) {
-            float push = part.transform().localScale().x > 0 ? -static_cast<float>(force) : static_cast<float>(force);
+            float push = part.transform().lossyScale().x > 0 ? -static_cast<float>(force) : static_cast<float>(force);
             body->AddForce(part.transform().right() * push);
         }
     if (auto skin = part.skin()) {

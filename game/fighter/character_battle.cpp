@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/core/game_manager.h"
 #include "game/fighter/character_controller.h"
@@ -90,11 +91,25 @@ void CharacterController::FindEnemyStart() {
     closest = found;
 
     const bool enemyLeft = foundX <= own.x;
+    const bool turned = enemyLeft == isFaceR;
     if (!isJetPack && !isBroom) MirrorParts(enemyLeft);
     MirrorJetPack(enemyLeft);
     isFaceR = !enemyLeft;
     HaveL = enemyLeft;
     HaveR = !enemyLeft;
+    // Each walk clip walks one way: a fighter turned about while it walks (a battle restarted
+    // after a swing, with the enemy now behind it) walks on the way it now faces, not in place.
+    if (turned && !isJetPack && !isBroom && WalkClipPlaying())
+        PlayWalkClip(WalkClip(enemyLeft), WalkClipSpeed(enemyLeft == isPlayer_Left));
+}
+
+bool CharacterController::WalkClipPlaying() const {
+    const engine::ClipPlayer* player = anim.get();
+    if (!player) return false;
+    for (const std::string* walk : {&clipWalkLeft, &clipWalkRight, &clipWalkLeftR, &clipWalkRightR})
+        for (const std::string& name : {*walk, *walk + clipBookSuffix})
+            if (player->IsPlaying(name) && player->Speed(name) != 0) return true;
+    return false;
 }
 
 void CharacterController::FindEnemyRayCast_L() {
@@ -111,7 +126,7 @@ void CharacterController::EnemyCheck(bool left) {
     else if (HaveL) i = left ? -1.0f : 1.0f;
 
     const Sight sight = EnemyAhead();
-    const bool seen = sight.hip || sight.knee;
+    const bool seen = sight.hip || sight.low;
     StepOffEnemy(sight);
 
     if (!seen) {
@@ -135,17 +150,29 @@ void CharacterController::EnemyCheck(bool left) {
     isDetected = false;
 }
 
-// The long sight line from the hip, and its twin at knee height: a machine, a beast or a car
-// lower than the hip would pass under the first.
+// The long sight line from the hip, and below it the band ahead down to the knee line: a
+// machine, a beast or a car lower than the hip passes under the line, and so does a machine
+// thrown up onto a rock or its back between the two heights. The band also holds a body the
+// hip stands in, which a line cast from inside it does not report. Lower still, down to about
+// a rock's height under the feet, only what is no fighter counts: a machine on the ground below
+// the rock the fighter stands on, never an enemy lying on the ground.
 CharacterController::Sight CharacterController::EnemyAhead() const {
     const Vec2 hip = Hip->transform().position().xy();
-    const Vec2 reach{meleeReach * 200 * RayDirection(), 0};
-    const auto meets = [&](Vec2 from) {
-        return static_cast<bool>(engine::Physics2D::Linecast(from, from + reach, EnemyMask()));
-    };
+    const float reach = meleeReach * 200, d = RayDirection();
     Sight sight;
-    sight.hip = meets(hip);
-    sight.knee = !sight.hip && meets(hip - Vec2{0, lowSightDrop});
+    sight.hip = static_cast<bool>(engine::Physics2D::Linecast(hip, hip + Vec2{reach * d, 0}, EnemyMask()));
+    if (sight.hip) return sight;
+    const auto band = [&](float top, float bottom) {
+        return engine::Physics2D::OverlapBoxAll(hip + Vec2{reach / 2 * d, -(top + bottom) / 2}, {reach, bottom - top}, 0,
+                                                EnemyMask());
+    };
+    sight.low = !band(0, lowSightDrop).empty();
+    if (sight.low) return sight;
+    for (const engine::Collider2D* c : band(lowSightDrop, unitSightDrop))
+        if (!c->gameObject().GetComponentInParent<CharacterController>()) {
+            sight.low = true;
+            break;
+        }
     return sight;
 }
 

@@ -71,6 +71,7 @@ RB_COMPONENT(CharacterController) {
     f.Field("meleeReach", &CharacterController::meleeReach, ranges::kReach);
     f.Field("weaponReach", &CharacterController::weaponReach, ranges::kReach);
     f.Field("lowSightDrop", &CharacterController::lowSightDrop, ranges::kPieceOffset);
+    f.Field("unitSightDrop", &CharacterController::unitSightDrop, ranges::kPieceOffset);
     f.Field("limitY", &CharacterController::limitY, ranges::kPieceOffset);
     f.Field("i", &CharacterController::i);
     f.Field("isDetected", &CharacterController::isDetected);

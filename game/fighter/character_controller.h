@@ -79,7 +79,8 @@ public:
     bool isBattle = false;   // subscribed to the side events
     engine::LayerMask layer_L = 0, layer_R = 0;  // body layers of each team
     float meleeReach = 0;       // melee reach; the enemy ray is 200 times as long
-    float lowSightDrop = 0;  // how far below the hip the enemy check's second line runs
+    float lowSightDrop = 0;  // how far below the hip line the enemy check's low band reaches
+    float unitSightDrop = 0;  // how far below it the check still sees what is no fighter
     float weaponReach = 0;       // weapon reach
     float limitY = 0;        // vertical offset of a left fighter's weapon ray end
     float i = 1;             // forward sign
@@ -306,10 +307,10 @@ private:
     void SetPartMass(const engine::Ref<engine::Rigidbody2D>& part, float kg);
     void Battle(bool left);
     void EnemyCheck(bool left);
-    // Which of the enemy check's sight lines meets an enemy body; the knee line is cast only
-    // when the hip line meets none.
+    // Where the enemy check sees an enemy body ahead: on its hip line, or else below it in the
+    // band down to the knee line.
     struct Sight {
-        bool hip = false, knee = false;
+        bool hip = false, low = false;
     };
     Sight EnemyAhead() const;
     // Standing on an enemy it cannot strike, or under one with none ahead: pushed off
@@ -324,6 +325,7 @@ private:
     float WalkClipSpeed(bool quicker) const;
     static constexpr float kWalkClipBoost = 0.02f;
     const std::string& WalkClip(bool enemyLeft) const;
+    bool WalkClipPlaying() const;
     void MeleeSwing(bool recoverLeft);
     bool MeleeRayHits() const;
     void PoseRange(const engine::Ref<engine::Rigidbody2D>& part, int lo, int hi, bool write = true);

@@ -170,9 +170,10 @@ void ItemSearch::Find(ItemKind kind) {
         k.walking = true;
     }
 
-    // The shield arm stays raised on the side the fighter faces.
+    // The shield arm stays raised on the side the fighter faces as drawn: a jetpack mirrors its
+    // rider by its own scale, not the parts'.
     if (kind == ItemKind::Stabbing && c->isShield && c->Chest) {
-        const bool mirrored = c->Chest->transform().localScale().x < 0;
+        const bool mirrored = c->Chest->transform().lossyScale().x < 0;
         CharacterController::SetTarget(c->LowerHandLeft, mirrored ? -90.0f : 90.0f);
     }
 }

@@ -41,12 +41,12 @@ bool CharacterController::EnemyOnHead() const {
 }
 
 // Standing on an enemy with nothing ahead at hip height, where every blow lands: on a head,
-// or on a car roof above its driver, whom only the knee line sees. Under an enemy, only when
+// or on a car roof above its driver, whom only the low band sees. Under an enemy, only when
 // nothing at all is ahead, since a fighter with an enemy to fight walks out from under.
 void CharacterController::StepOffEnemy(Sight sight) {
     if (isPetMounts || isJetPack || isBroom || isTower || !Belly) return;
     const bool onEnemy = !sight.hip && StandsOnEnemy();
-    const bool underEnemy = !sight.hip && !sight.knee && EnemyOnHead();
+    const bool underEnemy = !sight.hip && !sight.low && EnemyOnHead();
     if (!onEnemy && !underEnemy) return;
     const float away = HaveL ? 1.0f : -1.0f;
     Belly->AddForce(engine::Vec2{away * force, 0}, engine::ForceMode2D::Impulse);

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
 #include "game/core/item_aliases.h"
@@ -65,6 +66,9 @@ bool PlayScript::ControlPoint(const std::string& name, engine::Vec2& out) {
     for (const auto& o : world->objects()) {
         if (o->name() != name || !o->activeInHierarchy()) continue;
         if (const auto* rect = o->GetComponent<engine::ui::RectTransform>()) {
+            // Placed where the interface stands now: a control shown since the last look under
+            // the pointer has not been laid out yet.
+            if (auto* canvas = o->GetComponentInParent<engine::ui::Canvas>()) canvas->Layout();
             out = rect->ScreenPointAt({0.5f, 0.5f});
             return true;
         }

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics.h"
 #include "game/core/game_manager.h"
 #include "game/fighter/character_controller.h"
 #include "game/fighter/rider_seat.h"
@@ -17,6 +18,7 @@ RB_COMPONENT(Broom) {
     f.Field("speed", &Broom::speed);
     f.Field("str", &Broom::str);
     f.Field("farValue", &Broom::farValue);
+    f.Field("seatHeight", &Broom::seatHeight, engine::range::kNonNegative);
     f.Field("isMove", &Broom::isMove);
     f.Field("isLeft", &Broom::isLeft);
     f.Field("player", &Broom::player);
@@ -81,11 +83,21 @@ void Broom::TurnToEnemy() {
     rider.ResetFace_Weapon();
 }
 
+float Broom::HighestAt(engine::Vec2 at) const {
+    const engine::LayerMask ground = engine::LayerMask::Of(world().layers().NameToLayer("Ground"));
+    const engine::RaycastHit2D below = engine::Physics2D::Raycast(at, {0, -1}, engine::Physics2D::kInfinity, ground);
+    return below ? below.point.y + seatHeight : at.y;
+}
+
 void Broom::Update() {
-    if (!isMove || !RiderAlive()) return;
+    if (!RiderAlive()) return;
+    const float dt = engine::Time::deltaTime();
     const engine::Vec3 p = transform().position();
-    const float step = std::min(speed * static_cast<float>(i) * engine::Time::deltaTime(), kMaxStep);
-    transform().SetPosition(engine::Vec3{p.x + step, p.y, 0});
+    const float highest = HighestAt(p.xy());
+    if (!isMove && p.y <= highest) return;
+    const float step = isMove ? std::min(speed * static_cast<float>(i) * dt, kMaxStep) : 0.0f;
+    const float y = p.y > highest ? std::max(highest, p.y - speed * dt) : p.y;
+    transform().SetPosition(engine::Vec3{p.x + step, y, 0});
 }
 
 }  // namespace game

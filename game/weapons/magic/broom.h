@@ -7,10 +7,13 @@
 //
 // Beyond the plain flight: dead fighters are no targets, a check with a held enemy but nobody
 // left to chase halts the broom, and a rider that dies or is removed is let go by the seat
-// (RiderSeat): the broom then flies no more.
+// (RiderSeat): the broom then flies no more. A broom never holds its rider higher than a
+// fighter standing on the ground below would sit it (`seatHeight`): one taken in mid-air sinks
+// to that height at its flight speed, so that its rider and its enemies meet at one level.
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "game/weapons/magic/nearest_enemy.h"
 
@@ -24,6 +27,7 @@ public:
     float speed = 0;
     std::string str;  // the tag of the other side's fighters
     float farValue = 0;
+    float seatHeight = 0;  // of the rider's hips over the ground: the highest the broom carries them
     bool isMove = false;
     bool isLeft = false;
     engine::Ref<CharacterController> player;
@@ -47,6 +51,8 @@ public:
 private:
     void TurnToEnemy();
     bool RiderAlive() const;
+    // The height the broom at `at` may hold: at most `seatHeight` over the ground below it.
+    float HighestAt(engine::Vec2 at) const;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Bodies and transforms: poses written back, placements taken from outside, activation,
 // constraints and the move requests.
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/physics/hinge_joint.h"
@@ -154,6 +155,47 @@ TEST_F(PhysicsTest, MadeKinematicABodyStopsWhereItIs) {
     Steps(20);
     EXPECT_LT(rb->position().y, y - 0.1f);
 }
+
+// A turned body under a parent that carries it: a mount mirrored for the other side turns the
+// same way as one that is not. Its picture, its collider and its angle agree while the parent
+// moves it about, whether the mirror is the parent's, its own or none.
+struct CarriedCase {
+    const char* name;
+    float parentScaleX, ownScaleX;
+};
+void PrintTo(const CarriedCase& c, std::ostream* os) { *os << c.name; }
+class CarriedBody : public PhysicsTest, public ::testing::WithParamInterface<CarriedCase> {};
+
+TEST_P(CarriedBody, TurnedKeepsItsAngleItsPictureAndItsColliderTogether) {
+    physics.SetGravity({0, 0});
+    GameObject& mount = world.CreateObject("mount");
+    mount.transform().SetLocalScale({GetParam().parentScaleX, 1, 1});
+    GameObject& arm = Box("arm", {0, 0}, {4, 0.2f}, RigidbodyType2D::Dynamic, &mount.transform());
+    arm.transform().SetLocalScale({GetParam().ownScaleX, 1, 1});
+    auto* rb = arm.GetComponent<Rigidbody2D>();
+    for (float turn : {30.0f, -50.0f}) {
+        SCOPED_TRACE(testing::Message() << "turned to " << turn);
+        rb->MoveRotation(turn);
+        Steps(1);
+        for (int i = 0; i < 3; ++i) {  // the mount flies on, each frame
+            mount.transform().Translate({0.5f, 0.25f});
+            Steps(1);
+        }
+        EXPECT_NEAR(rb->rotation(), turn, 0.5f);
+        const Vec2 along{std::cos(turn * engine::kDeg2Rad), std::sin(turn * engine::kDeg2Rad)};
+        const Vec2 drawn = arm.transform().localToWorld().applyLinear({1, 0});
+        EXPECT_NEAR(engine::Cross(drawn, along) / drawn.length(), 0, 1e-3f) << "drawn along its angle";
+        const Vec2 at = rb->position();
+        const Vec2 across{along.x, -along.y};  // the same turn the other way
+        EXPECT_TRUE(Physics2D::OverlapPoint(at + along * 1.8f)) << "the collider lies along its angle";
+        EXPECT_FALSE(Physics2D::OverlapPoint(at + across * 1.8f));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mirrors, CarriedBody,
+                         ::testing::Values(CarriedCase{"Plain", 1, 1}, CarriedCase{"MountMirrored", -1, 1},
+                                           CarriedCase{"OwnMirror", 1, -1}, CarriedCase{"BothMirrored", -1, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsDeterminism, TheSameInputsGiveTheSameWorldStepForStep) {
     auto run = [](std::vector<float>& trace) {

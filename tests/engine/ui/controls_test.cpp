@@ -167,3 +167,27 @@ TEST(KeyShortcut, AnUnknownKeyNameStopsTheLoadNamingTheField) {
         EXPECT_NE(std::string(e.what()).find("\"key\""), std::string::npos) << e.what();
     }
 }
+
+// A pointer resting on the screen is looked under only every few frames; a control that turns up
+// under it is still shown pointed at within that many, and one that leaves loses the look.
+TEST_F(ControlFixture, AStillPointerFindsAControlThatAppearsUnderIt) {
+    GameObject& o = Element("Button", canvasObject, {0.5f, 0.5f}, {100, 50});
+    auto* button = o.AddComponent<ui::Button>();
+    o.SetActive(false);
+    Input::Feed().MouseMove({500, 250});
+    world.Frame(0.1f);
+
+    o.SetActive(true);
+    for (int f = 0; f < ui::EventSystem::kStillPointerFrames; ++f) world.Frame(0.1f);
+    EXPECT_EQ(button->graphic()->tint, button->highlightedColor);
+
+    Input::Feed().MouseMove({900, 450});
+    world.Frame(0.1f);
+    EXPECT_EQ(button->graphic()->tint, button->normalColor);
+
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    Press({500, 250});  // a press is never kept waiting
+    Release({500, 250});
+    EXPECT_EQ(clicks, 1);
+}

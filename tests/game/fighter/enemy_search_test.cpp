@@ -1,6 +1,11 @@
 // The nearest-enemy search and the facing it sets; the enemy check's forward sign; the walk
 // toward the enemy.
+#include <ostream>
+#include <string>
+#include <tuple>
+
 #include "engine/physics/box_collider.h"
+#include "game/fighter/scripted_battle.h"
 #include "fighter_fixture.h"
 
 namespace fighter_test {
@@ -209,6 +214,108 @@ TEST_F(EnemySearchTest, ABodyLowerThanTheHipIsSeenAndApproached) {
         world().Frame(kFrame);
     }
 }
+
+// What the enemy check sees ahead, for both sides: an enemy body between the knee and the hip
+// lines (a machine tipped up onto a rock or its back), one the hip stands in, and, from a
+// fighter standing on a rock, a machine on the ground below it; not an enemy fighter lying
+// there, nor a body above the hip. Heights are over the ground the searcher stands on.
+enum class Body { Machine, Corpse };
+struct SightCase {
+    const char* name;
+    float rock;          // height of the rock the searcher stands on, 0 for none
+    float bottom, top;   // of the enemy body, over the field's ground
+    float from, length;  // where the body begins ahead of the hip, and its length
+    Body body;
+    bool seen;
+};
+void PrintTo(const SightCase& c, std::ostream* os) { *os << c.name; }
+
+class SightTable : public EnemySearchTest, public ::testing::WithParamInterface<std::tuple<SightCase, bool>> {};
+
+TEST_P(SightTable, TheCheckSeesWhatAFighterCanReach) {
+    const auto& [tc, left] = GetParam();
+    const float ahead = left ? 1.0f : -1.0f;
+    if (tc.rock > 0) {
+        engine::GameObject& rock = world().CreateObject("Rock");
+        rock.SetLayer(world().layers().NameToLayer("Ground"));
+        rock.transform().SetPosition(engine::Vec2{0, tc.rock / 2});
+        rock.AddComponent<engine::BoxCollider2D>()->SetSize({4, tc.rock});
+    }
+    CharacterController& c = Place(game::FighterTemplate(0, left), 0, tc.rock);
+    Run(0.3f);
+    const engine::Vec2 hip = c.Hip->position();
+    const float front = hip.x + ahead * (tc.from + tc.length / 2);
+    if (tc.body == Body::Machine) {
+        engine::GameObject& machine = Marker(!left, front);
+        machine.SetLayer(world().layers().NameToLayer(left ? "PlayerR" : "PlayerL"));
+        machine.transform().SetPosition(engine::Vec2{front, (tc.bottom + tc.top) / 2});
+        auto* box = machine.AddComponent<engine::BoxCollider2D>();
+        box->SetSize({tc.length, tc.top - tc.bottom});
+        box->isTrigger = true;  // it stands where it is, the searcher's hip in it or not
+    } else {
+        CharacterController& dead = Place(game::FighterTemplate(0, !left), front);
+        Run(0.2f);
+        Part(dead.Chest).Dead();  // limp
+        dead.Head->AddForce({ahead * 60 * dead.Head->mass, 0}, engine::ForceMode2D::Impulse);  // felled
+        Run(2.5f);
+        for (const auto& part : dead.AllParts())
+            ASSERT_LT(part->GetComponent<engine::Collider2D>()->bounds().max.y, tc.top) << "it lies low";
+    }
+    world().Frame(kFrame);
+    c.FindEnemyStart();
+    c.isDetected = true;
+    if (left) c.FindEnemyRayCast_L();
+    else c.FindEnemyRayCast_R();
+    EXPECT_EQ(!c.isDetected, tc.seen) << "hip at " << hip.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SightTable,
+    ::testing::Combine(
+        ::testing::Values(SightCase{"BetweenTheKneeAndTheHip", 0, 2.2f, 4.2f, 4, 2.5f, Body::Machine, true},
+                          SightCase{"AroundTheHip", 0, 3.6f, 6, -1, 4, Body::Machine, true},
+                          SightCase{"AboveTheHip", 0, 5.4f, 8, 4, 3, Body::Machine, false},
+                          SightCase{"MachineBelowTheRock", 3, 0, 2.5f, 3, 3, Body::Machine, true},
+                          SightCase{"EnemyLyingBelowTheRock", 3, 0, 2.5f, 3, 3, Body::Corpse, false}),
+        ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Blue" : "Red");
+    });
+
+// The battle restarted while the fighter walks (as the recovery from a swing restarts it) with
+// its enemy now behind it: the fighter turns about and walks on toward the enemy, where the
+// walk clip of its old way would keep it treading in place.
+class TurnWhileWalkingTable : public EnemySearchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TurnWhileWalkingTable, WalksOnTheWayItNowFaces) {
+    const bool left = GetParam();
+    const float ahead = left ? 1.0f : -1.0f;
+    CharacterController& c = Searcher(left);
+    engine::GameObject& enemy = Marker(!left, 0);
+    enemy.SetLayer(world().layers().NameToLayer(left ? "PlayerR" : "PlayerL"));
+    auto* box = enemy.AddComponent<engine::BoxCollider2D>();
+    box->SetSize({1, 8});
+    box->isTrigger = true;
+    const auto put = [&](float dx) { enemy.transform().SetPosition(engine::Vec2{c.Chest->position().x + dx, 4}); };
+    put(12 * ahead);
+    world().Frame(kFrame);
+    c.FindEnemyStart();
+    c.isDetected = true;
+    if (left) c.FindEnemyRayCast_L();
+    else c.FindEnemyRayCast_R();
+    ASSERT_FALSE(c.isDetected) << "it walks toward the enemy";
+    Run(1);
+    put(-12 * ahead);
+    world().Frame(kFrame);
+    c.ThawAndResume();
+    ASSERT_EQ(c.isFaceR, !left) << "turned about";
+    const float x0 = c.Hip->position().x;
+    Run(3);
+    EXPECT_LT((c.Hip->position().x - x0) * ahead, -1) << "it walks to the enemy behind it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TurnWhileWalkingTable, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Blue" : "Red"); });
 
 TEST_F(EnemySearchTest, AMissStandsTheFighterAndMarksTheEnemyLost) {
     CharacterController& c = Searcher(true);

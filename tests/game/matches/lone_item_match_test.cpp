@@ -1,8 +1,8 @@
 // Every war machine and every pet, mount or vehicle of the drawer that counts as a unit, placed
 // alone on the blue side against three bare-handed red fighters through the real bar and field,
 // as a player would: the two sides come together and fight, and the match ends with a winner.
-// The drone, which hovers at its enemies' chest height, alone on either side against three
-// fighters bare-handed or armed: its match ends too.
+// The drone, which hovers at its enemies' chest height, and the cannon alone on either side
+// against three fighters bare-handed or armed: their matches end too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,7 +66,7 @@ std::vector<LoneItem> LoneItems() {
 // is unlocked first through its video (six seconds), so its battle comes later.
 nlohmann::json ScriptFor(const LoneItem& item) {
     nlohmann::json events = nlohmann::json::array({
-        {{"at", 0.2}, {"press", "Tab0"}},          {{"at", 0.3}, {"select", "Fighter_Human"}},
+        {{"at", 0.2}, {"press", "Tab0"}},          {{"at", 0.3}, {"select", "Ragdoll_Xam"}},
         {{"at", 0.5}, {"tapField", {10, 6}}},      {{"at", 0.7}, {"tapField", {16, 6}}},
         {{"at", 0.9}, {"tapField", {22, 6}}},      {{"at", 1.1}, {"press", item.tab}},
     });
@@ -149,50 +149,56 @@ TEST_P(LoneItemMatch, TheSidesCloseInAndTheMatchHasAWinner) {
 INSTANTIATE_TEST_SUITE_P(Items, LoneItemMatch, testing::ValuesIn(LoneItems()),
                          [](const auto& info) { return info.param.handler; });
 
-struct LoneDrone {
-    bool left;           // the drone's side
+struct LoneMachine {
+    bool left;           // the machine's side
     std::string weapon;  // what each of its three enemies picks up first, or bare hands
+    std::string machine = "MC_Drone";
+    int out = 19;  // how far out on its own half it is placed
+    double firstAt = 0.7, battleAt = 6;  // when the first enemy is placed, when the battle starts
 };
-void PrintTo(const LoneDrone& d, std::ostream* os) {
-    *os << (d.left ? "blue" : "red") << " drone against " << (d.weapon.empty() ? "bare hands" : d.weapon);
+void PrintTo(const LoneMachine& m, std::ostream* os) {
+    *os << (m.left ? "blue " : "red ") << m.machine << " against " << (m.weapon.empty() ? "bare hands" : m.weapon);
 }
 
 // The three enemies at 10, 16 and 22 units from the middle, each with its weapon a unit nearer
-// the middle; the drone 19 units out on its own half, where it once hovered for good over its
-// enemies' sight.
-nlohmann::json DroneScript(const LoneDrone& d) {
-    const int toEnemy = d.left ? 1 : -1;
+// the middle; the machine out on its own half: the drone 19 units out, where it once hovered for
+// good over its enemies' sight, the cannon 15, where a fall once left it lying below its last
+// enemy's hip line beside a rock, firing into the air for ever.
+nlohmann::json LoneMachineScript(const LoneMachine& m) {
+    const int toEnemy = m.left ? 1 : -1;
     nlohmann::json events = nlohmann::json::array({
         {{"at", 0.2}, {"press", "Tab0"}},
-        {{"at", 0.3}, {"select", "Fighter_Human"}},
+        {{"at", 0.3}, {"select", "Ragdoll_Xam"}},
     });
-    double at = 0.5;
+    double at = m.firstAt - 0.2;
     for (int x : {10, 16, 22}) events.push_back({{"at", at += 0.2}, {"tapField", {x * toEnemy, 6}}});
-    if (!d.weapon.empty()) {
+    if (!m.weapon.empty()) {
         events.push_back({{"at", at += 0.2}, {"press", "Tab2"}});
-        events.push_back({{"at", at += 0.2}, {"select", d.weapon}});
+        events.push_back({{"at", at += 0.2}, {"select", m.weapon}});
         for (int x : {9, 15, 21}) events.push_back({{"at", at += 0.2}, {"tapField", {x * toEnemy, 6}}});
     }
     events.push_back({{"at", at += 0.2}, {"press", "Tab4"}});
-    events.push_back({{"at", at += 0.2}, {"select", "Machine_Drone"}});
-    events.push_back({{"at", at += 0.2}, {"tapField", {-19 * toEnemy, 6}}});
-    events.push_back({{"at", 6}, {"press", "BattleButton"}});
+    events.push_back({{"at", at += 0.2}, {"select", m.machine}});
+    events.push_back({{"at", at += 0.2}, {"tapField", {-m.out * toEnemy, 6}}});
+    events.push_back({{"at", m.battleAt}, {"press", "BattleButton"}});
     return {{"tutorialDone", true}, {"events", events}};
 }
 
-class LoneDroneMatch : public ScriptedMatch, public testing::WithParamInterface<LoneDrone> {};
+class LoneMachineMatch : public ScriptedMatch, public testing::WithParamInterface<LoneMachine> {};
 
-TEST_P(LoneDroneMatch, HasAWinner) {
-    const game::MatchResult r = Play(DroneScript(GetParam()), "lone drone", 60, [](const game::MatchResult&) {});
+TEST_P(LoneMachineMatch, HasAWinner) {
+    const game::MatchResult r = Play(LoneMachineScript(GetParam()), "lone machine", 110, [](const game::MatchResult&) {});
     ASSERT_TRUE(r.battlePressed);
     EXPECT_TRUE(HasWinner(r)) << game::FormatMatchResult(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, LoneDroneMatch,
-                         testing::Values(LoneDrone{true, ""}, LoneDrone{false, ""}, LoneDrone{true, "Ranged_Rifle"},
-                                         LoneDrone{false, "Ranged_Rifle"}),
+INSTANTIATE_TEST_SUITE_P(Sides, LoneMachineMatch,
+                         testing::Values(LoneMachine{true, ""}, LoneMachine{false, ""}, LoneMachine{true, "Rang_Rifle"},
+                                         LoneMachine{false, "Rang_Rifle"}, LoneMachine{true, "", "MC_Canon", 15, 0.5, 3},
+                                         LoneMachine{false, "", "MC_Canon", 15, 0.5, 3}),
                          [](const auto& info) {
-                             return std::string(info.param.left ? "Blue" : "Red") +
+                             const std::string machine = info.param.machine == "MC_Drone" ? "" : info.param.machine;
+                             return std::string(info.param.left ? "Blue" : "Red") + machine +
                                     (info.param.weapon.empty() ? "BareHands" : "Rifles");
                          });
 

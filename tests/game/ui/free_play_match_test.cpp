@@ -120,6 +120,19 @@ TEST_F(PlayScriptTest, SelectPressesOnlyWhenTheItemIsNotChosen) {
     world().RemoveSystem(&script);
 }
 
+// A card on a page opened the frame before is pressed where it now stands, though the pointer has
+// rested since and nothing has looked under it.
+TEST_F(PlayScriptTest, APressFindsAControlShownTheFrameBefore) {
+    OpenScene("free");
+    game::PlayScript script(world());
+    script.LoadPlay(nlohmann::json::parse(R"({"events": [
+        {"at": 0.3, "press": "Tab1"}, {"at": 0.37, "select": "Stab_Sword"}]})"));
+    world().AddSystem(&script);
+    world().Advance(0.6f, kDt);
+    EXPECT_TRUE(gm->flag(game::Item::isSword));
+    world().RemoveSystem(&script);
+}
+
 TEST_F(PlayScriptTest, ABadEventIsNamed) {
     OpenScene("free");
     struct Case {

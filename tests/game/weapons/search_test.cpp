@@ -60,6 +60,25 @@ TEST_F(SearchTest, WalksOnlyToItemsInsideTheKindsRadius) {
     }
 }
 
+// A shield holder looking for a blade keeps its shield arm raised on the side it faces, on both
+// sides and also when a jetpack, not its own parts, mirrors it.
+TEST_F(SearchTest, TheShieldArmStaysRaisedWhereTheFighterFaces) {
+    for (bool left : {true, false})
+        for (bool jetpack : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (left ? "blue" : "red") << (jetpack ? " with a jetpack" : ""));
+            NewWorld();
+            SetUp();
+            game::CharacterController& c = Place(0, left, 0);
+            Run(0.1f);
+            if (jetpack) {
+                ASSERT_TRUE(c.Armor_JetPack(nullptr));
+            }
+            c.isShield = true;
+            ItemSearch::Of(c).Find(ItemKind::Stabbing);
+            EXPECT_FLOAT_EQ(game::CharacterController::Target(c.LowerHandLeft), left ? 90.0f : -90.0f);
+        }
+}
+
 TEST_F(SearchTest, PetFarAwayIsRecordedButNotWalkedTo) {
     game::CharacterController& c = Place(0, true, 0);
     Run(0.1f);

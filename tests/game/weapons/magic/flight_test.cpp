@@ -1,9 +1,11 @@
 // The jetpack and the broom in flight: the jetpack's take-off, its flight to the nearest living
-// enemy and its stop when the rider dies; the broom's sideways flight, its halt near an enemy
-// and its turn, at the height it was mounted.
+// enemy and its stop when the rider dies, its rider as able on the red side as on the blue; the
+// broom's sideways flight, its halt near an enemy and its turn, at the height it was mounted or,
+// taken in mid-air, at a standing rider's seat.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "game/fighter/rider_seat.h"
@@ -119,6 +121,73 @@ TEST_F(FlightTest, ABroomRiderThatDiesFallsOffAndTheBroomStops) {
     EXPECT_FALSE(broom.gameObject().activeSelf());
 }
 
+// The jetpack turned for the red side mirrors its rider with it. Its rider's arms point where
+// their pose says while the pack flies it about, and a blow pushes its chest backwards, away
+// from where it faces, as on the blue side.
+struct Side {
+    const char* name;
+    bool left;
+};
+void PrintTo(const Side& s, std::ostream* os) { *os << s.name; }
+const auto kSides = testing::Values(Side{"Blue", true}, Side{"Red", false});
+std::string SideName(const testing::TestParamInfo<Side>& info) { return info.param.name; }
+
+class JetpackRiderSideTest : public FlightTest, public testing::WithParamInterface<Side> {
+protected:
+    bool left() const { return GetParam().left; }
+    float toEnemy() const { return left() ? 1.0f : -1.0f; }
+};
+
+TEST_P(JetpackRiderSideTest, ItsPunchingArmReachesTowardItsEnemyInFlight) {
+    CharacterController& rider = Fighter(left(), 0, -12 * toEnemy());
+    JetPack& jet = Jet(rider);
+    Fighter(!left(), 0, 30 * toEnemy());  // far off: the pack flies all through the test
+    jet.Battle();
+    Run(2.5f);
+    ASSERT_TRUE(jet.flying());
+    // The punch of the fighter's table, toward the enemy's side.
+    CharacterController::SetTarget(rider.UpHandRight, 100 * toEnemy());
+    CharacterController::SetTarget(rider.LowerHandRight, 115 * toEnemy());
+    Run(0.5f);
+    EXPECT_GT((At(rider.LowerHandRight) - At(rider.Chest)).x * toEnemy(), 1.5f) << "the fist is out toward the enemy";
+    EXPECT_NEAR(rider.UpHandRight->rotation(), 100 * toEnemy(), 10);
+}
+
+TEST_P(JetpackRiderSideTest, ABlowPushesItsChestBackwards) {
+    CharacterController& rider = Fighter(left(), 0, -12 * toEnemy());
+    Jet(rider);
+    Run(0.2f);
+    const float before = rider.Chest->velocity().x;
+    Part(rider.Chest).TakeDamage_Stab(30, 5000);
+    Run(0.05f);  // a physics step or two
+    EXPECT_LT((rider.Chest->velocity().x - before) * toEnemy(), -0.1f) << "pushed away from where it faces";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, JetpackRiderSideTest, kSides, SideName);
+
+// A broom taken in mid-air (its rider dropped onto it from above) sinks to the seat of a rider
+// standing on the ground and flies level from there, so its rider and its enemies meet.
+class MidAirBroomTest : public FlightTest, public testing::WithParamInterface<Side> {};
+
+TEST_P(MidAirBroomTest, SinksToAStandingRidersSeatAndFliesLevelThere) {
+    const bool left = GetParam().left;
+    const float toEnemy = left ? 1.0f : -1.0f;
+    CharacterController& rider = Place(game::FighterTemplate(0, left), -15 * toEnemy, 6);
+    Broom& broom = Ride(rider);
+    ASSERT_GT(Pos(broom).y, broom.seatHeight + 4) << "taken high in the air";
+    CharacterController& enemy = Fighter(!left, 0, 25 * toEnemy);
+    broom.Battle();
+    Run(3);
+    EXPECT_NEAR(Pos(broom).y, broom.seatHeight, 0.05f);
+    EXPECT_NEAR(rider.Hip->position().y, enemy.Hip->position().y, 1) << "the rider's hips come level with its enemy's";
+    const engine::Vec2 at = Pos(broom);
+    Run(1);
+    EXPECT_GT((Pos(broom).x - at.x) * toEnemy, broom.speed / 2) << "on toward the enemy";
+    EXPECT_NEAR(Pos(broom).y, broom.seatHeight, 0.05f) << "level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, MidAirBroomTest, kSides, SideName);
+
 // Wherever the flying mount goes, its rider goes with it: through the flight and a blow that
 // flings the rider's parts, the torso stays at the mount and the head with the torso.
 struct Mount {
@@ -154,29 +223,48 @@ INSTANTIATE_TEST_SUITE_P(Mounts, RiderStaysOnItsMountTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A flying rider against three fighters on foot, as a player would set it: it reaches them and
-// the match ends with a winner.
+// the match ends with a winner. A broom may be taken in mid-air, by a rider dropped onto it.
+enum class Weapon { None, Sword, Rifle };
 struct Flier {
     const char* name;
-    bool jetpack, sword;
+    bool jetpack;
+    Weapon weapon;
+    bool midAir, left;
 };
 class FlyingRiderMatchTest : public FlightTest, public testing::WithParamInterface<Flier> {};
 
 TEST_P(FlyingRiderMatchTest, EndsWithAWinner) {
     const Flier& f = GetParam();
-    CharacterController& rider = Fighter(true, 0, -15);
-    if (f.sword) { ASSERT_TRUE(rider.Pick_Stabbing(&Item("sword_L", {-15, 6}))); }
+    const float toEnemy = f.left ? 1.0f : -1.0f;
+    const std::string side = f.left ? "L" : "R";
+    CharacterController& rider = f.midAir ? Place(game::FighterTemplate(0, f.left), -15 * toEnemy, 6)
+                                          : Fighter(f.left, 0, -15 * toEnemy);
+    if (f.weapon == Weapon::Sword) {
+        ASSERT_TRUE(rider.Pick_Stabbing(&Item("sword_" + side, {-15 * toEnemy, 6})));
+    }
+    if (f.weapon == Weapon::Rifle) {
+        ASSERT_TRUE(rider.Pick_Ranged(&Item("Rifle_" + side, {-15 * toEnemy, 6})));
+    }
     f.jetpack ? (void)Jet(rider) : (void)Ride(rider);
-    for (float x : {10.0f, 16.0f, 22.0f}) Fighter(false, 0, x);
+    for (float x : {10.0f, 16.0f, 22.0f}) Fighter(!f.left, 0, x * toEnemy);
     Run(1);
     Battle();
     EXPECT_TRUE(RunUntil([&] { return board->value_Left == 0 || board->value_Right == 0; }, 60))
         << board->value_Left << " to " << board->value_Right;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fliers, FlyingRiderMatchTest,
-                         testing::Values(Flier{"jetpack", true, false}, Flier{"jetpack_sword", true, true},
-                                         Flier{"broom_sword", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fliers, FlyingRiderMatchTest,
+    testing::Values(Flier{"jetpack", true, Weapon::None, false, true},
+                    Flier{"jetpack_red", true, Weapon::None, false, false},
+                    Flier{"jetpack_sword", true, Weapon::Sword, false, true},
+                    Flier{"broom_sword", false, Weapon::Sword, false, true},
+                    Flier{"broom_sword_red", false, Weapon::Sword, false, false},
+                    Flier{"midair_broom_sword_blue", false, Weapon::Sword, true, true},
+                    Flier{"midair_broom_sword_red", false, Weapon::Sword, true, false},
+                    Flier{"midair_broom_rifle_blue", false, Weapon::Rifle, true, true},
+                    Flier{"midair_broom_rifle_red", false, Weapon::Rifle, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace magic_test

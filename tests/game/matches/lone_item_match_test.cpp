@@ -66,7 +66,7 @@ std::vector<LoneItem> LoneItems() {
 // is unlocked first through its video (six seconds), so its battle comes later.
 nlohmann::json ScriptFor(const LoneItem& item) {
     nlohmann::json events = nlohmann::json::array({
-        {{"at", 0.2}, {"press", "Tab0"}},          {{"at", 0.3}, {"select", "Ragdoll_Xam"}},
+        {{"at", 0.2}, {"press", "Tab0"}},          {{"at", 0.3}, {"select", "Fighter_Human"}},
         {{"at", 0.5}, {"tapField", {10, 6}}},      {{"at", 0.7}, {"tapField", {16, 6}}},
         {{"at", 0.9}, {"tapField", {22, 6}}},      {{"at", 1.1}, {"press", item.tab}},
     });
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Items, LoneItemMatch, testing::ValuesIn(LoneItems()),
 struct LoneMachine {
     bool left;           // the machine's side
     std::string weapon;  // what each of its three enemies picks up first, or bare hands
-    std::string machine = "MC_Drone";
+    std::string machine = "Machine_Drone";
     int out = 19;  // how far out on its own half it is placed
     double firstAt = 0.7, battleAt = 6;  // when the first enemy is placed, when the battle starts
 };
@@ -168,7 +168,7 @@ nlohmann::json LoneMachineScript(const LoneMachine& m) {
     const int toEnemy = m.left ? 1 : -1;
     nlohmann::json events = nlohmann::json::array({
         {{"at", 0.2}, {"press", "Tab0"}},
-        {{"at", 0.3}, {"select", "Ragdoll_Xam"}},
+        {{"at", 0.3}, {"select", "Fighter_Human"}},
     });
     double at = m.firstAt - 0.2;
     for (int x : {10, 16, 22}) events.push_back({{"at", at += 0.2}, {"tapField", {x * toEnemy, 6}}});
@@ -193,11 +193,11 @@ TEST_P(LoneMachineMatch, HasAWinner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, LoneMachineMatch,
-                         testing::Values(LoneMachine{true, ""}, LoneMachine{false, ""}, LoneMachine{true, "Rang_Rifle"},
-                                         LoneMachine{false, "Rang_Rifle"}, LoneMachine{true, "", "MC_Canon", 15, 0.5, 3},
-                                         LoneMachine{false, "", "MC_Canon", 15, 0.5, 3}),
+                         testing::Values(LoneMachine{true, ""}, LoneMachine{false, ""}, LoneMachine{true, "Ranged_Rifle"},
+                                         LoneMachine{false, "Ranged_Rifle"}, LoneMachine{true, "", "Machine_Cannon", 15, 0.5, 3},
+                                         LoneMachine{false, "", "Machine_Cannon", 15, 0.5, 3}),
                          [](const auto& info) {
-                             const std::string machine = info.param.machine == "MC_Drone" ? "" : info.param.machine;
+                             const std::string machine = info.param.machine == "Machine_Drone" ? "" : info.param.machine;
                              return std::string(info.param.left ? "Blue" : "Red") + machine +
                                     (info.param.weapon.empty() ? "BareHands" : "Rifles");
                          });

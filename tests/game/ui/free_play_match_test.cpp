@@ -126,7 +126,7 @@ TEST_F(PlayScriptTest, APressFindsAControlShownTheFrameBefore) {
     OpenScene("free");
     game::PlayScript script(world());
     script.LoadPlay(nlohmann::json::parse(R"({"events": [
-        {"at": 0.3, "press": "Tab1"}, {"at": 0.37, "select": "Stab_Sword"}]})"));
+        {"at": 0.3, "press": "Tab1"}, {"at": 0.37, "select": "Melee_Sword"}]})"));
     world().AddSystem(&script);
     world().Advance(0.6f, kDt);
     EXPECT_TRUE(gm->flag(game::Item::isSword));

@@ -71,7 +71,7 @@ TEST_F(SearchTest, TheShieldArmStaysRaisedWhereTheFighterFaces) {
             game::CharacterController& c = Place(0, left, 0);
             Run(0.1f);
             if (jetpack) {
-                ASSERT_TRUE(c.Armor_JetPack(nullptr));
+                ASSERT_TRUE(c.PutOnJetpack(nullptr));
             }
             c.isShield = true;
             ItemSearch::Of(c).Find(ItemKind::Stabbing);

@@ -79,27 +79,35 @@ void World::DontDestroyOnLoad(GameObject& object) {
     root->gameObject().persistent_ = true;
 }
 
-std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
-    std::vector<GameObject*> out;
+// The active objects of `tag` in creation order, until `fn` returns true: the default tag is
+// every untouched object's, so it is looked for among all of them; any other has its own list.
+template <class Fn>
+void World::VisitTagged(const std::string& tag, Fn&& fn) const {
     if (tag == GameObject::kUntagged) {
         for (const auto& o : objects_)
-            if (o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+            if (o->activeInHierarchy() && o->tag() == tag && fn(o.get())) return;
     } else if (auto it = tagged_.find(tag); it != tagged_.end()) {
         for (GameObject* o : it->second)
-            if (o->activeInHierarchy()) out.push_back(o);
+            if (o->activeInHierarchy() && fn(o)) return;
     }
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    VisitTagged(tag, [&](GameObject* o) {
+        out.push_back(o);
+        return false;
+    });
     return out;
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
-    if (tag == GameObject::kUntagged) {
-        for (const auto& o : objects_)
-            if (o->activeInHierarchy() && o->tag() == tag) return o.get();
-    } else if (auto it = tagged_.find(tag); it != tagged_.end()) {
-        for (GameObject* o : it->second)
-            if (o->activeInHierarchy()) return o;
-    }
-    return nullptr;
+    GameObject* found = nullptr;
+    VisitTagged(tag, [&](GameObject* o) {
+        found = o;
+        return true;
+    });
+    return found;
 }
 
 void World::TagChanged(GameObject& o, const std::string& old) {

@@ -148,6 +148,8 @@ private:
     // and guns look their targets up by tag every few frames among thousands of objects.
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     void Untag(GameObject& o, const std::string& tag);
+    template <class Fn>
+    void VisitTagged(const std::string& tag, Fn&& fn) const;
     std::vector<Component*> components_;  // every live component, in creation order
     // The components whose type has a FixedUpdate, an Update, a LateUpdate: components_ less
     // the ones that leave that step empty, in the same order.

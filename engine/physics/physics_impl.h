@@ -34,8 +34,9 @@ struct BodyPose {
     Affine2 shape;          // object-local to body-local, linear part only
 };
 BodyPose PoseOf(const Transform& t);
-// Whether a parent's scale mirrors the object, beyond what its own scale and turns do.
-bool MirroredByParentScale(const Transform& t);
+// Whether a world map mirrors where the world rotation of the same transform does not: some
+// parent's scale mirrors what lies under it (a rider turned by its mount's scale).
+bool MirroredByScale(const Affine2& map, const Affine2& rotation);
 // The angle nearest to `previous` that points the same way as `wrapped` (radians).
 float Unwrap(float wrapped, float previous);
 uint64_t NextPhysicsSerial();

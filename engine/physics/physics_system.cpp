@@ -33,19 +33,17 @@ float Unwrap(float wrapped, float previous) {
     return wrapped + turns * kTwoPi;
 }
 
-bool MirroredByParentScale(const Transform& t) {
-    if (!t.parent()) return false;
-    const Vec3 own = t.localScale();
-    const bool ownMirror = (own.x < 0) != (own.y < 0);
-    return (t.localToWorld().det() < 0) != ((t.worldRotation().det() < 0) != ownMirror);
-}
+bool MirroredByScale(const Affine2& map, const Affine2& rotation) { return (map.det() < 0) != (rotation.det() < 0); }
 
 BodyPose PoseOf(const Transform& t) {
     Affine2 map = t.localToWorld();
     Affine2 rot = t.worldRotation();
     BodyPose pose;
     pose.position = {map.tx, map.ty};
-    if (MirroredByParentScale(t)) {
+    const Vec3 own = t.localScale();
+    const bool ownMirror = (own.x < 0) != (own.y < 0);
+    // The object's own mirror is in its map and not in its rotation: what is left is a parent's.
+    if (t.parent() && MirroredByScale(map, rot) != ownMirror) {
         // A parent's mirror turns its child's angle the other way round, so the turns of the
         // parents no longer say where the object points: its drawn map does.
         pose.angle = map.det() >= 0 ? std::atan2(map.c, map.a) : std::atan2(-map.c, -map.a);
@@ -694,10 +692,11 @@ const PhysicsSystem2D::Impl::ParentFrame& PhysicsSystem2D::Impl::FrameOf(const T
     if (parentCache.parent != &parent || parentCache.stamp != stamp) {
         parentCache.parent = &parent;
         parentCache.stamp = stamp;
-        parentCache.inverse = parent.localToWorld().inverse();
+        const Affine2 map = parent.localToWorld();
+        parentCache.inverse = map.inverse();
         Affine2 rot = parent.worldRotation();
         parentCache.turnsOnly = rot.det() > 0;
-        parentCache.mirrorsByScale = (parent.localToWorld().det() < 0) != (rot.det() < 0);
+        parentCache.mirrorsByScale = MirroredByScale(map, rot);
         parentCache.angle = std::atan2(rot.c, rot.a) * kRad2Deg;
     }
     return parentCache;

@@ -19,7 +19,7 @@ namespace game {
     X(isArmor_Mask) X(isArmor_WW) X(isArmor_Suit) X(isArmor_Dracula) X(isArmor_Swat) X(isWoodenClub) X(isArbiter) \
     X(isAxe) X(isCerberus) X(isChainSword) X(isChainSaw) X(isHammer) X(isKnife) X(isLightBlue) X(isLightRed) \
     X(isMace) X(isPike) X(isPowerPan) X(isScissors) X(isShovel) X(isStormAxe) X(isSword) X(isDual_Sword) \
-    X(isStaff) X(isPollaxe) X(isICE) X(isRedCrown) X(isTrap) X(isLandMine) X(isBallista) X(isTrebuchet) \
+    X(isStaff) X(isPollaxe) X(isICE) X(isCrownSceptre) X(isTrap) X(isLandMine) X(isBallista) X(isTrebuchet) \
     X(isCannon) X(isRocketCart) X(isTank) X(isBattleRobot) X(isDrone) X(isJetPack) X(isRobotBomb) X(isBookMagic) \
     X(isBlade) X(isKatana) X(isDragon) X(isHorse) X(isCamel) X(isWolf) X(isElephants) X(isSaber) \
     X(isEagle) X(isGiantApe) X(isToiletRagdoll) X(isToiletAndroid) X(isTripleToiletRagdoll) X(isSinkRagdoll) \

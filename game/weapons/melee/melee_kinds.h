@@ -11,7 +11,7 @@ namespace game {
 enum class StabbingItemType {
     Ungripped = 0, Wooden, Arbiter, Axe, Cerberus, ChainSword, ChainSaw, Hammer, Knife, LightBlue,
     LightRed, Mace, Pike, PowerPan, Scissor, Shovel, StormAxe, Sword, Dual_Sword, Staff, Pollaxe,
-    ICE, Blade, Katana, RedCrown
+    ICE, Blade, Katana, CrownSceptre
 };
 inline constexpr int kStabbingKindCount = 25;
 
@@ -48,7 +48,7 @@ struct EnumNames<game::StabbingItemType> {
         {"Shovel", K::Shovel},         {"StormAxe", K::StormAxe}, {"Sword", K::Sword},
         {"Dual_Sword", K::Dual_Sword}, {"Staff", K::Staff},         {"Pollaxe", K::Pollaxe},
         {"ICE", K::ICE},               {"Blade", K::Blade},       {"Katana", K::Katana},
-        {"RedCrown", K::RedCrown},
+        {"CrownSceptre", K::CrownSceptre},
     };
 };
 

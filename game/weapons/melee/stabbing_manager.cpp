@@ -47,7 +47,7 @@ void StabbingManager::OnTriggerEnter2D(engine::Collider2D& other) {
         if (itemTypeStabbing == StabbingItemType::Katana) KatanaStep(at);
     });
     HitTower(target, d, damage);
-    if (itemTypeStabbing == StabbingItemType::RedCrown) SpawnEffectRed(hitEffect, at);
+    if (itemTypeStabbing == StabbingItemType::CrownSceptre) SpawnEffectRed(hitEffect, at);
 }
 
 void StabbingManager::OnTriggerExit2D(engine::Collider2D&) { number = 0; }
@@ -81,7 +81,7 @@ void StabbingManager::SpawnEffectRed(const engine::TemplateRef& effect, engine::
     if (number > 1) return;
     if (effect) {
         engine::GameObject& copy = world().Instantiate(*effect.get(), position, {});
-        world().Destroy(&copy, kRedCrownEffectSeconds);
+        world().Destroy(&copy, kCrownSceptreEffectSeconds);
     }
     ++number;
 }

@@ -4,7 +4,7 @@
 // overlaps, with a fresh draw for every receiver on the touched object; once its holder's arm
 // broke it hurts only by solid contact, and only the enemy side's body parts and towers.
 // Three kinds add extras: the ice blade freezes the fighter it stabs, the Katana shows a hit
-// effect on hits 1 and 2 of every nine, the RedCrown shows an effect where an overlap starts
+// effect on hits 1 and 2 of every nine, the CrownSceptre shows an effect where an overlap starts
 // (at most two until some overlap ends).
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -26,17 +26,17 @@ public:
     bool isPicked = false;
     engine::Ref<engine::AudioSource> audio;
     bool isLeft = false;  // the left side's weapon: solid hits stab right-side parts only
-    engine::TemplateRef hitEffect;  // hit effect (Katana) and overlap effect (RedCrown)
+    engine::TemplateRef hitEffect;  // hit effect (Katana) and overlap effect (CrownSceptre)
     int numberEffect = 0;           // place in the Katana's cycle of nine hits
 
     // Run-time state.
     int damage = 0;   // the latest draw
     bool isSound = true;
-    int number = 0;  // RedCrown effects since the last overlap ended
+    int number = 0;  // CrownSceptre effects since the last overlap ended
 
     static constexpr float kDespawnDelay = 10;
     static constexpr float kKatanaEffectSeconds = 1;
-    static constexpr float kRedCrownEffectSeconds = 0.8f;
+    static constexpr float kCrownSceptreEffectSeconds = 0.8f;
 
     void Awake() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;

@@ -1,5 +1,5 @@
 // The melee weapon's own behaviour: its layer gate, the damage draws and receivers, the ice
-// blade's freeze, the Katana and RedCrown effects, the solid hits of a broken arm, its sounds and
+// blade's freeze, the Katana and CrownSceptre effects, the solid hits of a broken arm, its sounds and
 // its removal when nobody takes it.
 #include <gtest/gtest.h>
 
@@ -80,11 +80,11 @@ TEST_F(MeleeHitsTest, AWeaponOffTheHeldLayersHurtsNothing) {
         StabbingManager& w = Weapon(name, false);
         engine::GameObject& t = Target();
         auto* part = t.AddComponent<StabTarget>();
-        const int effects = CountNamed("RedCrownBurst");
+        const int effects = CountNamed("CrownSceptreBurst");
         w.OnTriggerEnter2D(ColliderOf(t));
         w.OnCollisionEnter2D(Touching(t));
         EXPECT_TRUE(part->stabs.empty());
-        EXPECT_EQ(CountNamed("RedCrownBurst"), effects);
+        EXPECT_EQ(CountNamed("CrownSceptreBurst"), effects);
     }
 }
 
@@ -110,19 +110,19 @@ TEST_F(MeleeHitsTest, KatanaShowsItsEffectOnHitsOneAndTwoOfEveryNine) {
     EXPECT_EQ(CountNamed("KatanaSlash"), 0);
 }
 
-TEST_F(MeleeHitsTest, RedCrownShowsTwoEffectsUntilAnOverlapEndsAndTheyOutliveTheWeapon) {
+TEST_F(MeleeHitsTest, CrownSceptreShowsTwoEffectsUntilAnOverlapEndsAndTheyOutliveTheWeapon) {
     StabbingManager& w = Weapon("redCrown_L");
     engine::GameObject& ground = Target("ground");  // takes no damage; the effect shows all the same
     for (int k = 0; k < 3; ++k) w.OnTriggerEnter2D(ColliderOf(ground));
-    EXPECT_EQ(CountNamed("RedCrownBurst"), 2);
+    EXPECT_EQ(CountNamed("CrownSceptreBurst"), 2);
     w.OnTriggerExit2D(ColliderOf(ground));
     w.OnTriggerEnter2D(ColliderOf(ground));
-    EXPECT_EQ(CountNamed("RedCrownBurst"), 3);
+    EXPECT_EQ(CountNamed("CrownSceptreBurst"), 3);
     world().Destroy(&w.gameObject());
     Run(0.5f);
-    EXPECT_EQ(CountNamed("RedCrownBurst"), 3);
+    EXPECT_EQ(CountNamed("CrownSceptreBurst"), 3);
     Run(0.4f);
-    EXPECT_EQ(CountNamed("RedCrownBurst"), 0);
+    EXPECT_EQ(CountNamed("CrownSceptreBurst"), 0);
 }
 
 TEST_F(MeleeHitsTest, SolidHitsStabOnlyTheEnemySidesPartsAndTowersOfEitherSide) {

@@ -36,7 +36,7 @@ const KindRow kKinds[] = {
     {K::PowerPan, 7, 1.1f, One},    {K::Scissor, 4, 1.5f, One},    {K::Shovel, 7, 1.35f, One},
     {K::StormAxe, 8, 1.95f, One}, {K::Sword, 7, 1, One},        {K::Dual_Sword, 7, 1, Pieces},
     {K::Staff, 7, 1, Pieces},        {K::Pollaxe, 7, 1.65f, One},   {K::ICE, 7, 1.65f, One},
-    {K::Blade, 7, 1, Pieces},       {K::Katana, 7, 1.65f, One},    {K::RedCrown, 7, 1.65f, One},
+    {K::Blade, 7, 1, Pieces},       {K::Katana, 7, 1.65f, One},    {K::CrownSceptre, 7, 1.65f, One},
 };
 
 TEST(MeleeKindTable, EachKindHasItsReachPaceAndGrip) {
